@@ -1,0 +1,29 @@
+# One static library per source folder. Sources are globbed so that adding a
+# file needs no CMake edit; dependencies are declared once in src/CMakeLists.txt.
+set(GS_MODULES "" CACHE INTERNAL "")
+
+function(gs_module name)
+  cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
+       "${CMAKE_SOURCE_DIR}/src/${ARG_DIR}/*.cpp")
+  add_library(gs_${name} STATIC ${sources} "${CMAKE_SOURCE_DIR}/cmake/empty.cpp")
+  target_include_directories(gs_${name} PUBLIC "${CMAKE_SOURCE_DIR}/src")
+  target_compile_definitions(gs_${name} PUBLIC GS_CONTENT_DIR="${GS_CONTENT_DIR}")
+  target_link_libraries(gs_${name} PUBLIC ${ARG_DEPS})
+  set(GS_MODULES ${GS_MODULES} ${name} CACHE INTERNAL "")
+endfunction()
+
+# One test executable per module that has tests under tests/<dir>.
+function(gs_module_tests name)
+  cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/tests/${ARG_DIR}/*.cpp")
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(gs_${name}_tests ${sources})
+  target_link_libraries(gs_${name}_tests PRIVATE gs_${name} gs_testsupport ${ARG_DEPS}
+                        GTest::gtest GTest::gmock)
+  gtest_discover_tests(gs_${name}_tests
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;GS_CONTENT_DIR=${GS_CONTENT_DIR}")
+endfunction()

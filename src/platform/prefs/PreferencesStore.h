@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace prefs {
+
+// The persistent key-value store of strings and integers that holds the player's profile.
+// A key holds one value; setting a string replaces an integer under the same key and back.
+class PreferencesStore {
+public:
+    virtual ~PreferencesStore() = default;
+
+    virtual void SetString(std::string_view key, std::string_view value) = 0;
+    virtual void SetInt(std::string_view key, long long value) = 0;
+    // No value when the key is absent or holds the other kind.
+    virtual std::optional<std::string> GetString(std::string_view key) const = 0;
+    virtual std::optional<long long> GetInt(std::string_view key) const = 0;
+    virtual bool HasKey(std::string_view key) const = 0;
+    virtual void DeleteKey(std::string_view key) = 0;
+    virtual void DeleteAll() = 0;
+    // Moves written data into the main file; called on scene switches and at exit,
+    // never inside a frame.
+    virtual void Checkpoint() {}
+
+    std::string GetString(std::string_view key, std::string_view fallback) const {
+        auto v = GetString(key);
+        return v ? *v : std::string(fallback);
+    }
+    long long GetInt(std::string_view key, long long fallback) const {
+        auto v = GetInt(key);
+        return v ? *v : fallback;
+    }
+};
+
+// The store the game uses. Starts as an in-memory store; the app installs the SQLite one.
+class Preferences {
+public:
+    static PreferencesStore& Store();
+    static void Install(std::unique_ptr<PreferencesStore> store);
+    // Back to a fresh, empty in-memory store (a fresh launch in tests).
+    static void ResetToMemory();
+};
+
+}  // namespace prefs
