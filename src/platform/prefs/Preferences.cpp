@@ -1,0 +1,21 @@
+#include "platform/prefs/MemoryPreferencesStore.h"
+#include "platform/prefs/PreferencesStore.h"
+
+namespace prefs {
+
+namespace {
+std::unique_ptr<PreferencesStore>& Current() {
+    static std::unique_ptr<PreferencesStore> store = std::make_unique<MemoryPreferencesStore>();
+    return store;
+}
+}  // namespace
+
+PreferencesStore& Preferences::Store() { return *Current(); }
+
+void Preferences::Install(std::unique_ptr<PreferencesStore> store) {
+    if (store) Current() = std::move(store);
+}
+
+void Preferences::ResetToMemory() { Current() = std::make_unique<MemoryPreferencesStore>(); }
+
+}  // namespace prefs
