@@ -61,7 +61,8 @@ TEST_F(Hooks, OneFrameRunsItsPhasesInOrder) {
     recorder.StartRoutine(NoteEachFrame(recorder));
     recorder.InvokeRepeating("tick", [&recorder] { recorder.Note("invoke"); }, 0.01f, 1.0f);
     engine::World::Step(0);  // Start comes before the first Update, after the fixed steps
-    EXPECT_EQ(Take(), (Lines{"r.Start", "r.Update", "r.routine", "r.LateUpdate"}));
+    EXPECT_EQ(Take(), (Lines{"r.Awake", "r.OnEnable", "r.Start", "r.Update", "r.routine",
+                             "r.LateUpdate"}));
     engine::World::Step(0.02);  // exactly one fixed step
     EXPECT_EQ(Take(),
               (Lines{"r.FixedUpdate", "r.Update", "r.routine", "r.invoke", "r.LateUpdate"}));
