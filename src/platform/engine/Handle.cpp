@@ -17,7 +17,8 @@ struct Table {
 };
 
 Table& table() {
-    static Table t;
+    // Never freed: objects destroyed during exit still release their slots.
+    static Table& t = *new Table;
     return t;
 }
 }  // namespace

@@ -17,7 +17,8 @@ struct Invocation {
 };
 
 std::vector<std::unique_ptr<Invocation>>& invocations() {
-    static std::vector<std::unique_ptr<Invocation>> list;
+    // Never freed: components destroyed during exit still cancel theirs.
+    static auto& list = *new std::vector<std::unique_ptr<Invocation>>;
     return list;
 }
 
