@@ -94,8 +94,8 @@ std::string SqlitePreferencesStore::Open() {
     if (check.Prepare(db_.get(), "PRAGMA quick_check(1)") != SQLITE_OK ||
         check.Step() != SQLITE_ROW)
         return sqlite3_errmsg(db_.get());
-    if (std::string verdict = check.ColumnText(0); verdict != "ok")
-        return fmt::format("file is damaged: {}", verdict);
+    if (std::string verdict = check.ColumnText(0); verdict != "ok")  // its last line says what
+        return fmt::format("file is damaged: {}", verdict.substr(verdict.rfind('\n') + 1));
     check.Reset();
     if (sqlite3_db_readonly(db_.get(), "main") == 1) return "file is read-only";
 
