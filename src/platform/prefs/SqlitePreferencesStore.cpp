@@ -70,53 +70,61 @@ SqlitePreferencesStore::~SqlitePreferencesStore() {
     if (ready_) Checkpoint();
 }
 
+// Each step returns the reason the file cannot be used, or nothing. The read-only ones come
+// first, so that a damaged file is found before anything is written to it.
 std::string SqlitePreferencesStore::Open() {
-    std::error_code ec;
-    if (const auto folder = file_.parent_path(); !folder.empty()) {
-        std::filesystem::create_directories(folder, ec);
-        if (ec) return fmt::format("cannot create folder {}: {}", folder.string(), ec.message());
-    }
-    if (std::string reason = CheckHeader(file_); !reason.empty()) return reason;
+    using Step = std::string (SqlitePreferencesStore::*)();
+    for (Step step : {&SqlitePreferencesStore::CreateFolder, &SqlitePreferencesStore::OpenFile,
+                      &SqlitePreferencesStore::CheckContents, &SqlitePreferencesStore::CreateSchema,
+                      &SqlitePreferencesStore::UseWal, &SqlitePreferencesStore::ProbeWrite})
+        if (std::string reason = (this->*step)(); !reason.empty()) return reason;
+    return {};
+}
 
+std::string SqlitePreferencesStore::CreateFolder() {
+    const auto folder = file_.parent_path();
+    std::error_code ec;
+    if (!folder.empty()) std::filesystem::create_directories(folder, ec);
+    return ec ? fmt::format("cannot create folder {}: {}", folder.string(), ec.message())
+              : std::string();
+}
+
+std::string SqlitePreferencesStore::OpenFile() {
+    if (std::string reason = CheckHeader(file_); !reason.empty()) return reason;
     sqlite3* raw = nullptr;
     const int rc =
         sqlite3_open_v2(file_.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     db_.reset(raw);
-    if (rc != SQLITE_OK) {
-        std::string reason = raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc);
-        db_.reset();
-        return reason;
-    }
+    if (rc != SQLITE_OK) return raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc);
     sqlite3_busy_timeout(db_.get(), kBusyTimeoutMs);
+    return {};
+}
 
-    // Read-only checks first: a damaged file is found before anything is written to it.
-    SqliteStatement check;
-    if (check.Prepare(db_.get(), "PRAGMA quick_check(1)") != SQLITE_OK ||
-        check.Step() != SQLITE_ROW)
-        return sqlite3_errmsg(db_.get());
-    if (std::string verdict = check.ColumnText(0); verdict != "ok")  // its last line says what
-        return fmt::format("file is damaged: {}", verdict.substr(verdict.rfind('\n') + 1));
-    check.Reset();
+std::string SqlitePreferencesStore::CheckContents() {
+    std::string verdict;
+    if (std::string reason = QueryText("PRAGMA quick_check(1)", verdict); !reason.empty())
+        return reason;
+    // The verdict's last line names the damage.
+    if (verdict != "ok") return "file is damaged: " + verdict.substr(verdict.rfind('\n') + 1);
     if (sqlite3_db_readonly(db_.get(), "main") == 1) return "file is read-only";
+    return {};
+}
 
+std::string SqlitePreferencesStore::CreateSchema() {
     if (std::string reason = Exec("PRAGMA synchronous = NORMAL"); !reason.empty()) return reason;
     if (std::string reason = Exec(kCreateTable); !reason.empty()) return reason;
-    if (std::string reason = PrepareStatements(); !reason.empty()) return reason;
+    return PrepareStatements();
+}
 
-    SqliteStatement journal;
-    if (journal.Prepare(db_.get(), "PRAGMA journal_mode = WAL") != SQLITE_OK ||
-        journal.Step() != SQLITE_ROW)
-        return sqlite3_errmsg(db_.get());
-    const std::string mode = journal.ColumnText(0);
-    journal.Reset();
-    if (std::string reason = Exec("PRAGMA wal_autocheckpoint = 0"); !reason.empty()) return reason;
-    if (std::string reason = ProbeWrite(); !reason.empty()) return reason;
-
+std::string SqlitePreferencesStore::UseWal() {
+    std::string mode;
+    if (std::string reason = QueryText("PRAGMA journal_mode = WAL", mode); !reason.empty())
+        return reason;
     // Still safe without WAL (each write is still committed), only slower.
     if (mode != "wal")
         Log::Warning(fmt::format("Preferences: {} stays in journal mode {} instead of wal",
                                  file_.string(), mode));
-    return {};
+    return Exec("PRAGMA wal_autocheckpoint = 0");
 }
 
 std::string SqlitePreferencesStore::PrepareStatements() {
@@ -142,6 +150,14 @@ std::string SqlitePreferencesStore::ProbeWrite() {
     upsert_.Reset();
     Exec("ROLLBACK");
     return reason;
+}
+
+std::string SqlitePreferencesStore::QueryText(const char* sql, std::string& answer) {
+    SqliteStatement statement;
+    if (statement.Prepare(db_.get(), sql) != SQLITE_OK || statement.Step() != SQLITE_ROW)
+        return sqlite3_errmsg(db_.get());
+    answer = statement.ColumnText(0);
+    return {};
 }
 
 std::string SqlitePreferencesStore::Exec(const char* sql) {

@@ -49,9 +49,16 @@ class SqlitePreferencesStore final : public PreferencesStore {
     explicit SqlitePreferencesStore(std::filesystem::path file);
     // Empty when the file is ready for use, else the reason it is not.
     std::string Open();
+    std::string CreateFolder();
+    std::string OpenFile();
+    std::string CheckContents();
+    std::string CreateSchema();
     std::string PrepareStatements();
+    std::string UseWal();
     std::string ProbeWrite();
     std::string Exec(const char* sql);
+    // Runs a statement that answers with one text.
+    std::string QueryText(const char* sql, std::string& answer);
 
     // Steps the key's lookup and hands a found row to `onRow`.
     template <class OnRow>
