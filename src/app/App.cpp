@@ -11,7 +11,9 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/World.h"
+#include "platform/prefs/DataFolder.h"
 #include "platform/prefs/PreferencesStore.h"
+#include "platform/prefs/SqlitePreferencesStore.h"
 #include "scenes/SceneList.h"
 
 namespace app {
@@ -56,6 +58,11 @@ int App::Run() {
     const std::uint32_t seed = options_.seed.value_or(std::random_device{}());
     engine::Random::InitState(seed);
     engine::Log::Info(fmt::format("Random seed {}", seed));
+
+    const auto folder = options_.dataDir.value_or(prefs::DataFolder::Default());
+    const auto profile = prefs::DataFolder::ProfileFile(folder);
+    prefs::Preferences::Install(prefs::SqlitePreferencesStore::OpenOrFallback(profile));
+    engine::Log::Info("Profile: " + profile.string());
 
     // Written data moves into the profile file between scenes, never inside a frame.
     engine::World::SetSceneSwitchHook([] { prefs::Preferences::Store().Checkpoint(); });
