@@ -15,7 +15,9 @@ protected:
 
 class Waiter : public engine::Component {};
 
-engine::Routine WaitLong() { co_await engine::WaitForSeconds(1e9); }
+engine::Routine WaitLong() {
+    co_await engine::WaitForSeconds(1e9);
+}
 engine::Routine WaitForFlag(const bool& flag) {
     co_await engine::WaitUntil([&flag] { return flag; });
 }

@@ -123,8 +123,8 @@ ParsedOptions ParseOptions(std::span<const std::string_view> args) {
 std::string UsageText() {
     std::string text = "usage: gassy-street [flags]\n\n";
     for (const Flag& f : Flags()) {
-        const std::string left = f.value.empty() ? std::string(f.name)
-                                                 : fmt::format("{} {}", f.name, f.value);
+        const std::string left =
+            f.value.empty() ? std::string(f.name) : fmt::format("{} {}", f.name, f.value);
         text += fmt::format("  {:<18} {}\n", left, f.help);
     }
     return text;

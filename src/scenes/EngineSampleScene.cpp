@@ -52,7 +52,8 @@ public:
 
 protected:
     void Start() override {
-        InvokeRepeating("SendCar", [this] { SendCar(); }, 0.5f, 1.0f);
+        InvokeRepeating(
+            "SendCar", [this] { SendCar(); }, 0.5f, 1.0f);
     }
 
 private:
@@ -64,8 +65,8 @@ private:
         const float lane = (sent_ % 2 == 0) ? -1.0f : 0.0f;
         engine::GameObject::Instantiate(car, {-kRoadEnd, lane}, 0, &gameObject());
         ++sent_;
-        engine::Log::Info(fmt::format("EngineSample: car {} sent out at {:.1f} s", sent_,
-                                      engine::Time::time));
+        engine::Log::Info(
+            fmt::format("EngineSample: car {} sent out at {:.1f} s", sent_, engine::Time::time));
         if (sent_ >= maxCars) CancelInvoke("SendCar");
     }
     int sent_ = 0;

@@ -17,6 +17,8 @@ void RegisterAllScenes() {
     }
 }
 
-std::string FirstScene() { return "EngineSample"; }
+std::string FirstScene() {
+    return "EngineSample";
+}
 
 }  // namespace scenes

@@ -29,8 +29,9 @@ TEST_P(Flags, AreAcceptedOrRejectedWithAClearMessage) {
 INSTANTIATE_TEST_SUITE_P(
     CommandLines, Flags,
     ::testing::Values(CommandLine{"Empty", {}, ""},
-                      CommandLine{"All", {"--headless", "--frames", "10", "--seed", "7",
-                                          "--data-dir", "/tmp/x", "--scene", "Gallery", "--demo"},
+                      CommandLine{"All",
+                                  {"--headless", "--frames", "10", "--seed", "7", "--data-dir",
+                                   "/tmp/x", "--scene", "Gallery", "--demo"},
                                   ""},
                       CommandLine{"InlineValue", {"--frames=5"}, ""},
                       CommandLine{"UnknownFlag", {"--fly"}, "unknown flag '--fly'"},
@@ -45,9 +46,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FlagValues, LandInTheOptions) {
-    const std::vector<std::string_view> args = {"--headless", "--frames", "10", "--seed",
-                                                "4294967295", "--data-dir", "/tmp/x",
-                                                "--scene", "Gallery"};
+    const std::vector<std::string_view> args = {"--headless", "--frames",   "10",
+                                                "--seed",     "4294967295", "--data-dir",
+                                                "/tmp/x",     "--scene",    "Gallery"};
     const auto o = app::ParseOptions(args).options;
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(o.frames, 10);

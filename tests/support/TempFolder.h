@@ -8,7 +8,7 @@ namespace testsupport {
 // A fresh, empty folder under the system's temporary folder, removed with its contents
 // when the test ends.
 class TempFolder {
-  public:
+public:
     TempFolder();
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
@@ -17,7 +17,7 @@ class TempFolder {
     const std::filesystem::path& Path() const { return path_; }
     std::filesystem::path operator/(std::string_view name) const { return path_ / name; }
 
-  private:
+private:
     std::filesystem::path path_;
 };
 

@@ -55,6 +55,8 @@ Object* HandleTable::Resolve(Handle handle) {
     return s.generation == handle.generation ? s.object : nullptr;
 }
 
-std::uint32_t HandleTable::LiveCount() { return table().live; }
+std::uint32_t HandleTable::LiveCount() {
+    return table().live;
+}
 
 }  // namespace engine

@@ -8,7 +8,7 @@ namespace prefs {
 // Where the player's files live: $XDG_DATA_HOME/gassy-street/, else
 // $HOME/.local/share/gassy-street/. The app's --data-dir replaces the folder.
 class DataFolder {
-  public:
+public:
     static constexpr std::string_view kProfileFileName = "profile.db";
 
     // The folder for this user's environment.

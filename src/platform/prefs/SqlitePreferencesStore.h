@@ -18,7 +18,7 @@ namespace prefs {
 // is only folded into the main file by Checkpoint() (scene switches, exit), never during a
 // frame. Write failures are logged, never thrown into the game.
 class SqlitePreferencesStore final : public PreferencesStore {
-  public:
+public:
     // The store for `file`, creating its folder and the file when missing. A file that is
     // not a usable database gets one error line and an in-memory store instead, and is left
     // exactly as it was.
@@ -41,7 +41,7 @@ class SqlitePreferencesStore final : public PreferencesStore {
     using PreferencesStore::GetInt;
     using PreferencesStore::GetString;
 
-  private:
+private:
     struct DatabaseCloser {
         void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
     };

@@ -10,7 +10,7 @@ namespace prefs {
 // One prepared statement, kept for the life of its store so that a write during play
 // costs no parsing. Each use binds, steps and resets it.
 class SqliteStatement {
-  public:
+public:
     SqliteStatement() = default;
     SqliteStatement(const SqliteStatement&) = delete;
     SqliteStatement& operator=(const SqliteStatement&) = delete;
@@ -31,7 +31,7 @@ class SqliteStatement {
     std::string ColumnText(int column) const;
     long long ColumnInt(int column) const;
 
-  private:
+private:
     sqlite3_stmt* statement_ = nullptr;
 };
 

@@ -41,7 +41,7 @@ struct DamagedFile {
 };
 
 class PreferencesFallbackTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         Log::SetEcho(false);
         Log::ClearCapture();

@@ -39,7 +39,7 @@ struct StoreNames {
 
 template <class Stores>
 class PreferencesStoreContractTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         engine::Log::SetEcho(false);
         engine::Log::ClearCapture();

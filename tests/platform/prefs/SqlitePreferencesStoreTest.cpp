@@ -19,7 +19,7 @@ using engine::Log;
 
 // A second connection to the profile, as another running copy of the game would hold.
 class OtherConnection {
-  public:
+public:
     explicit OtherConnection(const std::filesystem::path& file) {
         EXPECT_EQ(sqlite3_open(file.c_str(), &db_), SQLITE_OK);
     }
@@ -29,12 +29,12 @@ class OtherConnection {
             << sql << ": " << sqlite3_errmsg(db_);
     }
 
-  private:
+private:
     sqlite3* db_ = nullptr;
 };
 
 class SqlitePreferencesStoreTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         Log::SetEcho(false);
         Log::ClearCapture();
