@@ -22,7 +22,7 @@ function(gs_module_tests name)
   endif()
   add_executable(gs_${name}_tests ${sources})
   target_link_libraries(gs_${name}_tests PRIVATE gs_${name} gs_testsupport ${ARG_DEPS}
-                        GTest::gtest GTest::gmock)
+                        GTest::gtest GTest::gmock GTest::gtest_main)
   gtest_discover_tests(gs_${name}_tests
     DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;GS_CONTENT_DIR=${GS_CONTENT_DIR}")

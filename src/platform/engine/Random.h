@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+
+namespace engine {
+
+// The one random source of the game. Seeded, it gives the same sequence on every run and
+// every machine (no library distributions, whose algorithms differ between versions).
+class Random {
+public:
+    static void InitState(std::uint32_t seed);
+    // Uniform in [0, 1], both ends included.
+    static float value();
+    // Uniform in [min, max], both ends included.
+    static float Range(float min, float max);
+    // Uniform integer in [min, max); min when the range is empty.
+    static int Range(int min, int max);
+};
+
+}  // namespace engine

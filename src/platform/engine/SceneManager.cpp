@@ -1,0 +1,181 @@
+#include "platform/engine/SceneManager.h"
+
+#include <algorithm>
+#include <exception>
+#include <optional>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+
+namespace engine {
+
+namespace {
+struct Registration {
+    std::string name;
+    int buildIndex;
+    SceneManager::Builder builder;
+};
+
+struct AsyncLoad {
+    std::shared_ptr<AsyncOperation> operation;
+    std::string name;
+    std::unique_ptr<Scene> staged;
+};
+
+struct State {
+    std::vector<Registration> registry;
+    std::unique_ptr<Scene> active;
+    Scene* building = nullptr;
+    std::optional<std::string> pendingDirect;
+    std::optional<AsyncLoad> pendingAsync;
+};
+
+State& state() {
+    // Never freed: objects destroyed during exit still reach it.
+    static State& s = *new State;
+    return s;
+}
+
+const Registration* FindRegistration(const std::string& name) {
+    for (const auto& r : state().registry) {
+        if (r.name == name) return &r;
+    }
+    return nullptr;
+}
+
+bool CheckRegistered(const std::string& name) {
+    if (FindRegistration(name)) return true;
+    Log::Error("Scene \"" + name + "\" is not registered; staying on \"" +
+               SceneManager::GetActiveScene().name() + "\"");
+    return false;
+}
+
+// Creates the scene's objects; they get no hooks until the scene runs.
+std::unique_ptr<Scene> Build(const Registration& registration) {
+    State& s = state();
+    auto scene = std::make_unique<Scene>(registration.name, registration.buildIndex);
+    Scene* outer = s.building;
+    s.building = scene.get();
+    try {
+        if (registration.builder) registration.builder(*scene);
+    } catch (const std::exception& e) {
+        Log::Error("Building scene \"" + registration.name + "\" failed: " + e.what());
+    }
+    s.building = outer;
+    return scene;
+}
+
+}  // namespace
+
+void SceneManager::Switch(std::unique_ptr<Scene> next) {
+    State& s = state();
+    std::unique_ptr<Scene> old = std::move(s.active);
+    if (old) old->TearDown();
+    old.reset();
+    s.active = std::move(next);
+    s.active->SetRunning(true);
+}
+
+void SceneManager::Register(std::string name, int buildIndex, Builder builder) {
+    auto& registry = state().registry;
+    std::erase_if(registry, [&](const Registration& r) { return r.name == name; });
+    registry.push_back({std::move(name), buildIndex, std::move(builder)});
+    std::stable_sort(registry.begin(), registry.end(),
+                     [](const auto& a, const auto& b) { return a.buildIndex < b.buildIndex; });
+}
+
+bool SceneManager::IsRegistered(const std::string& name) {
+    return FindRegistration(name) != nullptr;
+}
+
+std::vector<std::string> SceneManager::RegisteredNames() {
+    std::vector<std::string> names;
+    for (const auto& r : state().registry) names.push_back(r.name);
+    return names;
+}
+
+void SceneManager::ClearRegistry() {
+    state().registry.clear();
+}
+
+Scene& SceneManager::GetActiveScene() {
+    State& s = state();
+    if (!s.active) {
+        s.active = std::make_unique<Scene>("Untitled", -1);
+        s.active->SetRunning(true);
+    }
+    return *s.active;
+}
+
+Scene& SceneManager::BuildTarget() {
+    State& s = state();
+    return s.building ? *s.building : GetActiveScene();
+}
+
+void SceneManager::LoadScene(const std::string& name) {
+    if (CheckRegistered(name)) state().pendingDirect = name;
+}
+
+void SceneManager::LoadScene(int buildIndex) {
+    for (const auto& r : state().registry) {
+        if (r.buildIndex == buildIndex) return LoadScene(r.name);
+    }
+    Log::Error("No scene has build position " + std::to_string(buildIndex));
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name) {
+    auto operation = std::make_shared<AsyncOperation>();
+    if (!CheckRegistered(name)) {
+        operation->failed_ = true;
+        return operation;
+    }
+    State& s = state();
+    if (s.pendingAsync) s.pendingAsync->operation->failed_ = true;  // replaced by this one
+    s.pendingAsync = AsyncLoad{operation, name, nullptr};
+    return operation;
+}
+
+void SceneManager::ReloadActiveScene() {
+    LoadScene(GetActiveScene().name());
+}
+
+bool SceneManager::Open(const std::string& name) {
+    if (!CheckRegistered(name)) return false;
+    State& s = state();
+    s.pendingDirect.reset();
+    Switch(Build(*FindRegistration(name)));
+    return true;
+}
+
+void SceneManager::ApplyPending(const std::function<void()>& beforeSwitch) {
+    State& s = state();
+    if (s.pendingDirect) {
+        const std::string name = *std::exchange(s.pendingDirect, std::nullopt);
+        if (beforeSwitch) beforeSwitch();
+        Switch(Build(*FindRegistration(name)));
+    }
+    if (!s.pendingAsync) return;
+    AsyncLoad& load = *s.pendingAsync;
+    if (!load.staged) {
+        load.staged = Build(*FindRegistration(load.name));
+        load.operation->progress_ = 0.9f;
+    }
+    if (!load.operation->allowSceneActivation) return;
+    std::unique_ptr<Scene> staged = std::move(load.staged);
+    std::shared_ptr<AsyncOperation> operation = load.operation;
+    s.pendingAsync.reset();
+    if (beforeSwitch) beforeSwitch();
+    Switch(std::move(staged));
+    operation->progress_ = 1;
+    operation->done_ = true;
+}
+
+void SceneManager::Reset() {
+    State& s = state();
+    s.pendingAsync.reset();
+    s.pendingDirect.reset();
+    s.building = nullptr;
+    s.active.reset();
+}
+
+}  // namespace engine
