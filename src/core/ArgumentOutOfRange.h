@@ -9,7 +9,7 @@
 // An index outside a profile or facade list. Nobody catches it: the caller's operation is
 // abandoned, as a programming error should be.
 class ArgumentOutOfRange : public std::out_of_range {
-  public:
+public:
     ArgumentOutOfRange(std::string_view operation, std::int64_t index, std::size_t size);
 };
 

@@ -13,7 +13,7 @@
 #include "core/data/GameEnums.h"
 #include "core/data/SpecialItemData.h"
 #include "core/data/StealthFartEffectData.h"
-#include "core/data/Vector3.h"
+#include "platform/engine/Vec.h"
 
 // The static facade over the profile and the content catalogues that every screen and the
 // street game use: selections, coins, experience and level, the chapter, character and item
@@ -21,7 +21,7 @@
 // Properties read as P() and are written with SetP(value); a setter writes through the
 // profile's setter (clamp and save) and saves the same record once more.
 class GameManager {
-  public:
+public:
     // ---- catalogues, handed over by start-up and the level selection; empty until then ----
     static inline std::vector<AssetRef<ChapterData>> chapters;  // index = chapter index
     static inline std::vector<AssetRef<FartEffectData>> fartEffects;
@@ -31,7 +31,7 @@ class GameManager {
     static inline std::vector<AssetRef<CharacterData>> opponentsWithReaction;
 
     // ---- flags between screens ----
-    static inline Vector3 fartPoint;
+    static inline engine::Vec3 fartPoint;
     static inline bool CharacterSwitched = false;
     static inline bool UpdateOutfit = false;
     static inline bool isCustomiseScreen = false;
@@ -133,7 +133,7 @@ class GameManager {
     static std::int32_t UnlockedChapterIndex();
     static std::int32_t UnlockedLevelIndex();
 
-  private:
+private:
     static std::vector<Profile::Chapter> GetDefaultChaptersData();
     static void CreateNewYorkChapter();
     static void CreateNewChapters(int newChapters);

@@ -28,7 +28,7 @@
 // A property P reads as P() and is written with SetP(value). Getters return copies, so a
 // changed record only reaches the store through a setter.
 class Profile {
-  public:
+public:
     using ChapterName = profile::ChapterName;
     using CharacterType = profile::CharacterType;
     using OutfitType = profile::OutfitType;
@@ -181,7 +181,7 @@ class Profile {
     static StealthFartEffect GetStealthFartEffect(StealthFartType fartType);
     static void SetStealthFartEffect(StealthFartEffect stealthFartEffect);
 
-  private:
+private:
     static void CheckMainData();
     static void CheckPlayerData();
     static void CheckLimitsData();

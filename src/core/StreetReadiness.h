@@ -12,7 +12,7 @@
 //                                             [] { return LocationController::initializing; }),
 //                        true);
 class StreetReadiness {
-  public:
+public:
     using Flag = bool (*)();  // reads one component's `initializing`
 
     // Adds or replaces the flag of a component.

@@ -7,7 +7,7 @@
 
 // An in-memory store that counts the string writes per key.
 class CountingPreferencesStore final : public prefs::PreferencesStore {
-  public:
+public:
     void SetString(std::string_view key, std::string_view value) override {
         ++writes[std::string(key)];
         inner.SetString(key, value);

@@ -29,7 +29,7 @@ struct ReadResult {
 // The stored JSON text of the four profile records: members under their field names in
 // declaration order, enumerations as numbers, the current chapter as its asset name.
 class ProfileJson {
-  public:
+public:
     static std::string Write(const MainData& record);
     static std::string Write(const PlayerData& record);
     static std::string Write(const LimitsData& record);

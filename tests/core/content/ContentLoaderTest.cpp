@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "core/FreshLaunch.h"
+#include "core/CoreFreshLaunch.h"
 #include "core/content/Content.h"
 #include "platform/engine/AssetRegistry.h"
 #include "platform/engine/Log.h"
@@ -53,7 +53,7 @@ class ContentCopy {
     fs::path dir_;
 };
 
-class ContentLoaderTest : public FreshLaunch {};
+class ContentLoaderTest : public CoreFreshLaunch {};
 
 TEST_F(ContentLoaderTest, ShippedContentLoadsAndRegistersChaptersByAssetName) {
     ASSERT_TRUE(Content::LoadAtStartUp(GS_CONTENT_DIR));

@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "core/FreshLaunch.h"
+#include "core/CoreFreshLaunch.h"
 #include "core/content/Content.h"
 #include "core/content/PlaceholderAssets.h"
 
@@ -14,10 +14,10 @@ namespace {
 
 // The shapes the game relies on in its shipped content: the catalogue lengths and orders,
 // the location parts, the level tables, and what the templates must carry.
-class ContentShapeTest : public FreshLaunch {
-  protected:
+class ContentShapeTest : public CoreFreshLaunch {
+protected:
     void SetUp() override {
-        FreshLaunch::SetUp();
+        CoreFreshLaunch::SetUp();
         ASSERT_TRUE(Content::LoadAtStartUp(GS_CONTENT_DIR));
         for (auto& t :
              PlaceholderAssets::Load(std::filesystem::path(GS_CONTENT_DIR) / "placeholders.json")

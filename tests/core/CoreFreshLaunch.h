@@ -6,17 +6,17 @@
 #include "core/Profile.h"
 #include "core/content/Content.h"
 #include "platform/engine/AssetRegistry.h"
-#include "platform/engine/Log.h"
 #include "platform/prefs/PreferencesStore.h"
+#include "support/FreshLaunch.h"
 
-// Each test starts as a fresh launch on an empty in-memory store.
-class FreshLaunch : public ::testing::Test {
-  protected:
+// A fresh launch of the game on an empty in-memory store: no records in memory, no content,
+// empty catalogues and flags.
+class CoreFreshLaunch : public testsupport::FreshLaunch {
+protected:
     void SetUp() override {
+        testsupport::FreshLaunch::SetUp();
         prefs::Preferences::ResetToMemory();
         engine::AssetRegistry::Clear();
-        engine::Log::SetEcho(false);
-        engine::Log::ClearCapture();
         ResetStatics();
     }
 
@@ -25,7 +25,7 @@ class FreshLaunch : public ::testing::Test {
 
     static prefs::PreferencesStore& Store() { return prefs::Preferences::Store(); }
 
-  private:
+private:
     static void ResetStatics() {
         Profile::ResetStatics();
         GameManager::ResetStatics();
