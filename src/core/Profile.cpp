@@ -77,7 +77,8 @@ void ReportUnreadable(std::string_view key, const profile::ReadProblem& problem,
                       const std::string& keptUnder) {
     std::string line = "Profile: stored \"" + std::string(key) + "\" ";
     line += problem.member.empty() ? std::string("text") : "member \"" + problem.member + "\"";
-    line += " could not be read (" + problem.expected + "); it starts from its default. ";
+    line += " could not be read (" + problem.expected +
+            "); what could not be read starts from its default. ";
     line += keptUnder.empty() ? std::string("The original text could not be kept.")
                               : "The original text is kept under \"" + keptUnder + "\".";
     engine::Log::Error(line);
