@@ -49,8 +49,9 @@ prefs::PreferencesStore& Store() {
 std::string KeepUnreadable(std::string_view key, const std::string& text) {
     constexpr int kMaxCopies = 100;
     for (int n = 1; n <= kMaxCopies; ++n) {
-        std::string name = std::string(key) + ".unreadable";
-        if (n > 1) name += "." + std::to_string(n);
+        std::string name(key);
+        name.append(".unreadable");
+        if (n > 1) name.append(".").append(std::to_string(n));
         if (!Store().HasKey(name)) {
             Store().SetString(name, text);
             return name;

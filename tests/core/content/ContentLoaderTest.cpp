@@ -21,7 +21,7 @@ using nlohmann::json;
 
 // A copy of the shipped content in a temporary folder, to be damaged by a test.
 class ContentCopy {
-  public:
+public:
     ContentCopy() {
         dir_ = fs::temp_directory_path() /
                ("gassy-content-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++));
@@ -48,7 +48,7 @@ class ContentCopy {
         std::ofstream(dir_ / file) << text;
     }
 
-  private:
+private:
     static inline int counter_ = 0;
     fs::path dir_;
 };
