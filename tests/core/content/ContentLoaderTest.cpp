@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -13,6 +12,7 @@
 #include "platform/engine/AssetRegistry.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/ObjectTemplate.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -23,34 +23,28 @@ using nlohmann::json;
 class ContentCopy {
 public:
     ContentCopy() {
-        dir_ = fs::temp_directory_path() /
-               ("gassy-content-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
         for (const auto& entry : fs::directory_iterator(GS_CONTENT_DIR))
             if (entry.path().extension() == ".json")
-                fs::copy(entry.path(), dir_ / entry.path().filename());
+                fs::copy(entry.path(), folder_ / entry.path().filename().string());
     }
-    ~ContentCopy() { fs::remove_all(dir_); }
 
-    const fs::path& dir() const { return dir_; }
+    const fs::path& dir() const { return folder_.Path(); }
 
     void Edit(const std::string& file, const std::function<void(json&)>& edit) const {
         json doc;
         {
-            std::ifstream in(dir_ / file);
+            std::ifstream in(dir() / file);
             in >> doc;
         }
         edit(doc);
         Write(file, doc.dump(2));
     }
     void Write(const std::string& file, const std::string& text) const {
-        std::ofstream(dir_ / file) << text;
+        std::ofstream(dir() / file) << text;
     }
 
 private:
-    static inline int counter_ = 0;
-    fs::path dir_;
+    testsupport::TempFolder folder_;
 };
 
 class ContentLoaderTest : public CoreFreshLaunch {};
