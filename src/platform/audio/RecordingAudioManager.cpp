@@ -4,7 +4,14 @@
 
 namespace audio {
 
+namespace {
+// A long headless run must not grow the record without bound.
+constexpr std::size_t kMaxEvents = 100000;
+}  // namespace
+
 void RecordingAudioManager::Record(AudioEvent::Kind kind, std::string name, SoundHandle handle) {
+    if (events_.size() >= kMaxEvents)
+        events_.erase(events_.begin(), events_.begin() + kMaxEvents / 2);
     events_.push_back({kind, std::move(name), handle});
 }
 
