@@ -10,7 +10,7 @@ namespace audio {
 // The audio manager the game plays through. Starts as a recording one (silent); the app
 // installs the device one.
 class Audio {
-  public:
+public:
     static AudioManager& Manager();
     static void Install(std::unique_ptr<AudioManager> manager);
     // A fresh recording manager with the same sound set, for tests and the headless game.

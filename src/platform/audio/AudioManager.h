@@ -16,7 +16,7 @@ namespace audio {
 //
 // Pause: pauses the pausable sounds that are playing; the next sound started resumes them.
 class AudioManager {
-  public:
+public:
     virtual ~AudioManager() = default;
 
     void SetBank(std::shared_ptr<const SoundBank> bank);
@@ -42,7 +42,7 @@ class AudioManager {
     const std::string& currentMusic() const { return music_; }
     bool paused() const { return paused_; }
 
-  protected:
+protected:
     virtual void OnBankChanged() {}
     virtual void StartSound(const SoundClip& clip, SoundHandle handle, bool ui) = 0;
     virtual void SetPausable(SoundHandle handle) = 0;
@@ -53,7 +53,7 @@ class AudioManager {
     virtual void ResumePaused() = 0;
     virtual void ApplyVolumes() = 0;
 
-  private:
+private:
     const SoundClip* Lookup(std::string_view name);
     void ResumeIfPaused();
 

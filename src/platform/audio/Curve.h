@@ -8,7 +8,7 @@ namespace audio {
 // A value over time given by breakpoints (seconds, value), straight lines between them and
 // held flat before the first and after the last. One point is a constant.
 class Curve {
-  public:
+public:
     Curve() = default;
     explicit Curve(float constant) : points_{{0.0f, constant}} {}
     explicit Curve(std::vector<std::pair<float, float>> points);
@@ -21,7 +21,7 @@ class Curve {
     // The same curve with every time multiplied by `factor`.
     Curve Stretched(float factor) const;
 
-  private:
+private:
     std::vector<std::pair<float, float>> points_;
 };
 

@@ -10,7 +10,7 @@ namespace audio {
 // The haptics device the game pulses. Starts as a recording one; the app installs the
 // device one.
 class Haptics {
-  public:
+public:
     static HapticsDevice& Device();
     static void Install(std::unique_ptr<HapticsDevice> device);
     static RecordingHaptics& UseRecording();

@@ -6,7 +6,7 @@ namespace audio {
 
 // Something that can give a haptic pulse.
 class HapticsDevice {
-  public:
+public:
     virtual ~HapticsDevice() = default;
     virtual void Pulse(HapticPulse pulse) = 0;
 };

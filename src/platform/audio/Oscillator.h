@@ -9,7 +9,7 @@ namespace audio {
 // One sample at a time of a waveform or of noise. Noise comes from its own seeded source,
 // so a recipe renders the same samples on every run.
 class Oscillator {
-  public:
+public:
     Oscillator(Source source, std::uint32_t seed, float pulseWidth);
 
     // The next sample at `frequency` Hz for a sample rate whose reciprocal is `step`.
@@ -17,7 +17,7 @@ class Oscillator {
     // Uniform in [-1, 1).
     float Noise();
 
-  private:
+private:
     Source source_;
     std::uint32_t state_;
     float pulseWidth_;

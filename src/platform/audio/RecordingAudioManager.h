@@ -18,7 +18,7 @@ struct AudioEvent {
 
 // Plays nothing and remembers everything: the audio of the headless game and of tests.
 class RecordingAudioManager final : public AudioManager {
-  public:
+public:
     const std::vector<AudioEvent>& events() const { return events_; }
     // The names of the events of one kind, in order.
     std::vector<std::string> Names(AudioEvent::Kind kind) const;
@@ -26,7 +26,7 @@ class RecordingAudioManager final : public AudioManager {
     bool IsPausable(SoundHandle handle) const { return pausable_.count(handle.id) > 0; }
     void Clear();
 
-  protected:
+protected:
     void StartSound(const SoundClip& clip, SoundHandle handle, bool ui) override;
     void SetPausable(SoundHandle handle) override { pausable_.insert(handle.id); }
     void StartMusic(const SoundClip& clip) override;
@@ -36,7 +36,7 @@ class RecordingAudioManager final : public AudioManager {
     void ResumePaused() override { Record(AudioEvent::Kind::Resume); }
     void ApplyVolumes() override { Record(AudioEvent::Kind::Volumes); }
 
-  private:
+private:
     void Record(AudioEvent::Kind kind, std::string name = {}, SoundHandle handle = {});
 
     std::vector<AudioEvent> events_;

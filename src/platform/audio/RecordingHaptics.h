@@ -8,7 +8,7 @@ namespace audio {
 
 // Gives no pulse and remembers each one asked for: the headless game's and the tests'.
 class RecordingHaptics final : public HapticsDevice {
-  public:
+public:
     void Pulse(HapticPulse pulse) override {
         // A long headless run must not grow the record without bound.
         if (pulses_.size() >= kMaxPulses)
@@ -18,7 +18,7 @@ class RecordingHaptics final : public HapticsDevice {
     const std::vector<HapticPulse>& pulses() const { return pulses_; }
     void Clear() { pulses_.clear(); }
 
-  private:
+private:
     static constexpr std::size_t kMaxPulses = 100000;
     std::vector<HapticPulse> pulses_;
 };

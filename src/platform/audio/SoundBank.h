@@ -11,7 +11,7 @@ namespace audio {
 
 // The game's sound set: every rendered clip by name.
 class SoundBank {
-  public:
+public:
     void Add(SoundClip clip);
     const SoundClip* Find(std::string_view name) const;
     bool Has(std::string_view name) const { return Find(name) != nullptr; }
@@ -19,7 +19,7 @@ class SoundBank {
     std::size_t Size() const { return clips_.size(); }
     const std::map<std::string, SoundClip, std::less<>>& Clips() const { return clips_; }
 
-  private:
+private:
     std::map<std::string, SoundClip, std::less<>> clips_;
 };
 

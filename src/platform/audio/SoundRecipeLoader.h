@@ -18,7 +18,7 @@ struct SoundRecipeBook {
 // Reads recipe books. A recipe that cannot be read is left out with one error line naming
 // it; the other recipes still load.
 class SoundRecipeLoader {
-  public:
+public:
     static SoundRecipeBook FromText(std::string_view json);
     // A missing or unreadable file gives an empty book and an error line.
     static SoundRecipeBook FromFile(const std::filesystem::path& file);

@@ -9,7 +9,7 @@ namespace audio {
 
 // Makes the game's sound set at start-up: reads content/sounds.json and renders every recipe.
 class SoundSetLoader {
-  public:
+public:
     static constexpr const char* kRecipeFile = "sounds.json";
 
     static std::shared_ptr<const SoundBank> Load(const std::filesystem::path& contentDir);

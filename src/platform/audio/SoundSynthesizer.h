@@ -9,7 +9,7 @@ namespace audio {
 
 // Renders recipes into samples. Deterministic: a recipe gives the same samples every time.
 class SoundSynthesizer {
-  public:
+public:
     explicit SoundSynthesizer(int sampleRate = 44100) : sampleRate_(sampleRate) {}
 
     SoundClip Render(const SoundRecipe& recipe) const;
@@ -17,7 +17,7 @@ class SoundSynthesizer {
 
     int sampleRate() const { return sampleRate_; }
 
-  private:
+private:
     struct Voice;
     void RenderVoice(const Voice& voice, std::vector<float>& out) const;
     void AddLayer(const LayerSpec& layer, std::uint32_t seed, std::size_t bedLength,

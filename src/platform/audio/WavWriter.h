@@ -10,7 +10,7 @@ namespace audio {
 
 // 16-bit PCM mono WAV, the form SDL_mixer and every sound tool read.
 class WavWriter {
-  public:
+public:
     static std::vector<std::uint8_t> Encode(const SoundClip& clip);
     // False (and an error line) when the file cannot be written.
     static bool Write(const SoundClip& clip, const std::filesystem::path& file);

@@ -10,7 +10,7 @@ namespace locale {
 // breaks and doubled quotes. A byte-order mark at the start is skipped; \r\n and \n both end
 // a row; blank rows are dropped.
 class CsvReader {
-  public:
+public:
     using Row = std::vector<std::string>;
     static std::vector<Row> Parse(std::string_view text);
 };

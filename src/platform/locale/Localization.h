@@ -16,7 +16,7 @@ namespace locale {
 // language list names them ("English", "Russian", ...). Texts with arguments use {0}, {1}...;
 // every such text is checked against the first language's when the sheet is loaded.
 class Localization {
-  public:
+public:
     // Reads the sheet; false when it cannot be read at all (the texts loaded before stay).
     // Each text whose arguments do not fit gets an error line naming key and language.
     static bool Load(const std::filesystem::path& file);
@@ -43,7 +43,7 @@ class Localization {
     // Back to no sheet (a fresh launch in tests).
     static void Reset();
 
-  private:
+private:
     static std::string FormatWith(std::string_view key,
                                   const fmt::dynamic_format_arg_store<fmt::format_context>& args);
 };

@@ -10,7 +10,7 @@ namespace locale {
 // without case (Arabic, Hebrew, Japanese, Korean, Chinese) and anything that is not valid
 // UTF-8 pass through unchanged.
 class TextCase {
-  public:
+public:
     static std::string ToUpper(std::string_view utf8);
     static char32_t UpperOf(char32_t c);
 };

@@ -11,7 +11,7 @@ namespace {
 using Kind = audio::AudioEvent::Kind;
 
 class AudioManagerTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         engine::Log::ClearCapture();
         engine::Log::SetEcho(false);

@@ -14,7 +14,7 @@
 namespace {
 
 class SoundRecipeLoaderTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         engine::Log::ClearCapture();
         engine::Log::SetEcho(false);

@@ -10,7 +10,7 @@ namespace {
 using locale::Localization;
 
 class LocalizationTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         Localization::Reset();
         engine::Log::ClearCapture();

@@ -14,7 +14,7 @@ namespace backend {
 // The audio manager over SDL_mixer. Music plays looped on a channel of its own, so its
 // volume is separate from the sounds'; every other channel plays sounds.
 class SdlAudioManager final : public audio::AudioManager {
-  public:
+public:
     // The device manager, or, when no audio device opens (as on CI), a silent one; either
     // way the game goes on, and a missing device is said once in the log.
     static std::unique_ptr<audio::AudioManager> Open();
@@ -22,7 +22,7 @@ class SdlAudioManager final : public audio::AudioManager {
     SdlAudioManager(const SdlAudioManager&) = delete;
     SdlAudioManager& operator=(const SdlAudioManager&) = delete;
 
-  protected:
+protected:
     void OnBankChanged() override;
     void StartSound(const audio::SoundClip& clip, audio::SoundHandle handle, bool ui) override;
     void SetPausable(audio::SoundHandle handle) override;
@@ -33,7 +33,7 @@ class SdlAudioManager final : public audio::AudioManager {
     void ResumePaused() override;
     void ApplyVolumes() override;
 
-  private:
+private:
     struct ChunkFree {
         void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
     };

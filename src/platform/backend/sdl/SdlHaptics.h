@@ -11,7 +11,7 @@ namespace backend {
 // Haptic pulses as SDL rumble (on Android SDL drives the vibrator with it). Without a
 // haptic device every pulse is skipped.
 class SdlHaptics final : public audio::HapticsDevice {
-  public:
+public:
     static std::unique_ptr<SdlHaptics> Open();
     ~SdlHaptics() override;
     SdlHaptics(const SdlHaptics&) = delete;
@@ -20,7 +20,7 @@ class SdlHaptics final : public audio::HapticsDevice {
     void Pulse(audio::HapticPulse pulse) override;
     bool hasDevice() const { return haptic_ != nullptr; }
 
-  private:
+private:
     explicit SdlHaptics(SDL_Haptic* haptic) : haptic_(haptic) {}
     SDL_Haptic* haptic_;
 };

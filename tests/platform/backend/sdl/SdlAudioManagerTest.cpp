@@ -22,7 +22,7 @@ std::shared_ptr<audio::SoundBank> Bank() {
 }
 
 class SdlAudioManagerTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         engine::Log::ClearCapture();
         engine::Log::SetEcho(false);
