@@ -7,7 +7,12 @@
 
 #include "core/Profile.h"
 #include "core/content/Content.h"
+#include "platform/audio/Audio.h"
+#include "platform/audio/Haptics.h"
+#include "platform/audio/SoundSetLoader.h"
 #include "platform/backend/headless/HeadlessBackend.h"
+#include "platform/backend/sdl/SdlAudioManager.h"
+#include "platform/backend/sdl/SdlHaptics.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/SceneManager.h"
@@ -48,7 +53,25 @@ std::unique_ptr<backend::Backend> App::MakeBackend() const {
     return std::make_unique<backend::HeadlessBackend>(/*paced=*/!options_.headless);
 }
 
+void App::StartAudio() const {
+    // Headless runs keep the recording manager and haptics: silent, and readable by tests.
+    if (!options_.headless) {
+        audio::Audio::Install(backend::SdlAudioManager::Open());
+        audio::Haptics::Install(backend::SdlHaptics::Open());
+    }
+    audio::Audio::Manager().SetBank(audio::SoundSetLoader::Load(GS_CONTENT_DIR));
+}
+
+int App::ExportSounds() const {
+    const auto bank = audio::SoundSetLoader::Load(GS_CONTENT_DIR);
+    const bool written = audio::SoundSetLoader::Export(*bank, *options_.exportSounds);
+    std::printf("export-sounds: %zu sounds to %s\n", bank->Size(),
+                options_.exportSounds->string().c_str());
+    return written && bank->Size() > 0 ? 0 : 1;
+}
+
 int App::Run() {
+    if (options_.exportSounds) return ExportSounds();
     scenes::RegisterAllScenes();
     const std::string first = options_.scene.value_or(scenes::FirstScene());
     if (!engine::SceneManager::IsRegistered(first)) {
@@ -75,6 +98,7 @@ int App::Run() {
     engine::World::SetSceneSwitchHook([] { prefs::Preferences::Store().Checkpoint(); });
 
     auto backend = MakeBackend();
+    StartAudio();
     engine::SceneManager::Open(first);
     const auto limit = FrameLimit();
     long long frames = 0;

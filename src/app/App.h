@@ -19,6 +19,9 @@ public:
 private:
     std::unique_ptr<backend::Backend> MakeBackend() const;
     std::optional<long long> FrameLimit() const;
+    // The sound set, rendered from its recipes, for the audio manager the run plays through.
+    void StartAudio() const;
+    int ExportSounds() const;
 
     Options options_;
 };

@@ -64,6 +64,12 @@ const std::vector<Flag>& Flags() {
              o.scene = std::string(v);
              return std::string();
          }},
+        {"--export-sounds", "DIR", "write every sound of the game as DIR/<name>.wav and exit",
+         [](Options& o, std::string_view v) {
+             if (v.empty()) return std::string("a folder");
+             o.exportSounds = std::filesystem::path(v);
+             return std::string();
+         }},
         {"--help", "", "show this help",
          [](Options& o, std::string_view) {
              o.help = true;

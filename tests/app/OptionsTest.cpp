@@ -42,6 +42,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CommandLine{"NegativeSeed", {"--seed", "-1"}, "0 to 4294967295"},
                       CommandLine{"HugeSeed", {"--seed", "4294967296"}, "0 to 4294967295"},
                       CommandLine{"EmptyScene", {"--scene="}, "a scene name"},
+                      CommandLine{"ExportSounds", {"--export-sounds", "/tmp/sounds"}, ""},
+                      CommandLine{"ExportSoundsNoDir", {"--export-sounds="}, "a folder"},
                       CommandLine{"SwitchWithValue", {"--headless=yes"}, "takes no value"}),
     [](const auto& info) { return std::string(info.param.name); });
 

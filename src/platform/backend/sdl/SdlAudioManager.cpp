@@ -1,0 +1,130 @@
+#include "platform/backend/sdl/SdlAudioManager.h"
+
+#include <SDL.h>
+
+#include "platform/audio/RecordingAudioManager.h"
+#include "platform/audio/WavWriter.h"
+#include "platform/engine/Log.h"
+
+namespace backend {
+
+namespace {
+constexpr int kMusicChannel = 0;
+constexpr int kChannels = 32;
+
+int MixerVolume(float volume) {
+    return static_cast<int>(volume * MIX_MAX_VOLUME + 0.5f);
+}
+}  // namespace
+
+std::unique_ptr<audio::AudioManager> SdlAudioManager::Open() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
+        Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        engine::Log::Warning(std::string("Audio: no audio device (") + SDL_GetError() +
+                             "); the game runs silent");
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return std::make_unique<audio::RecordingAudioManager>();
+    }
+    return std::unique_ptr<audio::AudioManager>(new SdlAudioManager());
+}
+
+SdlAudioManager::SdlAudioManager() {
+    Mix_AllocateChannels(kChannels);
+    Mix_ReserveChannels(1);  // the music's
+    channels_.resize(kChannels);
+    ApplyVolumes();
+}
+
+SdlAudioManager::~SdlAudioManager() {
+    Mix_HaltChannel(-1);
+    chunks_.clear();
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlAudioManager::OnBankChanged() {
+    Mix_HaltChannel(-1);
+    chunks_.clear();
+    channels_.assign(kChannels, {});
+    if (!bank()) return;
+    for (const auto& [name, clip] : bank()->Clips()) {
+        // Through WAV so that SDL_mixer converts to whatever the device plays.
+        const auto wav = audio::WavWriter::Encode(clip);
+        Mix_Chunk* chunk =
+            Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
+        if (!chunk) {
+            engine::Log::Error("Audio: sound \"" + name + "\" cannot be played: " + Mix_GetError());
+            continue;
+        }
+        chunks_.emplace(name, chunk);
+    }
+}
+
+Mix_Chunk* SdlAudioManager::Chunk(const std::string& name) const {
+    auto it = chunks_.find(name);
+    return it == chunks_.end() ? nullptr : it->second.get();
+}
+
+bool SdlAudioManager::Owns(int channel) const {
+    return channels_[static_cast<std::size_t>(channel)].owner != 0 && Mix_Playing(channel) != 0;
+}
+
+void SdlAudioManager::StartSound(const audio::SoundClip& clip, audio::SoundHandle handle, bool) {
+    Mix_Chunk* chunk = Chunk(clip.name);
+    if (!chunk) return;
+    const int channel = Mix_PlayChannel(-1, chunk, 0);
+    if (channel < 0) return;  // every channel busy: this one sound is dropped
+    channels_[static_cast<std::size_t>(channel)] = {handle.id, false, false};
+    Mix_Volume(channel, MixerVolume(soundVolume()));
+}
+
+void SdlAudioManager::SetPausable(audio::SoundHandle handle) {
+    for (int c = 1; c < kChannels; ++c) {
+        auto& channel = channels_[static_cast<std::size_t>(c)];
+        if (channel.owner == handle.id && Owns(c)) channel.pausable = true;
+    }
+}
+
+void SdlAudioManager::StartMusic(const audio::SoundClip& clip) {
+    Mix_Chunk* chunk = Chunk(clip.name);
+    if (!chunk) return;
+    Mix_PlayChannel(kMusicChannel, chunk, -1);
+    Mix_Volume(kMusicChannel, MixerVolume(musicVolume()));
+}
+
+void SdlAudioManager::HaltMusic() {
+    Mix_HaltChannel(kMusicChannel);
+}
+
+void SdlAudioManager::HaltPausable() {
+    for (int c = 1; c < kChannels; ++c) {
+        auto& channel = channels_[static_cast<std::size_t>(c)];
+        if (channel.pausable && Owns(c)) Mix_HaltChannel(c);
+        channel.pausable = channel.paused = false;
+    }
+}
+
+void SdlAudioManager::PausePausable() {
+    for (int c = 1; c < kChannels; ++c) {
+        auto& channel = channels_[static_cast<std::size_t>(c)];
+        if (!channel.pausable || !Owns(c)) continue;
+        Mix_Pause(c);
+        channel.paused = true;
+    }
+}
+
+void SdlAudioManager::ResumePaused() {
+    for (int c = 1; c < kChannels; ++c) {
+        auto& channel = channels_[static_cast<std::size_t>(c)];
+        if (!channel.paused) continue;
+        channel.paused = false;
+        if (Owns(c)) Mix_Resume(c);
+    }
+}
+
+void SdlAudioManager::ApplyVolumes() {
+    Mix_Volume(kMusicChannel, MixerVolume(musicVolume()));
+    for (int c = 1; c < kChannels; ++c) Mix_Volume(c, MixerVolume(soundVolume()));
+}
+
+}  // namespace backend

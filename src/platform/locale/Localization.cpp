@@ -1,0 +1,149 @@
+#include "platform/locale/Localization.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "platform/engine/Log.h"
+#include "platform/locale/CsvReader.h"
+#include "platform/locale/FormatPlaceholders.h"
+
+namespace locale {
+
+namespace {
+struct Sheet {
+    std::vector<std::string> languages;
+    std::map<std::string, std::vector<std::string>, std::less<>> texts;  // one per language
+    std::size_t current = 0;
+    std::string currentName;
+    std::set<std::string, std::less<>> warned;
+};
+
+Sheet& State() {
+    static Sheet sheet;
+    return sheet;
+}
+
+std::string Describe(const std::set<int>& indices) {
+    if (indices.empty()) return "no arguments";
+    std::string out;
+    for (int i : indices) out += (out.empty() ? "{" : ", {") + std::to_string(i) + "}";
+    return out;
+}
+
+// A translation must take exactly the arguments the first language's text takes, so the
+// code that fills them in works in every language.
+void CheckFormats(const Sheet& sheet) {
+    for (const auto& [key, texts] : sheet.texts) {
+        const auto reference = FormatPlaceholders::Scan(texts[0]);
+        for (std::size_t lang = 0; lang < texts.size(); ++lang) {
+            if (texts[lang].empty()) continue;
+            const auto found = lang == 0 ? reference : FormatPlaceholders::Scan(texts[lang]);
+            std::string problem = found.problem;
+            if (problem.empty() && found.indices != reference.indices)
+                problem = "uses " + Describe(found.indices) + " where " + sheet.languages[0] +
+                          " uses " + Describe(reference.indices);
+            if (!problem.empty())
+                engine::Log::Error("Localization: key \"" + key + "\", language \"" +
+                                   sheet.languages[lang] +
+                                   "\": the format does not fit its arguments: " + problem);
+        }
+    }
+}
+}  // namespace
+
+bool Localization::LoadText(std::string_view csv) {
+    const auto rows = CsvReader::Parse(csv);
+    if (rows.empty() || rows[0].size() < 2) {
+        engine::Log::Error("Localization: the sheet has no language columns");
+        return false;
+    }
+    Sheet sheet;
+    sheet.languages.assign(rows[0].begin() + 1, rows[0].end());
+    for (std::size_t r = 1; r < rows.size(); ++r) {
+        const auto& row = rows[r];
+        if (row[0].empty()) continue;
+        std::vector<std::string> texts(sheet.languages.size());
+        for (std::size_t c = 1; c < row.size() && c <= texts.size(); ++c) texts[c - 1] = row[c];
+        if (!sheet.texts.emplace(row[0], std::move(texts)).second)
+            engine::Log::Warning("Localization: key \"" + row[0] +
+                                 "\" appears twice; the first row is kept");
+    }
+    CheckFormats(sheet);
+    // Keep the language the player chose when the sheet is read again.
+    Sheet& state = State();
+    const std::string previous = state.currentName;
+    state = std::move(sheet);
+    state.currentName = state.languages[0];
+    for (std::size_t i = 0; i < state.languages.size(); ++i) {
+        if (state.languages[i] != previous) continue;
+        state.current = i;
+        state.currentName = previous;
+    }
+    return true;
+}
+
+bool Localization::Load(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        engine::Log::Error("Localization: cannot open " + file.string());
+        return false;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return LoadText(text.str());
+}
+
+bool Localization::SetLanguage(std::string_view name) {
+    Sheet& state = State();
+    for (std::size_t i = 0; i < state.languages.size(); ++i) {
+        if (state.languages[i] != name) continue;
+        state.current = i;
+        state.currentName = state.languages[i];
+        return true;
+    }
+    engine::Log::Warning("Localization: no language \"" + std::string(name) +
+                         "\" in the sheet; staying with \"" + state.currentName + "\"");
+    return false;
+}
+
+const std::string& Localization::CurrentLanguage() {
+    return State().currentName;
+}
+
+std::vector<std::string> Localization::Languages() {
+    return State().languages;
+}
+
+bool Localization::HasKey(std::string_view key) {
+    return State().texts.count(key) > 0;
+}
+
+std::string Localization::Get(std::string_view key) {
+    Sheet& state = State();
+    auto it = state.texts.find(key);
+    if (it == state.texts.end()) {
+        if (state.warned.insert(std::string(key)).second)
+            engine::Log::Warning("Localization: no text for key \"" + std::string(key) + "\"");
+        return std::string(key);
+    }
+    const std::string& text = it->second[state.current];
+    return text.empty() ? it->second[0] : text;
+}
+
+std::string Localization::FormatWith(
+    std::string_view key, const fmt::dynamic_format_arg_store<fmt::format_context>& args) {
+    const std::string text = Get(key);
+    try {
+        return fmt::vformat(text, args);
+    } catch (const fmt::format_error& e) {
+        engine::Log::Error("Localization: key \"" + std::string(key) + "\", language \"" +
+                           CurrentLanguage() + "\" cannot be formatted: " + e.what());
+        return text;
+    }
+}
+
+void Localization::Reset() {
+    State() = Sheet{};
+}
+
+}  // namespace locale

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <fmt/args.h>
+#include <fmt/format.h>
+
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace locale {
+
+// The localisation sheet: a key column and one column per language, named as the settings'
+// language list names them ("English", "Russian", ...). Texts with arguments use {0}, {1}...;
+// every such text is checked against the first language's when the sheet is loaded.
+class Localization {
+public:
+    // Reads the sheet; false when it cannot be read at all (the texts loaded before stay).
+    // Each text whose arguments do not fit gets an error line naming key and language.
+    static bool Load(const std::filesystem::path& file);
+    static bool LoadText(std::string_view csv);
+
+    // False (with a warning) for a language the sheet has no column for; the language stays.
+    static bool SetLanguage(std::string_view name);
+    static const std::string& CurrentLanguage();
+    static std::vector<std::string> Languages();
+    static bool HasKey(std::string_view key);
+
+    // The text in the current language. A key the sheet lacks shows as the key itself and
+    // logs one warning (once per key). An empty cell falls back to the first language.
+    static std::string Get(std::string_view key);
+
+    // The text with its {0}, {1}... filled in.
+    template <class... Args>
+    static std::string Format(std::string_view key, const Args&... args) {
+        fmt::dynamic_format_arg_store<fmt::format_context> store;
+        (store.push_back(args), ...);
+        return FormatWith(key, store);
+    }
+
+    // Back to no sheet (a fresh launch in tests).
+    static void Reset();
+
+private:
+    static std::string FormatWith(std::string_view key,
+                                  const fmt::dynamic_format_arg_store<fmt::format_context>& args);
+};
+
+}  // namespace locale

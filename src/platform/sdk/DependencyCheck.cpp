@@ -1,0 +1,47 @@
+#include "platform/sdk/DependencyCheck.h"
+
+#include <chrono>
+
+#include "platform/sdk/AnswerThreads.h"
+
+namespace sdk {
+
+namespace {
+struct State {
+    std::mutex mutex;
+    DependencyStatus answer = DependencyStatus::Available;
+    double seconds = 0.05;
+    AnswerThreads threads;
+};
+
+State& Shared() {
+    static State state;
+    return state;
+}
+}  // namespace
+
+void DependencyCheck::Configure(DependencyStatus answer, double seconds) {
+    std::lock_guard lock(Shared().mutex);
+    Shared().answer = answer;
+    Shared().seconds = seconds;
+}
+
+void DependencyCheck::CheckAndFixDependenciesAsync(Continuation continuation) {
+    DependencyStatus answer;
+    std::chrono::duration<double> wait{};
+    {
+        std::lock_guard lock(Shared().mutex);
+        answer = Shared().answer;
+        wait = std::chrono::duration<double>(Shared().seconds);
+    }
+    Shared().threads.Start([answer, wait, continuation = std::move(continuation)] {
+        std::this_thread::sleep_for(wait);
+        if (continuation) continuation(answer);
+    });
+}
+
+void DependencyCheck::JoinAll() {
+    Shared().threads.JoinAll();
+}
+
+}  // namespace sdk
