@@ -42,10 +42,14 @@ std::shared_ptr<const engine::ObjectTemplate> MakeTemplate(const std::string& na
     return std::make_shared<const engine::ObjectTemplate>(name, nullptr);
 }
 std::shared_ptr<const render::Sprite> MakeSprite(const std::string& name) {
-    return std::make_shared<const render::Sprite>(render::Sprite{name});
+    auto sprite = std::make_shared<render::Sprite>();
+    sprite->name = name;
+    return sprite;
 }
 std::shared_ptr<const render::AnimatorController> MakeAnimator(const std::string& name) {
-    return std::make_shared<const render::AnimatorController>(render::AnimatorController{name});
+    auto controller = std::make_shared<render::AnimatorController>();
+    controller->name = name;
+    return controller;
 }
 
 }  // namespace
