@@ -157,11 +157,11 @@ TEST_F(ProfileUnreadableTest, ReadableMembersAreKeptOthersDefaultedAndTheOrigina
         const std::string kept = std::string(c.key) + ".unreadable";
         EXPECT_EQ(Store().GetString(kept, "<absent>"), c.stored);
         ASSERT_EQ(engine::Log::Captured().size(), c.badMembers.size());
+        const std::string quotedKey = std::string(1, '"').append(c.key).append(1, '"');
         for (std::size_t i = 0; i < c.badMembers.size(); ++i) {
             const auto& line = engine::Log::Captured()[i];
             EXPECT_EQ(line.level, engine::LogLevel::Error);
-            EXPECT_NE(line.text.find("\"" + std::string(c.key) + "\""), std::string::npos)
-                << line.text;
+            EXPECT_NE(line.text.find(quotedKey), std::string::npos) << line.text;
             EXPECT_NE(line.text.find(c.badMembers[i]), std::string::npos) << line.text;
             EXPECT_NE(line.text.find(kept), std::string::npos) << line.text;
         }
