@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstddef>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/PointerHandlers.h"
+
+// The fart button: the fart bar fills by itself; holding the button under the cover of a
+// passing car drains it and earns points; a burst bar or an uncovered fart loses the game.
+class FartController : public engine::Component,
+                       public ui::IPointerDownHandler,
+                       public ui::IPointerUpHandler {
+public:
+    static constexpr float kCircleDegreesPerSecond = 115;
+    static constexpr float kPointsPerSecond = 2;
+    static constexpr float kStealthChargePerSecond = 3;
+    static constexpr float kFartSoundPeriod = 0.7f;
+
+    engine::Ref<ui::Image> fartProgressBar;
+    float maxProgress = 100;
+    float stepFart = 10;
+    float speedFilling = 5;
+    engine::Ref<engine::GameObject> dynamicCircle;
+    engine::Ref<ui::Button> fartButton;
+
+    static inline float FartProgress = 0;
+    static inline bool isFullFartBar = false;
+    static inline bool _isPointerDown = false;
+    static inline bool isTutor = false;
+
+    void OnPointerDown(const ui::PointerEvent& event) override;
+    void OnPointerUp(const ui::PointerEvent& event) override;
+    void PlayFartSound();
+    void SetInteractable(bool value);
+
+    static void ResetStatics();
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    void FartProcess(float dt);
+    void Unsubscribe();
+
+    std::size_t gameoverListener_ = 0;
+    std::size_t stealthListener_ = 0;
+};

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Routine.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "street/Task.h"
+#include "street/TaskRows.h"
+
+// The lose panel: the summary of a lost game and the rewarded video that continues it once.
+class LosePanelController : public engine::Component {
+public:
+    engine::Ref<engine::GameObject> losePanel;
+    engine::Ref<engine::GameObject> loseBackgrPanel;
+    engine::Ref<ui::Label> scoreLoseText;
+    engine::Ref<engine::GameObject> newRecord;
+    engine::Ref<engine::GameObject> objectivesPanel;
+    TaskRows rows;
+    engine::Ref<ui::Button> rewardVideoButton;
+    engine::Ref<ui::Label> coinsText;
+    engine::Ref<ui::Image> levelFillLine;
+
+    void Show(const std::vector<Task>& completedTasks);
+    void Hide();
+    engine::Routine AfterCallbackClosed(float delay);
+
+    bool videoReady() const { return videoReady_; }
+
+protected:
+    void Start() override;
+    void OnEnable() override;
+    void LateUpdate() override;
+
+private:
+    void InitializeObjects(const std::vector<Task>& completedTasks);
+
+    bool videoReady_ = true;
+};

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Routine.h"
+
+namespace engine {
+class GameObject;
+}
+namespace render {
+class ParticleSystem;
+class SkeletonAnimation;
+}  // namespace render
+
+// Puts the player's character on the street at the start of every game: the selected
+// character in its selected outfit at the location's character place, with its fart and
+// stealth-fart effects at the character's "FartPoint", the fart tinted by the selected
+// special item. The static operations play its animations and effects for the rest of the
+// street.
+class MainCharacterController : public engine::Component {
+public:
+    static constexpr const char* kFartPoint = "FartPoint";
+    static constexpr const char* kParfume = "Parfume";
+    static constexpr float kEffectRotation = 280;  // Fart8 and StealthFart6 stand turned
+
+    static inline engine::Ref<engine::GameObject> character;
+    static inline engine::Ref<render::ParticleSystem> fartEffect;
+    static inline engine::Ref<render::ParticleSystem> stealthFartEffect;
+
+    // True while the character is being built.
+    static bool initializing() { return initializing_; }
+
+    static void playIdleAnimation();
+    static void playLoseAnimation();
+    static void playWinAnimation();
+    static void PlayFartEffect();
+    static void StopFartEffect();
+    static void PlayStealthFartEffect();
+    static void StopStealthFartEffect();
+    static void destroyEffects();
+
+    // The character's skeleton, or null.
+    static render::SkeletonAnimation* Skeleton();
+
+    // As at launch.
+    static void ResetStatics();
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    engine::Routine InitializeObjects();
+
+    static inline bool initializing_ = false;
+};

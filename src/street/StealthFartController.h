@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Event.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/PointerHandlers.h"
+
+// The stealth-fart button: spends the stealth bar on a silent fart that drains the fart bar
+// fast and needs no cover. While it is held the fart button is switched off.
+class StealthFartController : public engine::Component,
+                              public ui::IPointerDownHandler,
+                              public ui::IPointerUpHandler {
+public:
+    using OnPressed = std::function<void(bool)>;
+
+    static constexpr float kCircleDegreesPerSecond = 180;
+    static constexpr float kPointsPerSecond = 10;
+    static constexpr float kFartDrainPerSecond = 25;
+    static constexpr float kEmptyFill = 0.0001f;
+    static constexpr float kSoundPeriod = 1.5f;
+
+    engine::Ref<ui::Button> stealthFartButton;
+    engine::Ref<ui::Image> stealthFartProgressBar;
+    float maxProgress = 100;
+    float stepStealthFart = 20;
+    engine::Ref<engine::GameObject> dynamicCircle;
+
+    static inline float ProgressStealth = 0;
+    static inline bool _isPointerDown = false;
+    // Raised with false when a stealth fart starts and with true when it ends.
+    static inline ui::Event<bool> OnStealthPressed;
+
+    void OnPointerDown(const ui::PointerEvent& event) override;
+    void OnPointerUp(const ui::PointerEvent& event) override;
+    void PlayStealthFartSound();
+    void SetInteractable(bool value);
+
+    static void ResetStatics();
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    void StealthProcess(float dt);
+    void EndPress();
+
+    std::size_t gameoverListener_ = 0;
+};

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Routine.h"
+#include "platform/render/Sprite.h"
+#include "platform/sdk/RewardedVideoListener.h"
+#include "platform/ui/Animator.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "street/Task.h"
+#include "street/TaskRows.h"
+
+// The win panel: stars, points against the target, the tasks, the coins and the experience
+// bar, and the rewarded video that doubles the coins once.
+class WinPanelController : public engine::Component, public sdk::RewardedVideoListener {
+public:
+    static constexpr const char* kPlayParameter = "play";
+
+    engine::Ref<engine::GameObject> winPanel;
+    engine::Ref<engine::GameObject> winBackgrPanel;
+    engine::Ref<ui::Label> scoreText;
+    engine::Ref<engine::GameObject> oneStar;
+    engine::Ref<engine::GameObject> twoStars;
+    engine::Ref<engine::GameObject> threeStars;
+    engine::Ref<engine::GameObject> newRecord;
+    engine::Ref<engine::GameObject> objectivesPanel;
+    TaskRows rows;
+    engine::Ref<ui::Image> levelFillLine;
+    engine::Ref<ui::Label> coinsText;
+    std::shared_ptr<const render::Sprite> finish;
+    std::shared_ptr<const render::Sprite> nextLevel;
+    engine::Ref<engine::GameObject> nextLevelButton;
+    engine::Ref<ui::Button> doubleCoinsButton;
+    engine::Ref<engine::GameObject> levelsButton;
+
+    void Show(const std::vector<Task>& completedTasks, int rating);
+    void Hide();
+    void OnDoubleCoinsButtonPressed();
+    engine::Routine AfterCallbackClosed(float delay);
+
+    bool videoReady() const { return videoReady_; }
+
+    void onRewardedVideoLoaded(bool) override {}
+    void onRewardedVideoFailedToLoad() override {}
+    void onRewardedVideoShowFailed() override;
+    void onRewardedVideoShown() override {}
+    void onRewardedVideoFinished(double, const std::string&) override {}
+    void onRewardedVideoClosed(bool finished) override;
+    void onRewardedVideoExpired() override {}
+    void onRewardedVideoClicked() override {}
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void LateUpdate() override;
+
+private:
+    void InitializeObjects(const std::vector<Task>& completedTasks, int rating);
+    void DisableDoubleCoins();
+    void SetPlay(bool value);
+
+    bool videoReady_ = true;
+    engine::Ref<ui::Animator> doubleCoinsAnimator;
+};
