@@ -8,14 +8,11 @@
 #include "core/data/SidewalkElementData.h"
 #include "core/data/VehicleData.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/ObjectTemplate.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Vec.h"
-
-namespace engine {
-class GameObject;
-}
 
 // Picks the location of the selected chapter at the start of every game, checks it, publishes
 // its parts for the other street actors and builds the scenery (background, road, pavement).

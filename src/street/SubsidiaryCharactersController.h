@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Routine.h"
+
+namespace engine {
+class GameObject;
+}
+namespace render {
+class SkeletonAnimation;
+}
+
+// Places the bystander of the location next to the player's character: the first reacting
+// character of the location in its first outfit. It idles, and reacts when the player is
+// caught. A location without a reacting character has no bystander; the game plays on.
+class SubsidiaryCharactersController : public engine::Component {
+public:
+    static inline engine::Ref<engine::GameObject> subsidiaryCharacter;
+    static inline bool isTutor = false;  // the bystander is created hidden
+
+    // Raised while the bystander is being created.
+    static bool initializing() { return initializing_; }
+
+    static void EnabledSubsidiary(bool value);
+    static void EnableOutlinable(bool value);
+    static void PlayReactionAnimation();
+    static void PlayIdleAnimation();
+
+    // The bystander's skeleton, or null.
+    static render::SkeletonAnimation* Skeleton();
+
+    // As at launch.
+    static void ResetStatics();
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    engine::Routine CreateSubsidiary();
+
+    static inline bool initializing_ = false;
+};

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "core/data/AssetRef.h"
+#include "core/data/GameEnums.h"
+#include "core/data/TaskData.h"
+#include "core/data/VehicleData.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Routine.h"
+#include "platform/engine/Vec.h"
+#include "street/RandomWeight.h"
+
+// Runs the traffic on the two road lanes: one pooled instance per road mover of the location,
+// brought onto the lanes on two steady rhythms, driven from just left of the view to beyond
+// its right edge, and caught for the level's vehicle and subsidiary tasks while the fart
+// button is held under cover. Subsidiary characters walking a lane are movers too, but never
+// cover a fart.
+class VehicleController : public engine::Component {
+public:
+    // One pooled road mover, shared between the pool and the list of active movers.
+    class Vehicle {
+    public:
+        Vehicle(std::int32_t lane, engine::Vec3 start, engine::Vec3 end, float width, float height,
+                AssetRef<VehicleData> data, engine::Ref<engine::GameObject> vehicleObject,
+                bool caught, bool isSubsidiary);
+
+        std::int32_t lane() const { return lane_; }
+        float width() const { return width_; }
+        float height() const { return height_; }
+        const AssetRef<VehicleData>& data() const { return data_; }
+        engine::GameObject* vehicleObject() const { return vehicleObject_.get(); }
+        bool isSubsidiary() const { return isSubsidiary_; }
+
+        engine::Vec3 start;
+        engine::Vec3 end;
+        bool caught = false;
+
+    private:
+        std::int32_t lane_;
+        float width_;
+        float height_;
+        AssetRef<VehicleData> data_;
+        engine::Ref<engine::GameObject> vehicleObject_;
+        bool isSubsidiary_;
+    };
+    using VehicleRef = std::shared_ptr<Vehicle>;
+
+    static constexpr const char* kFirstLaneLayer = "First Layer Vehicles";
+    static constexpr const char* kSecondLaneLayer = "Second Layer Vehicles";
+    static constexpr float kTaskWeight = 2.2f;  // movers a task asks for come this much more often
+    static constexpr float kCountDelay = 0.5f;  // game seconds from a catch to its count
+
+    static inline std::int32_t vehiclesCount = 0;
+    static inline std::vector<VehicleRef> vehicles;         // on the road, in spawn order
+    static inline std::vector<VehicleRef> vehiclesStorage;  // the pool, in the location's order
+    static inline bool isTutor = false;                     // no mover comes by itself
+
+    // True from the creation of the controller until the pool is built.
+    static bool initializing() { return initializing_; }
+    // At least one active mover that is not a subsidiary: a fart goes unnoticed.
+    static bool isCarOnRoad();
+
+    // The mover's own task is fulfilled already.
+    bool CheckCompletedTask(const Vehicle& vehicle) const;
+
+    float screenOrthographicWidth = 0;
+    std::vector<AssetRef<TaskData>> taskList;  // the level's Vehicle and Subsidiary tasks
+    RandomWeight<VehicleRef> randomWeight;
+
+    // The two repeated methods; each starts one spawn on its lane.
+    void AddCarToFirstLane();
+    void AddCarToSecondLane();
+    // The rhythms drawn for this game (seconds between spawns of each lane).
+    float firstLanePeriod() const { return firstLanePeriod_; }
+    float secondLanePeriod() const { return secondLanePeriod_; }
+
+    // As at launch.
+    static void ResetStatics();
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    engine::Routine BuildPool();
+    void AddPoolRecord(std::size_t index);
+    engine::Routine AddCarToLocation(int vehicleLane);
+    static void UpdateVehiclePosition(Vehicle& vehicle);
+    void catchVehicle(Vehicle& vehicle);
+    static engine::Routine IncrementTask(::Tasks task);
+    // The first task asking for exactly this mover, or null.
+    const TaskData* TaskFor(const VehicleData& data) const;
+
+    float firstLanePeriod_ = 0;
+    float secondLanePeriod_ = 0;
+    bool hasCamera_ = false;
+    static inline bool initializing_ = false;
+};
