@@ -1,17 +1,24 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/engine/Component.h"
 
 // The rate-the-app panel that the street game shows after some games. Each button hides
-// the panel afterwards.
+// the panel afterwards; none plays a sound.
 class RatePanelController : public engine::Component {
 public:
     // The game's store page, a setting of the build.
     std::string storePageUrl;
 
+    // How an address is opened: the system's browser in the game, a recorder in tests.
+    static inline std::function<void(const std::string&)> openUrl;
+
     void OnButtonNeverPressed();
     void OnButtonRateUsPressed();
     void OnButtonRemindLaterPressed();
+
+private:
+    void HidePanel();
 };

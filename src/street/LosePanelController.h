@@ -32,7 +32,7 @@ public:
     bool videoReady() const { return videoReady_; }
 
 protected:
-    void Start() override;
+    void Awake() override;
     void OnEnable() override;
     void LateUpdate() override;
 

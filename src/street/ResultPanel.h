@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/engine/GameObject.h"
@@ -17,6 +18,9 @@ public:
     static constexpr float kSlideOutSeconds = 0.45f;
     static constexpr float kSlideHoldSeconds = 0.05f;
     static constexpr float kSlideInSeconds = 0.26f;
+
+    // The leaderboard the player's experience goes to; a build setting.
+    static inline std::string leaderboardId;
 
     static void SlideIn(engine::GameObject* panel, engine::GameObject* body);
     // The experience towards the next player level; full at the last level.

@@ -1,0 +1,70 @@
+#include "street/LosePanelController.h"
+
+#include <cmath>
+#include <string>
+
+#include "core/GameManager.h"
+#include "platform/sdk/AdTypes.h"
+#include "services/MonetizationController.h"
+#include "street/GameController.h"
+#include "street/GamePoints.h"
+#include "street/ResultPanel.h"
+
+namespace {
+bool VideoAvailable() { return MonetizationController::CanShowAdType(sdk::AdType::REWARDED_VIDEO); }
+}  // namespace
+
+void LosePanelController::Awake() {
+    // Emptied when the panel first comes up, before Show fills it in the same call.
+    rows.Clear();
+    if (newRecord) newRecord->SetActive(false);
+}
+
+void LosePanelController::OnEnable() {
+    if (!VideoAvailable()) {
+        if (rewardVideoButton) rewardVideoButton->SetInteractable(false);
+        videoReady_ = false;
+    } else if (GameController::IsContinued && rewardVideoButton) {
+        rewardVideoButton->gameObject().SetActive(false);
+    }
+}
+
+void LosePanelController::LateUpdate() {
+    if (videoReady_ || !VideoAvailable()) return;
+    if (rewardVideoButton && !GameController::IsContinued) rewardVideoButton->SetInteractable(true);
+    videoReady_ = true;
+}
+
+void LosePanelController::Show(const std::vector<Task>& completedTasks) {
+    ResultPanel::SlideIn(losePanel.get(), loseBackgrPanel.get());
+    InitializeObjects(completedTasks);
+    ResultPanel::ReportExperience();
+}
+
+void LosePanelController::Hide() {
+    if (losePanel) losePanel->SetActive(false);
+}
+
+void LosePanelController::InitializeObjects(const std::vector<Task>& completedTasks) {
+    ResultPanel::ShowExperienceAndCoins(levelFillLine.get(), coinsText.get());
+    if (GameManager::GameType() == ::GameType::Levels) {
+        ResultPanel::FillLevelSummary(completedTasks, scoreLoseText.get(), newRecord.get(),
+                                      objectivesPanel.get(), rows);
+        return;
+    }
+    if (objectivesPanel) objectivesPanel->SetActive(false);
+    ResultPanel::ShowExperienceAndCoins(nullptr, coinsText.get());
+    if (scoreLoseText) {
+        scoreLoseText->text =
+            std::to_string(static_cast<long long>(std::floor(GamePoints::PointsGame)));
+    }
+}
+
+engine::Routine LosePanelController::AfterCallbackClosed(float delay) {
+    // Run on the game controller: hold this panel by a weak handle across the wait.
+    engine::Ref<LosePanelController> self(this);
+    co_await engine::WaitForSecondsRealtime(delay);
+    if (!self) co_return;
+    self->videoReady_ = false;
+    if (self->rewardVideoButton) self->rewardVideoButton->SetInteractable(false);
+}

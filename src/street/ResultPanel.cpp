@@ -1,0 +1,63 @@
+#include "street/ResultPanel.h"
+
+#include <cmath>
+#include <string>
+
+#include "core/GameManager.h"
+#include "core/Profile.h"
+#include "platform/sdk/GameServices.h"
+#include "platform/tween/Sequence.h"
+#include "street/GamePoints.h"
+#include "street/RoundHalfEven.h"
+
+void ResultPanel::SlideIn(engine::GameObject* panel, engine::GameObject* body) {
+    if (panel) panel->SetActive(true);
+    if (!body) return;
+    tween::Sequence::Create(*body)
+        .AppendMove({kSlideOutX, 0, 0}, kSlideOutSeconds)
+        .AppendInterval(kSlideHoldSeconds)
+        .AppendMove({0, 0, 0}, kSlideInSeconds)
+        .SetUpdate(tween::UpdateMode::Unscaled)
+        .Play();
+}
+
+float ResultPanel::ExperienceFill() {
+    const auto level = static_cast<std::size_t>(GameManager::GetPlayerLevel());
+    // The last player level has no next threshold: its bar shows full.
+    if (level >= Profile::PlayerLevels.size()) return 1;
+    return static_cast<float>(Profile::Experience()) /
+           static_cast<float>(Profile::PlayerLevels[level]);
+}
+
+int ResultPanel::HalfPoints() { return RoundHalfEven(GamePoints::PointsGame * 0.5f); }
+
+void ResultPanel::ShowExperienceAndCoins(ui::Image* fillLine, ui::Label* coinsText) {
+    if (fillLine) fillLine->fillAmount = ExperienceFill();
+    if (coinsText) coinsText->text = std::to_string(HalfPoints());
+}
+
+void ResultPanel::FillLevelSummary(const std::vector<Task>& tasks, ui::Label* scoreText,
+                                   engine::GameObject* newRecord,
+                                   engine::GameObject* objectivesPanel, const TaskRows& rows) {
+    std::size_t row = 0;
+    for (const Task& task : tasks) {
+        if (task.type != ::Tasks::Points) {
+            rows.Fill(row++, task, task.completed());
+            continue;
+        }
+        if (scoreText) {
+            scoreText->text =
+                std::to_string(static_cast<long long>(std::floor(GamePoints::PointsGame))) +
+                " / " + std::to_string(task.objective);
+        }
+        if (newRecord && GamePoints::PointsGame > static_cast<float>(GameManager::PreviousScore)) {
+            newRecord->SetActive(true);
+        }
+        if (tasks.size() == 1 && objectivesPanel) objectivesPanel->SetActive(false);
+    }
+}
+
+void ResultPanel::ReportExperience() {
+    if (!GameManager::isConnectedToProfileServices) return;
+    sdk::GameServices::ReportScore(GameManager::PlayerExperience(), leaderboardId, {});
+}

@@ -1,0 +1,123 @@
+#include "street/WinPanelController.h"
+
+#include <string>
+
+#include "core/GameManager.h"
+#include "platform/engine/Time.h"
+#include "platform/sdk/AdTypes.h"
+#include "platform/sdk/Ads.h"
+#include "services/MonetizationController.h"
+#include "street/GamePoints.h"
+#include "street/ResultPanel.h"
+#include "street/RoundHalfEven.h"
+
+namespace {
+constexpr int kLastChapter = 4;
+constexpr int kLastLevel = 7;
+
+void Show(const engine::Ref<engine::GameObject>& object, bool value) {
+    if (object) object->SetActive(value);
+}
+
+bool VideoAvailable() { return MonetizationController::CanShowAdType(sdk::AdType::REWARDED_VIDEO); }
+}  // namespace
+
+void WinPanelController::Awake() {
+    sdk::Ads::setRewardedVideoCallbacks(this);
+    if (scoreText) scoreText->text.clear();
+    Show(newRecord, false);
+    Show(oneStar, false);
+    Show(twoStars, false);
+    Show(threeStars, false);
+    rows.Clear();
+    if (doubleCoinsButton) doubleCoinsAnimator = doubleCoinsButton->gameObject().GetComponent<ui::Animator>();
+}
+
+void WinPanelController::OnEnable() {
+    if (!VideoAvailable()) DisableDoubleCoins();
+}
+
+void WinPanelController::LateUpdate() {
+    if (videoReady_ || !VideoAvailable()) return;
+    if (doubleCoinsButton) doubleCoinsButton->SetInteractable(true);
+    SetPlay(true);
+    videoReady_ = true;
+}
+
+void WinPanelController::SetPlay(bool value) {
+    if (doubleCoinsAnimator) doubleCoinsAnimator->SetBool(kPlayParameter, value);
+}
+
+void WinPanelController::DisableDoubleCoins() {
+    if (doubleCoinsButton) doubleCoinsButton->SetInteractable(false);
+    SetPlay(false);
+    videoReady_ = false;
+}
+
+void WinPanelController::Show(const std::vector<Task>& completedTasks, int rating) {
+    // The game controller registered first; the double-coins reward needs this panel to be
+    // the listener while its video plays, so it takes the registration again here.
+    sdk::Ads::setRewardedVideoCallbacks(this);
+    ResultPanel::SlideIn(winPanel.get(), winBackgrPanel.get());
+    InitializeObjects(completedTasks, rating);
+    ResultPanel::ReportExperience();
+}
+
+void WinPanelController::Hide() { Show(winPanel, false); }
+
+void WinPanelController::InitializeObjects(const std::vector<Task>& completedTasks, int rating) {
+    if (nextLevelButton) {
+        const bool lastLevel =
+            GameManager::SelectedChapter() == kLastChapter && GameManager::SelectedLevel() == kLastLevel;
+        engine::GameObject& button = *nextLevelButton;
+        if (button.childCount() > 0) {
+            if (auto* image = button.GetChild(0)->GetComponent<ui::Image>()) {
+                image->sprite = lastLevel ? finish : nextLevel;
+                if (lastLevel) image->SetNativeSize();
+            }
+        }
+        if (button.childCount() > 1) button.GetChild(1)->SetActive(!lastLevel);
+        if (button.childCount() > 2) button.GetChild(2)->SetActive(lastLevel);
+    }
+    ResultPanel::ShowExperienceAndCoins(levelFillLine.get(), coinsText.get());
+    if (GameManager::GameType() == ::GameType::Levels) {
+        ResultPanel::FillLevelSummary(completedTasks, scoreText.get(), newRecord.get(),
+                                      objectivesPanel.get(), rows);
+    } else {
+        Show(objectivesPanel, false);
+        if (scoreText) scoreText->text = std::to_string(RoundHalfEven(GamePoints::PointsGame));
+    }
+    Show(twoStars, rating >= 1);
+    Show(oneStar, rating >= 2);
+    Show(threeStars, rating == 3);
+}
+
+void WinPanelController::OnDoubleCoinsButtonPressed() {
+    if (VideoAvailable()) {
+        MonetizationController::ShowRewardedVideo(MonetizationController::PlacementDefault);
+    } else {
+        DisableDoubleCoins();
+    }
+}
+
+void WinPanelController::onRewardedVideoShowFailed() {
+    SetPlay(false);
+    videoReady_ = false;
+}
+
+void WinPanelController::onRewardedVideoClosed(bool finished) {
+    if (!finished) {
+        StartRoutine(AfterCallbackClosed(1));
+        return;
+    }
+    if (coinsText) coinsText->text = std::to_string(RoundHalfEven(GamePoints::PointsGame));
+    GameManager::SetPlayerCoins(GameManager::PlayerCoins() + ResultPanel::HalfPoints());
+    Show(levelsButton, true);
+    if (doubleCoinsButton) doubleCoinsButton->gameObject().SetActive(false);
+}
+
+engine::Routine WinPanelController::AfterCallbackClosed(float delay) {
+    co_await engine::WaitForSecondsRealtime(delay);
+    videoReady_ = false;  // the offer is gone
+    if (doubleCoinsButton) doubleCoinsButton->gameObject().SetActive(false);
+}
