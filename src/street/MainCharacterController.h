@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/data/ColorGradient.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
@@ -51,6 +52,10 @@ protected:
 
 private:
     engine::Routine InitializeObjects();
+    void Build();
+    // Gives every particle system that the effect's ParticlesContainer lists the two colours.
+    static void TintFart(engine::GameObject& effect, const ColorGradient& colors);
 
     static inline bool initializing_ = false;
+    static inline engine::Ref<MainCharacterController> owner_;  // the street that built the statics
 };

@@ -99,4 +99,5 @@ private:
 
     bool hasCamera_ = false;
     static inline bool initializing_ = false;
+    static inline engine::Ref<SideWalkElementsController> owner_;  // owns the statics
 };

@@ -41,4 +41,5 @@ private:
     engine::Routine CreateSubsidiary();
 
     static inline bool initializing_ = false;
+    static inline engine::Ref<SubsidiaryCharactersController> owner_;  // owns the statics
 };

@@ -102,4 +102,5 @@ private:
     float secondLanePeriod_ = 0;
     bool hasCamera_ = false;
     static inline bool initializing_ = false;
+    static inline engine::Ref<VehicleController> owner_;  // the street that owns the statics
 };

@@ -1,0 +1,259 @@
+#include "street/VehicleController.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "core/GameManager.h"
+#include "core/StreetReadiness.h"
+#include "platform/audio/Audio.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/Time.h"
+#include "platform/render/BoxCollider2D.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SkeletonAnimation.h"
+#include "street/FartController.h"
+#include "street/LocationController.h"
+#include "street/MoveTowards.h"
+
+namespace {
+
+const bool kReadinessAdded =
+    (StreetReadiness::Add("VehicleController", [] { return VehicleController::initializing(); }),
+     true);
+
+constexpr const char* kTag = "VehicleController";
+const engine::Vec3 kPoolPlace{-50, 0, 0};
+constexpr float kRetireDistanceSquared = 1e-10f;
+constexpr float kMinPeriod = 5, kMaxPeriod = 12;  // seconds between spawns of a lane
+
+bool SameMover(const TaskData& task, const VehicleData& data) {
+    return task.vehicle == data.vehicle && task.subsidiary == data.subsidiary &&
+           task.sidewalk == Sidewalks::None;
+}
+
+}  // namespace
+
+VehicleController::Vehicle::Vehicle(std::int32_t lane, engine::Vec3 start, engine::Vec3 end,
+                                    float width, float height, AssetRef<VehicleData> data,
+                                    engine::Ref<engine::GameObject> vehicleObject, bool caught,
+                                    bool isSubsidiary)
+    : start(start),
+      end(end),
+      caught(caught),
+      lane_(lane),
+      width_(width),
+      height_(height),
+      data_(std::move(data)),
+      vehicleObject_(vehicleObject),
+      isSubsidiary_(isSubsidiary) {}
+
+void VehicleController::ResetStatics() {
+    vehiclesCount = 0;
+    vehicles.clear();
+    vehiclesStorage.clear();
+    isTutor = false;
+    initializing_ = false;
+    owner_.reset();
+}
+
+bool VehicleController::isCarOnRoad() {
+    return std::any_of(vehicles.begin(), vehicles.end(),
+                       [](const VehicleRef& v) { return !v->isSubsidiary(); });
+}
+
+void VehicleController::Awake() {
+    owner_ = this;
+    initializing_ = true;
+    const render::Camera* camera = render::Camera::main();
+    if (!camera) {
+        engine::Log::Error(fmt::format("{} - no main camera: no traffic", kTag));
+        return;
+    }
+    hasCamera_ = true;
+    screenOrthographicWidth =
+        (camera->orthographicSize + camera->orthographicSize) * camera->aspect;
+    GameManager::SetVehiclesCaught(0);
+    GameManager::SetSubsidiariesCaught(0);
+    vehicles.clear();
+    vehiclesStorage.clear();
+    randomWeight = {};
+    StartRoutine(BuildPool());
+}
+
+void VehicleController::Start() {
+    if (isTutor) return;
+    firstLanePeriod_ = engine::Random::Range(kMinPeriod, kMaxPeriod);
+    secondLanePeriod_ = engine::Random::Range(kMinPeriod, kMaxPeriod);
+    InvokeRepeating(
+        "AddCarToFirstLane", [this] { AddCarToFirstLane(); }, 1, firstLanePeriod_);
+    InvokeRepeating(
+        "AddCarToSecondLane", [this] { AddCarToSecondLane(); }, 3, secondLanePeriod_);
+}
+
+engine::Routine VehicleController::BuildPool() {
+    co_await engine::WaitUntil([] { return !LocationController::initializing(); });
+    vehicles.clear();
+    const auto& movers = LocationController::vehicleData;
+    vehiclesCount = static_cast<std::int32_t>(movers.size());
+    if (GameManager::GameType() == GameType::Levels) {
+        const auto chapter = GameManager::Chapter();
+        const int level = GameManager::SelectedLevel();
+        if (chapter && level >= 0 && static_cast<std::size_t>(level) < chapter->levels.size() &&
+            chapter->levels[level]) {
+            for (const auto& task : chapter->levels[level]->tasks)
+                if (task &&
+                    (task->taskType == Tasks::Vehicle || task->taskType == Tasks::Subsidiary))
+                    taskList.push_back(task);
+        }
+    }
+    for (std::size_t index = 0; index < movers.size(); ++index) AddPoolRecord(index);
+    initializing_ = false;
+}
+
+void VehicleController::AddPoolRecord(std::size_t index) {
+    const AssetRef<VehicleData>& data = LocationController::vehicleData[index];
+    engine::GameObject* instance = nullptr;
+    if (data && data->vehicleTemplate) {
+        instance = &engine::GameObject::Instantiate(*data->vehicleTemplate, kPoolPlace, 0);
+    } else {
+        engine::Log::Error(fmt::format("{} - road mover {} has no template", kTag, index));
+        instance = &engine::GameObject::Create(data ? data->vehicleName : "Vehicle");
+        instance->transform.SetPosition(kPoolPlace);
+    }
+    engine::Vec2 size;
+    if (const auto* box = instance->GetComponent<render::BoxCollider2D>()) {
+        size = box->size;
+    } else {
+        engine::Log::Error(fmt::format("{} - {} has no box collider", kTag, instance->name()));
+    }
+    const bool isSubsidiary = !data || data->vehicle == GameData::Vehicles::None;
+    auto record = std::make_shared<Vehicle>(0, kPoolPlace, engine::Vec3{50, 0, 0}, size.x, size.y,
+                                            data, instance, false, isSubsidiary);
+    vehiclesStorage.push_back(record);
+    const bool asked = data && GameManager::GameType() == GameType::Levels && TaskFor(*data);
+    randomWeight.AddEntry(record, asked ? kTaskWeight : 1.0f);
+    instance->SetParent(&gameObject());
+    instance->SetActive(false);
+}
+
+const TaskData* VehicleController::TaskFor(const VehicleData& data) const {
+    for (const auto& task : taskList)
+        if (SameMover(*task, data)) return task.get();
+    return nullptr;
+}
+
+void VehicleController::AddCarToFirstLane() {
+    StartRoutine(AddCarToLocation(0));
+}
+
+void VehicleController::AddCarToSecondLane() {
+    StartRoutine(AddCarToLocation(1));
+}
+
+engine::Routine VehicleController::AddCarToLocation(int vehicleLane) {
+    // Only movers that may come: none of the same kind on the road (all subsidiaries share
+    // the kind None) and no fulfilled task of their own. With none left, this spawn is skipped.
+    const auto drawn = randomWeight.GetRandom([this](const VehicleRef& candidate) {
+        const auto kind = candidate->data() ? candidate->data()->vehicle : GameData::Vehicles::None;
+        const bool kindOnRoad =
+            std::any_of(vehicles.begin(), vehicles.end(), [&](const VehicleRef& v) {
+                return (v->data() ? v->data()->vehicle : GameData::Vehicles::None) == kind;
+            });
+        return !kindOnRoad && !CheckCompletedTask(*candidate);
+    });
+    if (!drawn) co_return;
+    const VehicleRef vehicle = *drawn;
+    engine::GameObject* instance = vehicle->vehicleObject();
+    if (!instance) co_return;
+    instance->SetActive(true);
+    vehicle->caught = false;
+
+    const float half = vehicle->width() * 0.5f + screenOrthographicWidth * 0.5f;
+    const auto& lanes = LocationController::vehiclePositionCoefficients;
+    const std::size_t lane = vehicleLane == 0 ? 0 : 1;
+    const float laneY = lanes.empty() ? 0.0f : lanes[std::min(lane, lanes.size() - 1)];
+    vehicle->start = {-half, laneY, 0};
+    vehicle->end = {half + 2, laneY, 0};
+    instance->transform.SetPosition(vehicle->start);
+
+    if (auto* skeleton = instance->GetComponentInChildren<render::SkeletonAnimation>()) {
+        skeleton->sortingLayerName = vehicleLane == 0 ? kSecondLaneLayer : kFirstLaneLayer;
+        skeleton->sortingOrder = 0;
+    }
+    instance->transform.localScale =
+        vehicleLane == 0 ? engine::Vec3{1, 1, 0} : engine::Vec3{0.85f, 0.85f, 0};
+    vehicles.push_back(vehicle);
+
+    co_await engine::WaitForSeconds(0.01);
+    if (vehicle->data()) {
+        audio::AudioManager& sounds = audio::Audio::Manager();
+        sounds.MarkPausable(sounds.PlaySound(vehicle->data()->vehicleSound));
+    }
+}
+
+void VehicleController::Update() {
+    if (vehicles.empty()) return;
+    const std::vector<VehicleRef> pass = vehicles;
+    for (const VehicleRef& vehicle : pass) {
+        if (!vehicle->vehicleObject()) continue;
+        UpdateVehiclePosition(*vehicle);
+        catchVehicle(*vehicle);
+    }
+}
+
+void VehicleController::UpdateVehiclePosition(Vehicle& vehicle) {
+    engine::GameObject* instance = vehicle.vehicleObject();
+    if (!instance) return;
+    const engine::Vec3 position = instance->transform.position();
+    if (street::SquaredDistance(position, vehicle.end) < kRetireDistanceSquared) {
+        instance->SetActive(false);
+        std::erase_if(vehicles, [&](const VehicleRef& v) { return v.get() == &vehicle; });
+        return;
+    }
+    const float speed = vehicle.data() ? vehicle.data()->vehicleSpeed : 0.0f;
+    instance->transform.SetPosition(
+        street::MoveTowards(position, vehicle.end, speed * engine::Time::deltaTime));
+}
+
+void VehicleController::catchVehicle(Vehicle& vehicle) {
+    if (!FartController::_isPointerDown || !isCarOnRoad() || taskList.empty()) return;
+    if (!vehicle.data()) return;
+    const VehicleData& data = *vehicle.data();
+    for (const auto& task : taskList) {
+        if (vehicle.caught) return;
+        if (task->taskType == Tasks::Vehicle && task->vehicle == data.vehicle) {
+            vehicle.caught = true;
+            StartRoutine(IncrementTask(Tasks::Vehicle));
+        } else if (task->taskType == Tasks::Subsidiary && task->subsidiary == data.subsidiary) {
+            vehicle.caught = true;
+            StartRoutine(IncrementTask(Tasks::Subsidiary));
+        }
+    }
+}
+
+engine::Routine VehicleController::IncrementTask(::Tasks task) {
+    co_await engine::WaitForSeconds(kCountDelay);
+    if (task == Tasks::Subsidiary) {
+        GameManager::SetSubsidiariesCaught(GameManager::SubsidiariesCaught() + 1);
+    } else if (task == Tasks::Vehicle) {
+        GameManager::SetVehiclesCaught(GameManager::VehiclesCaught() + 1);
+    }
+}
+
+bool VehicleController::CheckCompletedTask(const Vehicle& vehicle) const {
+    if (!vehicle.data()) return false;
+    const TaskData* task = TaskFor(*vehicle.data());
+    if (!task) return false;
+    if (task->taskType == Tasks::Vehicle) return GameManager::VehiclesCaught() >= task->objective;
+    if (task->taskType == Tasks::Subsidiary)
+        return GameManager::SubsidiariesCaught() >= task->objective;
+    return false;
+}
+
+void VehicleController::OnDestroy() {
+    if (owner_.get() != this) return;  // a newer street has taken over the statics
+    vehicles.clear();
+    vehiclesStorage.clear();
+}
