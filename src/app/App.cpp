@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include "core/Profile.h"
+#include "core/content/Content.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/Haptics.h"
 #include "platform/audio/SoundSetLoader.h"
@@ -86,6 +88,11 @@ int App::Run() {
     const auto profile = prefs::DataFolder::ProfileFile(folder);
     prefs::Preferences::Install(prefs::SqlitePreferencesStore::OpenOrFallback(profile));
     engine::Log::Info("Profile: " + profile.string());
+
+    // Content before the profile: the profile finds the current chapter by its asset name.
+    // Content that cannot be used stops here, with its one error line already logged.
+    if (!Content::LoadAtStartUp(GS_CONTENT_DIR)) return 1;
+    Profile::CheckData();
 
     // Written data moves into the profile file between scenes, never inside a frame.
     engine::World::SetSceneSwitchHook([] { prefs::Preferences::Store().Checkpoint(); });
