@@ -6,6 +6,7 @@
 
 #include "platform/engine/Log.h"
 #include "platform/sdk/DependencyCheck.h"
+#include "platform/sdk/FrameLoopQueue.h"
 #include "platform/sdk/JsonLinesAnalytics.h"
 #include "platform/sdk/PushMessaging.h"
 #include "support/TempFolder.h"
@@ -68,6 +69,7 @@ TEST(JsonLinesAnalytics, AFileThatCannotBeWrittenIsSaidOnceAndTheGameGoesOn) {
     sdk::JsonLinesAnalytics sink("/proc/no-such-folder/analytics.jsonl");
     sink.SetCollectionEnabled(true);
     for (int i = 0; i < 3; ++i) sink.LogEvent("MenuScene", {});
+    sdk::FrameLoopQueue::Drain();
     EXPECT_EQ(engine::Log::Count("Analytics: cannot write"), 1u);
 }
 
