@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "app/PlatformServices.h"
 #include "core/Profile.h"
 #include "core/content/Content.h"
 #include "platform/audio/Audio.h"
@@ -99,14 +100,17 @@ int App::Run() {
 
     auto backend = MakeBackend();
     StartAudio();
+    PlatformServices::Start(GS_CONTENT_DIR, folder);
     engine::SceneManager::Open(first);
     const auto limit = FrameLimit();
     long long frames = 0;
     while (backend->PumpEvents()) {
+        PlatformServices::Pump();
         engine::World::Step(backend->NextFrameSeconds());
         backend->Present();
         if (limit && ++frames >= *limit) break;
     }
+    PlatformServices::Stop();
     prefs::Preferences::Store().Checkpoint();
     if (options_.demo) {
         std::printf("demo: %lld frames, %.1f s of game time on %s\n", frames,

@@ -13,7 +13,13 @@ void AudioManager::SetBank(std::shared_ptr<const SoundBank> bank) {
 }
 
 const SoundClip* AudioManager::Lookup(std::string_view name) {
-    const SoundClip* clip = bank_ ? bank_->Find(name) : nullptr;
+    if (!bank_) {
+        // No sound set loaded (a test of another part, a tool): nothing can be called
+        // unknown, so the name goes through and a device finds nothing to play.
+        standIn_.name = std::string(name);
+        return &standIn_;
+    }
+    const SoundClip* clip = bank_->Find(name);
     if (!clip && warned_.insert(std::string(name)).second)
         engine::Log::Warning("Audio: no sound named \"" + std::string(name) +
                              "\" in the sound set; nothing plays");

@@ -24,6 +24,7 @@ public:
     const std::shared_ptr<const SoundBank>& sharedBank() const { return bank_; }
 
     // An unknown name plays nothing, gives the null handle and logs one warning per name.
+    // Before any sound set is loaded every name passes (and a device plays nothing).
     SoundHandle PlaySound(std::string_view name);
     void MarkPausable(SoundHandle sound);
     void PlayUiSound(std::string_view name);
@@ -59,6 +60,7 @@ private:
 
     std::shared_ptr<const SoundBank> bank_;
     std::set<std::string, std::less<>> warned_;
+    SoundClip standIn_;
     std::uint64_t nextHandle_ = 0;
     std::string music_;
     float musicVolume_ = 1;

@@ -24,10 +24,9 @@ FormatPlaceholders FormatPlaceholders::Scan(std::string_view text) {
             text.substr(i + 1, close == std::string_view::npos ? 0 : close - i - 1);
         if (close == std::string_view::npos || inside.empty() || inside.size() > 2 ||
             inside.find_first_not_of("0123456789") != std::string_view::npos) {
-            found.problem =
-                "\"" +
-                std::string(text.substr(i, close == std::string_view::npos ? 1 : close - i + 1)) +
-                "\" is not an argument like {0}";
+            const auto shown = text.substr(i, close == std::string_view::npos ? 1 : close - i + 1);
+            found.problem.reserve(shown.size() + 32);
+            found.problem.append(1, '"').append(shown).append("\" is not an argument like {0}");
             return found;
         }
         found.indices.insert(std::stoi(std::string(inside)));

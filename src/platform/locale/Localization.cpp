@@ -93,6 +93,10 @@ bool Localization::Load(const std::filesystem::path& file) {
     return LoadText(text.str());
 }
 
+bool Localization::LoadSheet(std::string_view name) {
+    return Load(std::filesystem::path(GS_CONTENT_DIR) / (std::string(name) + ".csv"));
+}
+
 bool Localization::SetLanguage(std::string_view name) {
     Sheet& state = State();
     for (std::size_t i = 0; i < state.languages.size(); ++i) {

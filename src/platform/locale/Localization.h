@@ -21,6 +21,9 @@ public:
     // Each text whose arguments do not fit gets an error line naming key and language.
     static bool Load(const std::filesystem::path& file);
     static bool LoadText(std::string_view csv);
+    // The sheet by its name in the game's content folder ("Localization" reads
+    // content/Localization.csv).
+    static bool LoadSheet(std::string_view name);
 
     // False (with a warning) for a language the sheet has no column for; the language stays.
     static bool SetLanguage(std::string_view name);

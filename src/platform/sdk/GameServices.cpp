@@ -16,6 +16,7 @@ struct State {
     std::atomic<bool> signedIn{false};
     std::atomic<bool> activated{false};
     std::string playerName = "Player";
+    std::string leaderboardId;
     std::function<void()> screen;
     AnswerThreads threads;
 };
@@ -30,6 +31,14 @@ void GameServices::Configure(std::shared_ptr<LeaderboardStore> store, bool signI
     if (store) Shared().store = std::move(store);
     Shared().signInSucceeds = signInSucceeds;
     Shared().playerName = std::move(playerName);
+}
+
+void GameServices::SetLeaderboardId(std::string id) {
+    Shared().leaderboardId = std::move(id);
+}
+
+const std::string& GameServices::LeaderboardId() {
+    return Shared().leaderboardId;
 }
 
 void GameServices::Activate() {
@@ -86,6 +95,7 @@ void GameServices::Reset() {
     Shared().signedIn = false;
     Shared().activated = false;
     Shared().playerName = "Player";
+    Shared().leaderboardId.clear();
     Shared().screen = nullptr;
 }
 

@@ -19,6 +19,9 @@ public:
 
     static void Configure(std::shared_ptr<LeaderboardStore> store, bool signInSucceeds,
                           std::string playerName);
+    // The leaderboard the game reports the player's experience to (a build setting).
+    static void SetLeaderboardId(std::string id);
+    static const std::string& LeaderboardId();
     static void Activate();
     static void Authenticate(bool allowPrompts, SignInCallback callback);
     static bool IsSignedIn();

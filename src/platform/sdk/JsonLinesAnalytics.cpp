@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/Log.h"
+#include "platform/sdk/FrameLoopQueue.h"
 
 namespace sdk {
 
@@ -65,7 +66,9 @@ void JsonLinesAnalytics::Append(const std::string& line) {
     out_.flush();
     if (!out_) {
         failed_ = true;  // said once; the game goes on without analytics
-        engine::Log::Error("Analytics: cannot write " + file_.string() + "; events are dropped");
+        // Events may come from another thread; the log belongs to the frame loop.
+        FrameLoopQueue::Post([line = "Analytics: cannot write " + file_.string() +
+                                     "; events are dropped"] { engine::Log::Error(line); });
     }
 }
 

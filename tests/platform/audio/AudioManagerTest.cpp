@@ -33,6 +33,13 @@ TEST_F(AudioManagerTest, UnknownNamePlaysNothingAndWarnsOncePerName) {
     EXPECT_TRUE(manager.currentMusic().empty());
 }
 
+TEST_F(AudioManagerTest, WithoutASoundSetNamesPassUnjudged) {
+    audio::RecordingAudioManager bare;
+    EXPECT_TRUE(bare.PlaySound("anything"));
+    EXPECT_EQ(bare.Names(Kind::Sound), std::vector<std::string>{"anything"});
+    EXPECT_TRUE(engine::Log::Captured().empty());
+}
+
 TEST_F(AudioManagerTest, SoundsGetTheirOwnHandlesAndOnlyMarkedOnesArePausable) {
     const auto a = manager.PlaySound("fart1");
     const auto b = manager.PlaySound("fart1");

@@ -89,7 +89,7 @@ TEST(GameSheet, HoldsEveryKeyInAllThirteenLanguagesAndLoadsClean) {
     Localization::Reset();
     engine::Log::ClearCapture();
     engine::Log::SetEcho(false);
-    ASSERT_TRUE(Localization::Load(std::filesystem::path(GS_CONTENT_DIR) / "Localization.csv"));
+    ASSERT_TRUE(Localization::LoadSheet("Localization"));
     EXPECT_TRUE(engine::Log::Captured().empty());
     const std::vector<std::string> languages = {
         "English", "Russian",  "Arabic", "German",     "Spanish",    "French", "Indonesian",

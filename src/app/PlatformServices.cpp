@@ -1,0 +1,43 @@
+#include "app/PlatformServices.h"
+
+#include "platform/prefs/DataFolder.h"
+#include "platform/sdk/Ads.h"
+#include "platform/sdk/Analytics.h"
+#include "platform/sdk/DependencyCheck.h"
+#include "platform/sdk/GameServices.h"
+#include "platform/sdk/InstallReferrer.h"
+#include "platform/sdk/JsonLinesAnalytics.h"
+#include "platform/sdk/LocalAdService.h"
+#include "platform/sdk/SdkSettings.h"
+#include "platform/sdk/SqliteLeaderboardStore.h"
+#include "services/MonetizationController.h"
+
+namespace app {
+
+void PlatformServices::Start(const std::filesystem::path& contentDir,
+                             const std::filesystem::path& dataFolder) {
+    const auto settings = sdk::SdkSettings::Load(contentDir / "settings.json");
+    MonetizationController::appKey = settings.adAppKey;
+    sdk::Ads::Install(std::make_unique<sdk::LocalAdService>(settings));
+    sdk::Analytics::Install(
+        std::make_shared<sdk::JsonLinesAnalytics>(dataFolder / settings.analyticsFileName));
+    sdk::DependencyCheck::Configure(sdk::DependencyStatus::Available,
+                                    settings.dependencyCheckSeconds);
+    sdk::InstallReferrer::Configure(settings.installReferrer);
+    sdk::GameServices::Configure(
+        sdk::SqliteLeaderboardStore::OpenOrFallback(prefs::DataFolder::ProfileFile(dataFolder)),
+        settings.signInSucceeds, settings.playerName);
+    sdk::GameServices::SetLeaderboardId(settings.leaderboardId);
+}
+
+void PlatformServices::Pump() {
+    sdk::Ads::Pump();
+}
+
+void PlatformServices::Stop() {
+    sdk::DependencyCheck::JoinAll();
+    sdk::InstallReferrer::JoinAll();
+    sdk::GameServices::JoinAll();
+}
+
+}  // namespace app

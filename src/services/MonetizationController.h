@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/engine/Component.h"
+#include "platform/sdk/AdTypes.h"
+#include "platform/sdk/Consent.h"
+#include "platform/sdk/ConsentForm.h"
+#include "platform/sdk/ConsentManager.h"
+
+// The game's one way to the advertising SDK: initialisation, rewarded videos by placement,
+// and the consent flow. The consent flow starts the first time a component is created and
+// is kept for the whole run.
+class MonetizationController : public engine::Component {
+public:
+    static inline const std::string PlacementContinueGame = "placement_continue_game";
+    static inline const std::string PlacementGameStore = "placement_game_store";
+    static inline const std::string PlacementDefault = "default";
+
+    // A build setting (content/settings.json); never logged.
+    static inline std::string appKey;
+    static inline sdk::ConsentManager* consentManager = nullptr;
+    static inline std::unique_ptr<sdk::ConsentForm> consentForm;
+
+    static void AdsInitialize();
+    static bool CanShowAdType(int adType);
+    static void ShowRewardedVideo(const std::string& placement);
+    static void ShowFormAsDialog();
+    static void UpdateConsentManager(const sdk::Consent& consent);
+
+    // The consent manager's and the form's answers.
+    static void onConsentInfoUpdated(const sdk::Consent& consent);
+    static void onFailedToUpdateConsentInfo(const sdk::ConsentError* error);
+    static void onConsentFormLoaded();
+    static void onConsentFormError(const sdk::ConsentError* error);
+    static void onConsentFormOpened();
+    static void onConsentFormClosed(const sdk::Consent& consent);
+
+    // Back to launch: no consent manager or form (tests).
+    static void ResetToLaunch();
+
+protected:
+    void Awake() override;
+};
