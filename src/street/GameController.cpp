@@ -242,7 +242,7 @@ void GameController::SetTasks() {
 void GameController::RemoveTutor() {
     for (const auto& object : ui_objects) Show(object, true);
     if (!canvas) return;
-    for (int i = 0; i < canvas->childCount(); ++i) {
+    for (std::size_t i = 0; i < canvas->childCount(); ++i) {
         GameObject* child = canvas->GetChild(i);
         if (child && child->name() == TutorialSteps) {
             GameObject::Destroy(child);

@@ -1,0 +1,185 @@
+#include "scenes/StreetScreen.h"
+
+#include <functional>
+
+#include "menus/RatePanelController.h"
+#include "platform/engine/AssetRegistry.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/render/Sprite.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Toggle.h"
+#include "scenes/LayoutLookup.h"
+#include "scenes/StreetSettings.h"
+#include "street/FartController.h"
+#include "street/GameController.h"
+#include "street/GamePoints.h"
+#include "street/LosePanelController.h"
+#include "street/PausePanelController.h"
+#include "street/ResultPanel.h"
+#include "street/StealthFartController.h"
+#include "street/WinPanelController.h"
+
+namespace scenes {
+
+using engine::GameObject;
+using engine::Ref;
+
+namespace {
+
+// A button calls a method of a component for as long as that component lives.
+template <class T>
+void Bind(ui::Button* button, T* target, void (T::*method)()) {
+    if (!button || !target) return;
+    Ref<T> ref(target);
+    button->onClick.AddListener([ref, method] {
+        if (ref) (ref.get()->*method)();
+    });
+}
+
+TaskRows ResultRows(const LayoutLookup& find, const std::string& panel) {
+    const std::string row = panel + "/Body/Objectives/Row";
+    const int n = StreetScreen::kTaskRows;
+    TaskRows rows;
+    rows.taskObject = find.Rows<GameObject>(row, n, "");
+    rows.taskSprite = find.Rows<ui::Image>(row, n, "Icon");
+    rows.taskObjective = find.Rows<ui::Label>(row, n, "Objective");
+    rows.taskCollected = find.Rows<ui::Label>(row, n, "Collected");
+    rows.taskCompleted = find.Rows<GameObject>(row, n, "Completed");
+    rows.taskBgComplete = find.Rows<GameObject>(row, n, "BgComplete");
+    rows.taskBgIncomplete = find.Rows<GameObject>(row, n, "BgIncomplete");
+    return rows;
+}
+
+void WireFartControls(const LayoutLookup& find) {
+    if (GameObject* button = find.Object(StreetScreen::kFartButton)) {
+        auto& fart = button->AddComponent<FartController>();
+        fart.fartButton = button->GetComponent<ui::Button>();
+        fart.fartProgressBar = find.Get<ui::Image>("FartPanel/FartBar/Fill");
+        fart.dynamicCircle = find.Object("FartPanel/FartButton/DynamicCircle");
+    }
+    if (GameObject* button = find.Object(StreetScreen::kStealthFartButton)) {
+        auto& stealth = button->AddComponent<StealthFartController>();
+        stealth.stealthFartButton = button->GetComponent<ui::Button>();
+        stealth.stealthFartProgressBar = find.Get<ui::Image>("StealthFartPanel/StealthBar/Fill");
+        stealth.dynamicCircle = find.Object("StealthFartPanel/StealthFartButton/DynamicCircle");
+    }
+    if (GameObject* value = find.Object("PointsBar/Value")) {
+        value->AddComponent<GamePoints>().gamePointsText = value->GetComponent<ui::Label>();
+    }
+}
+
+WinPanelController* WireWinPanel(const LayoutLookup& find, GameController& game) {
+    GameObject* panelObject = find.Object("WinPanel");
+    if (!panelObject) return nullptr;
+    auto& win = panelObject->AddComponent<WinPanelController>();
+    win.winPanel = panelObject;
+    win.winBackgrPanel = find.Object("WinPanel/Body");
+    win.scoreText = find.Get<ui::Label>("WinPanel/Body/Score");
+    win.oneStar = find.Object("WinPanel/Body/Stars/OneStar");
+    win.twoStars = find.Object("WinPanel/Body/Stars/TwoStars");
+    win.threeStars = find.Object("WinPanel/Body/Stars/ThreeStars");
+    win.newRecord = find.Object("WinPanel/Body/NewRecord");
+    win.objectivesPanel = find.Object("WinPanel/Body/Objectives");
+    win.rows = ResultRows(find, "WinPanel");
+    win.levelFillLine = find.Get<ui::Image>("WinPanel/Body/Experience/Fill");
+    win.coinsText = find.Get<ui::Label>("WinPanel/Body/Coins/Text");
+    win.finish = engine::AssetRegistry::Find<render::Sprite>("StreetUi.Finish");
+    win.nextLevel = engine::AssetRegistry::Find<render::Sprite>("StreetUi.NextLevel");
+    win.nextLevelButton = find.Object("WinPanel/Body/NextLevel");
+    win.doubleCoinsButton = find.Get<ui::Button>("WinPanel/Body/DoubleCoins");
+    win.levelsButton = find.Object("WinPanel/Body/Levels");
+    Bind(win.doubleCoinsButton.get(), &win, &WinPanelController::OnDoubleCoinsButtonPressed);
+    Bind(find.Get<ui::Button>("WinPanel/Body/NextLevel"), &game, &GameController::NextLevel);
+    Bind(find.Get<ui::Button>("WinPanel/Body/Levels"), &game, &GameController::OnLevelsClick);
+    return &win;
+}
+
+LosePanelController* WireLosePanel(const LayoutLookup& find, GameController& game) {
+    GameObject* panelObject = find.Object("LosePanel");
+    if (!panelObject) return nullptr;
+    auto& lose = panelObject->AddComponent<LosePanelController>();
+    lose.losePanel = panelObject;
+    lose.loseBackgrPanel = find.Object("LosePanel/Body");
+    lose.scoreLoseText = find.Get<ui::Label>("LosePanel/Body/Score");
+    lose.newRecord = find.Object("LosePanel/Body/NewRecord");
+    lose.objectivesPanel = find.Object("LosePanel/Body/Objectives");
+    lose.rows = ResultRows(find, "LosePanel");
+    lose.rewardVideoButton = find.Get<ui::Button>("LosePanel/Body/WatchVideo");
+    lose.coinsText = find.Get<ui::Label>("LosePanel/Body/Coins/Text");
+    lose.levelFillLine = find.Get<ui::Image>("LosePanel/Body/Experience/Fill");
+    Bind(lose.rewardVideoButton.get(), &game, &GameController::onPlayAgainClick);
+    Bind(find.Get<ui::Button>("LosePanel/Body/Levels"), &game, &GameController::OnLevelsClick);
+    Bind(find.Get<ui::Button>("LosePanel/Body/Restart"), &game, &GameController::Restart);
+    return &lose;
+}
+
+void WirePausePanel(const LayoutLookup& find, GameController& game) {
+    if (GameObject* body = find.Object("PausePanel/Body")) {
+        auto& pause = body->AddComponent<PausePanelController>();
+        pause.musicToggle = find.Get<ui::Toggle>("PausePanel/Body/Music");
+        pause.soundsToggle = find.Get<ui::Toggle>("PausePanel/Body/Sounds");
+        pause.vibraToggle = find.Get<ui::Toggle>("PausePanel/Body/Vibration");
+    }
+    Bind(find.Get<ui::Button>("PauseButton"), &game, &GameController::onClickMenu);
+    Bind(find.Get<ui::Button>("PausePanel/Body/Resume"), &game, &GameController::onContinueClick);
+    Bind(find.Get<ui::Button>("PausePanel/Body/Home"), &game, &GameController::onMenuExitClick);
+    Bind(find.Get<ui::Button>("PausePanel/Body/Restart"), &game, &GameController::Restart);
+    Bind(find.Get<ui::Button>("PausePanel/Body/Levels"), &game, &GameController::OnLevelsClick);
+}
+
+GameObject* WireRatePanel(const LayoutLookup& find) {
+    GameObject* panel = find.Object("RatePanel");
+    if (!panel) return nullptr;
+    auto& rate = panel->AddComponent<RatePanelController>();
+    rate.storePageUrl = StreetSettings::StorePageUrl();
+    Bind(find.Get<ui::Button>("RatePanel/Body/RateUs"), &rate, &RatePanelController::OnButtonRateUsPressed);
+    Bind(find.Get<ui::Button>("RatePanel/Body/Later"), &rate, &RatePanelController::OnButtonRemindLaterPressed);
+    Bind(find.Get<ui::Button>("RatePanel/Body/Never"), &rate, &RatePanelController::OnButtonNeverPressed);
+    return panel;
+}
+
+void WireGameController(const LayoutLookup& find, GameController& game) {
+    game.canvas = &find.root();
+    game.ui_objects = {find.Object("PauseButton"), find.Object("FartPanel"), find.Object("StealthFartPanel")};
+    game.stealthFartPanel = find.Object("StealthFartPanel");
+    game.loadingScreen = find.Object("LoadingScreen");
+    game.pausePanel = find.Object("PausePanel");
+    game.pauseBackgrPanel = find.Object("PausePanel/Body");
+    game.gamePointsTaskBar = find.Object("PointsTaskBar");
+    game.gamePointsBar = find.Object("PointsBar");
+    game.gamePointsTask = find.Get<ui::Label>("PointsTaskBar/Target");
+    game.gamePointsCollected = find.Get<ui::Label>("PointsTaskBar/Collected");
+    game.taskBar = find.Object("TaskBar");
+    game.taskObject = find.Rows<GameObject>("TaskBar/Row", StreetScreen::kTaskRows, "");
+    game.taskSprite = find.Rows<ui::Image>("TaskBar/Row", StreetScreen::kTaskRows, "Icon");
+    game.taskObjective = find.Rows<ui::Label>("TaskBar/Row", StreetScreen::kTaskRows, "Objective");
+    game.taskCollected = find.Rows<ui::Label>("TaskBar/Row", StreetScreen::kTaskRows, "Collected");
+    game.callbackContinueButton = find.Get<ui::Button>("ContinueButton");
+    Bind(game.callbackContinueButton.get(), &game, &GameController::onPlayAgainClick);
+}
+
+}  // namespace
+
+GameObject* StreetScreen::Build(GameController& controller) {
+    const auto layout = engine::AssetRegistry::Find<engine::ObjectTemplate>(kLayout);
+    if (!layout) {
+        engine::Log::Error(std::string("RecordGameScene: the layout \"") + kLayout +
+                           "\" is not in the content; the street has no screen");
+        return nullptr;
+    }
+    GameObject& root = GameObject::Instantiate(*layout);
+    const LayoutLookup find(root, kLayout);
+    ResultPanel::leaderboardId = StreetSettings::LeaderboardId();
+    WireFartControls(find);
+    WireGameController(find, controller);
+    controller.winPanel = WireWinPanel(find, controller);
+    controller.losePanel = WireLosePanel(find, controller);
+    WirePausePanel(find, controller);
+    controller.RatePanel = WireRatePanel(find);
+    return &root;
+}
+
+}  // namespace scenes

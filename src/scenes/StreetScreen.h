@@ -1,0 +1,23 @@
+#pragma once
+
+namespace engine {
+class GameObject;
+}
+class GameController;
+
+namespace scenes {
+
+// The street screen: the interface of a game, built from the layout "Layout.RecordGameScene"
+// in content, with the game's components added and their fields and buttons wired by path.
+class StreetScreen {
+public:
+    static constexpr const char* kLayout = "Layout.RecordGameScene";
+    static constexpr const char* kFartButton = "FartPanel/FartButton";
+    static constexpr const char* kStealthFartButton = "StealthFartPanel/StealthFartButton";
+    static constexpr int kTaskRows = 4;
+
+    // The screen's root object; null (with one error line) when the layout is missing.
+    static engine::GameObject* Build(GameController& controller);
+};
+
+}  // namespace scenes
