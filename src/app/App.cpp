@@ -22,13 +22,20 @@
 #include "platform/prefs/DataFolder.h"
 #include "platform/prefs/PreferencesStore.h"
 #include "platform/prefs/SqlitePreferencesStore.h"
+#include "platform/ui/EventSystem.h"
+#include "scenes/SceneContent.h"
 #include "scenes/SceneList.h"
+#include "scenes/StreetSelection.h"
+#include "street/AutoPlayer.h"
+#include "street/GameController.h"
 
 namespace app {
 
 namespace {
-// How long the demo plays when no --frames is given: ten seconds at 60 frames a second.
-constexpr long long kDemoFrames = 600;
+// The demo plays until its game has booked a result; this many frames (20 minutes of a
+// headless run) at most.
+constexpr long long kDemoFrames = 60LL * 60 * 20;
+constexpr const char* kStreetScene = "RecordGameScene";
 
 std::string SceneNames() {
     std::string names;
@@ -71,10 +78,34 @@ int App::ExportSounds() const {
     return written && bank->Size() > 0 ? 0 : 1;
 }
 
+std::string App::SelectGame() const {
+    const bool chosen = options_.gameType || options_.demo;
+    if (!chosen) {
+        if (options_.chapter || options_.level) return "--chapter and --level need --game-type";
+        return {};
+    }
+    const ::GameType type = options_.gameType == "Record" ? ::GameType::Record : ::GameType::Levels;
+    return scenes::StreetSelection::Select(type, options_.chapter.value_or(0),
+                                           options_.level.value_or(0));
+}
+
+void App::PrintDemoResult(std::uint32_t seed, long long frames) const {
+    const auto& result = GameController::lastResult;
+    if (!result) {
+        std::printf("demo: no result after %lld frames (seed %u)\n", frames, seed);
+        return;
+    }
+    std::printf(
+        "demo: %s chapter %d level %d: %d points, %d coins, %d stars (seed %u, %lld frames)\n",
+        result->won ? "won" : "lost", options_.chapter.value_or(0), options_.level.value_or(0),
+        result->points, result->coins, result->stars, seed, frames);
+}
+
 int App::Run() {
     if (options_.exportSounds) return ExportSounds();
     scenes::RegisterAllScenes();
-    const std::string first = options_.scene.value_or(scenes::FirstScene());
+    const std::string first =
+        options_.scene.value_or(options_.demo ? kStreetScene : scenes::FirstScene());
     if (!engine::SceneManager::IsRegistered(first)) {
         std::fprintf(stderr, "gassy-street: --scene %s: no such scene (scenes: %s)\n",
                      first.c_str(), SceneNames().c_str());
@@ -87,13 +118,27 @@ int App::Run() {
 
     const auto folder = options_.dataDir.value_or(prefs::DataFolder::Default());
     const auto profile = prefs::DataFolder::ProfileFile(folder);
-    prefs::Preferences::Install(prefs::SqlitePreferencesStore::OpenOrFallback(profile));
-    engine::Log::Info("Profile: " + profile.string());
+    if (options_.demo && !options_.dataDir) {
+        // The demo plays on a fresh profile of its own and leaves the player's alone.
+        prefs::Preferences::ResetToMemory();
+        engine::Log::Info("Profile: in memory (demo)");
+    } else {
+        prefs::Preferences::Install(prefs::SqlitePreferencesStore::OpenOrFallback(profile));
+        engine::Log::Info("Profile: " + profile.string());
+    }
 
-    // Content before the profile: the profile finds the current chapter by its asset name.
+    // Templates and layouts first, then the data assets that name them; the data assets
+    // before the profile: the profile finds the current chapter by its asset name.
     // Content that cannot be used stops here, with its one error line already logged.
+    scenes::SceneContent::Load(GS_CONTENT_DIR);
     if (!Content::LoadAtStartUp(GS_CONTENT_DIR)) return 1;
     Profile::CheckData();
+    if (const std::string error = SelectGame(); !error.empty()) {
+        std::fprintf(stderr, "gassy-street: %s\n", error.c_str());
+        return 2;
+    }
+    AutoPlayer::enabled = options_.autoplay || options_.demo;
+    engine::World::SetInputPhase([] { ui::EventSystem::DispatchQueued(); });
 
     // Written data moves into the profile file between scenes, never inside a frame.
     engine::World::SetSceneSwitchHook([] { prefs::Preferences::Store().Checkpoint(); });
@@ -109,13 +154,11 @@ int App::Run() {
         engine::World::Step(backend->NextFrameSeconds());
         backend->Present();
         if (limit && ++frames >= *limit) break;
+        if (options_.demo && GameController::lastResult) break;
     }
     PlatformServices::Stop();
     prefs::Preferences::Store().Checkpoint();
-    if (options_.demo) {
-        std::printf("demo: %lld frames, %.1f s of game time on %s\n", frames,
-                    static_cast<double>(engine::Time::time), first.c_str());
-    }
+    if (options_.demo) PrintDemoResult(seed, frames);
     return 0;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <string>
 
 #include "app/Options.h"
 #include "platform/backend/headless/Backend.h"
@@ -22,6 +24,10 @@ private:
     // The sound set, rendered from its recipes, for the audio manager the run plays through.
     void StartAudio() const;
     int ExportSounds() const;
+    // The game chosen by --game-type, --chapter and --level (or the demo's); an error text
+    // when the choice does not exist.
+    std::string SelectGame() const;
+    void PrintDemoResult(std::uint32_t seed, long long frames) const;
 
     Options options_;
 };

@@ -37,7 +37,7 @@ const std::vector<Flag>& Flags() {
              o.headless = true;
              return std::string();
          }},
-        {"--demo", "", "play the built-in demo (headless unless a window is available)",
+        {"--demo", "", "an autoplayed level game to its result, then one result line",
          [](Options& o, std::string_view) {
              o.demo = true;
              return std::string();
@@ -68,6 +68,27 @@ const std::vector<Flag>& Flags() {
          [](Options& o, std::string_view v) {
              if (v.empty()) return std::string("a folder");
              o.exportSounds = std::filesystem::path(v);
+             return std::string();
+         }},
+        {"--game-type", "Levels|Record", "start a level game or a record game directly",
+         [](Options& o, std::string_view v) {
+             if (v != "Levels" && v != "Record") return std::string("Levels or Record");
+             o.gameType = std::string(v);
+             return std::string();
+         }},
+        {"--chapter", "C", "the chapter of that game, from 0 (default 0)",
+         [](Options& o, std::string_view v) {
+             o.chapter = ParseNumber<int>(v, 0, 1000);
+             return o.chapter ? std::string() : "a chapter number from 0";
+         }},
+        {"--level", "L", "the level of that chapter, from 0 (default 0)",
+         [](Options& o, std::string_view v) {
+             o.level = ParseNumber<int>(v, 0, 1000);
+             return o.level ? std::string() : "a level number from 0";
+         }},
+        {"--autoplay", "", "a built-in player plays the street game with the pointer",
+         [](Options& o, std::string_view) {
+             o.autoplay = true;
              return std::string();
          }},
         {"--help", "", "show this help",

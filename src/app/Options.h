@@ -19,6 +19,11 @@ struct Options {
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::string> scene;
     std::optional<std::filesystem::path> exportSounds;
+    // A game chosen on the command line, started without the menus.
+    std::optional<std::string> gameType;  // "Levels" or "Record"
+    std::optional<int> chapter;
+    std::optional<int> level;
+    bool autoplay = false;
 };
 
 struct ParsedOptions {

@@ -24,4 +24,6 @@ void RatePanelController::OnButtonRemindLaterPressed() {
     HidePanel();
 }
 
-void RatePanelController::HidePanel() { gameObject().SetActive(false); }
+void RatePanelController::HidePanel() {
+    gameObject().SetActive(false);
+}

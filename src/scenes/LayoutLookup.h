@@ -21,7 +21,8 @@ public:
     engine::GameObject* Object(std::string_view path) const {
         engine::GameObject* found = root_.Find(path);
         if (!found) {
-            engine::Log::Error("Layout \"" + layout_ + "\" has no object \"" + std::string(path) + "\"");
+            engine::Log::Error("Layout \"" + layout_ + "\" has no object \"" + std::string(path) +
+                               "\"");
         }
         return found;
     }
@@ -40,7 +41,8 @@ public:
 
     // "Prefix0/Suffix", "Prefix1/Suffix", ... for `count` rows.
     template <class T>
-    std::vector<engine::Ref<T>> Rows(std::string_view prefix, int count, std::string_view suffix) const {
+    std::vector<engine::Ref<T>> Rows(std::string_view prefix, int count,
+                                     std::string_view suffix) const {
         std::vector<engine::Ref<T>> rows;
         for (int i = 0; i < count; ++i) {
             std::string path = std::string(prefix) + std::to_string(i);

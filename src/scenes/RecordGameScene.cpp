@@ -44,7 +44,8 @@ void BuildStreetActors() {
     GameObject::Create("MainCharacterController").AddComponent<MainCharacterController>();
     GameObject::Create("VehicleController").AddComponent<VehicleController>();
     GameObject::Create("SideWalkElementsController").AddComponent<SideWalkElementsController>();
-    GameObject::Create("SubsidiaryCharactersController").AddComponent<SubsidiaryCharactersController>();
+    GameObject::Create("SubsidiaryCharactersController")
+        .AddComponent<SubsidiaryCharactersController>();
 }
 
 }  // namespace
@@ -58,6 +59,7 @@ void BuildRecordGameScene(engine::Scene&) {
         auto& player = GameObject::Create("AutoPlayer").AddComponent<AutoPlayer>();
         player.fartButton = screen->Find(StreetScreen::kFartButton);
         player.stealthFartButton = screen->Find(StreetScreen::kStealthFartButton);
+        player.game = &controller;
     }
 }
 

@@ -1,11 +1,13 @@
 #include "scenes/SceneList.h"
 
 #include "scenes/EngineSampleScene.h"
+#include "scenes/RecordGameScene.h"
 
 namespace scenes {
 
 const std::vector<SceneEntry>& AllScenes() {
     static const std::vector<SceneEntry> scenes = {
+        {"RecordGameScene", 5, &BuildRecordGameScene},
         {"EngineSample", 100, &BuildEngineSampleScene},
     };
     return scenes;
@@ -18,7 +20,7 @@ void RegisterAllScenes() {
 }
 
 std::string FirstScene() {
-    return "EngineSample";
+    return "RecordGameScene";
 }
 
 }  // namespace scenes

@@ -135,15 +135,19 @@ GameObject* WireRatePanel(const LayoutLookup& find) {
     if (!panel) return nullptr;
     auto& rate = panel->AddComponent<RatePanelController>();
     rate.storePageUrl = StreetSettings::StorePageUrl();
-    Bind(find.Get<ui::Button>("RatePanel/Body/RateUs"), &rate, &RatePanelController::OnButtonRateUsPressed);
-    Bind(find.Get<ui::Button>("RatePanel/Body/Later"), &rate, &RatePanelController::OnButtonRemindLaterPressed);
-    Bind(find.Get<ui::Button>("RatePanel/Body/Never"), &rate, &RatePanelController::OnButtonNeverPressed);
+    Bind(find.Get<ui::Button>("RatePanel/Body/RateUs"), &rate,
+         &RatePanelController::OnButtonRateUsPressed);
+    Bind(find.Get<ui::Button>("RatePanel/Body/Later"), &rate,
+         &RatePanelController::OnButtonRemindLaterPressed);
+    Bind(find.Get<ui::Button>("RatePanel/Body/Never"), &rate,
+         &RatePanelController::OnButtonNeverPressed);
     return panel;
 }
 
 void WireGameController(const LayoutLookup& find, GameController& game) {
     game.canvas = &find.root();
-    game.ui_objects = {find.Object("PauseButton"), find.Object("FartPanel"), find.Object("StealthFartPanel")};
+    game.ui_objects = {find.Object("PauseButton"), find.Object("FartPanel"),
+                       find.Object("StealthFartPanel")};
     game.stealthFartPanel = find.Object("StealthFartPanel");
     game.loadingScreen = find.Object("LoadingScreen");
     game.pausePanel = find.Object("PausePanel");

@@ -23,6 +23,8 @@ void StreetSelection::HandOverCatalogues() {
         GameManager::stealthFartEffects = content.stealthFartEffects;
     }
     if (GameManager::specialItems.empty()) GameManager::specialItems = content.specialItems;
+    // The level selection makes the chapter records before any game books into them.
+    GameManager::GetChapters();
 }
 
 std::string StreetSelection::Select(::GameType type, int chapter, int level) {

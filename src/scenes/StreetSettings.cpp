@@ -11,7 +11,9 @@ namespace scenes {
 
 namespace {
 
-std::filesystem::path SettingsFile() { return std::filesystem::path(GS_CONTENT_DIR) / "settings.json"; }
+std::filesystem::path SettingsFile() {
+    return std::filesystem::path(GS_CONTENT_DIR) / "settings.json";
+}
 
 std::string ReadStorePage() {
     std::ifstream in(SettingsFile(), std::ios::binary);
@@ -22,7 +24,8 @@ std::string ReadStorePage() {
         page = &root["links"]["storePage"];
     }
     if (!page || !page->is_string()) {
-        engine::Log::Error("Settings: links.storePage is missing or not a text; the rate button opens nothing");
+        engine::Log::Error(
+            "Settings: links.storePage is missing or not a text; the rate button opens nothing");
         return {};
     }
     return page->get<std::string>();

@@ -50,7 +50,8 @@ void FartController::OnDestroy() {
 void FartController::OnPointerDown(const ui::PointerEvent&) {
     // Taken whatever the button's state: after a win the character may still fart.
     MainCharacterController::PlayFartEffect();
-    InvokeRepeating(kFartSoundInvoke, [this] { PlayFartSound(); }, 0, kFartSoundPeriod);
+    InvokeRepeating(
+        kFartSoundInvoke, [this] { PlayFartSound(); }, 0, kFartSoundPeriod);
     _isPointerDown = true;
 }
 
@@ -61,7 +62,9 @@ void FartController::OnPointerUp(const ui::PointerEvent&) {
     CancelInvoke(kFartSoundInvoke);
 }
 
-void FartController::PlayFartSound() { SoundManagerController::FartSound(); }
+void FartController::PlayFartSound() {
+    SoundManagerController::FartSound();
+}
 
 void FartController::SetInteractable(bool value) {
     if (fartButton) fartButton->SetInteractable(value);

@@ -34,8 +34,8 @@ using engine::Time;
 
 namespace {
 
-const bool kAdded = (StreetReadiness::Add("GameController", [] { return GameController::initializing(); }),
-                     true);
+const bool kAdded =
+    (StreetReadiness::Add("GameController", [] { return GameController::initializing(); }), true);
 
 constexpr render::Color kWhite{255, 255, 255, 255};
 constexpr render::Color kGreen{0, 255, 0, 255};
@@ -70,10 +70,14 @@ void Slide(GameObject* body, engine::Vec3 last) {
 
 std::int32_t CaughtCounter(::Tasks type) {
     switch (type) {
-        case ::Tasks::Vehicle: return GameManager::VehiclesCaught();
-        case ::Tasks::Subsidiary: return GameManager::SubsidiariesCaught();
-        case ::Tasks::Sidewalk: return GameManager::SidewalksCaught();
-        case ::Tasks::Points: return static_cast<std::int32_t>(GamePoints::PointsGame);
+        case ::Tasks::Vehicle:
+            return GameManager::VehiclesCaught();
+        case ::Tasks::Subsidiary:
+            return GameManager::SubsidiariesCaught();
+        case ::Tasks::Sidewalk:
+            return GameManager::SidewalksCaught();
+        case ::Tasks::Points:
+            return static_cast<std::int32_t>(GamePoints::PointsGame);
     }
     return 0;
 }
@@ -110,7 +114,8 @@ AssetRef<LevelData> GameController::CurrentLevel() {
         return current->levels[kTutorialLevel];
     }
     const ChapterData* data = At(GameManager::chapters, chapter);
-    if (!data || level < 0 || static_cast<std::size_t>(level) >= data->levels.size()) return nullptr;
+    if (!data || level < 0 || static_cast<std::size_t>(level) >= data->levels.size())
+        return nullptr;
     return data->levels[static_cast<std::size_t>(level)];
 }
 
@@ -132,9 +137,13 @@ void GameController::Start() {
     sdk::Ads::setRewardedVideoCallbacks(this);
 }
 
-void GameController::OnDisable() { taskList.clear(); }
+void GameController::OnDisable() {
+    taskList.clear();
+}
 
-void GameController::OnDestroy() { taskList.clear(); }
+void GameController::OnDestroy() {
+    taskList.clear();
+}
 
 engine::Routine GameController::initializeObjects() {
     isLost = isWin = false;
@@ -173,7 +182,8 @@ engine::Routine GameController::initTasks() {
          {A::CHAPTER_PARAM, GameManager::SelectedChapter()},
          {A::LEVEL_PARAM, GameManager::SelectedLevel()},
          {A::CHARACTER_FART_PARAM, std::string(EnumName(character.selectedFartType))},
-         {A::CHARACTER_STEALTH_FART_PARAM, std::string(EnumName(character.selectedStealthFartType))},
+         {A::CHARACTER_STEALTH_FART_PARAM,
+          std::string(EnumName(character.selectedStealthFartType))},
          {A::CHARACTER_OUTFIT_PARAM, std::string(EnumName(character.selectedOutfitType))}});
 
     if (GameManager::GameType() == ::GameType::Record) {
@@ -362,12 +372,13 @@ void GameController::SendResultEvent(const char* eventName) {
     using A = AnalyticsController;
     const auto points = static_cast<std::int64_t>(std::floor(GamePoints::PointsGame));
     AnalyticsController::SendEventWithParams(
-        eventName, {{A::GAME_TYPE_PARAM, std::string(EnumName(GameManager::GameType()))},
-                    {A::CHARACTER_PARAM, std::string(EnumName(GameManager::GetSelectedCharacter()))},
-                    {A::CHAPTER_PARAM, GameManager::SelectedChapter()},
-                    {A::LEVEL_PARAM, GameManager::SelectedLevel()},
-                    {A::COINS_PARAM, std::to_string(points)},
-                    {A::SCORE_PARAM, points}});
+        eventName,
+        {{A::GAME_TYPE_PARAM, std::string(EnumName(GameManager::GameType()))},
+         {A::CHARACTER_PARAM, std::string(EnumName(GameManager::GetSelectedCharacter()))},
+         {A::CHAPTER_PARAM, GameManager::SelectedChapter()},
+         {A::LEVEL_PARAM, GameManager::SelectedLevel()},
+         {A::COINS_PARAM, std::to_string(points)},
+         {A::SCORE_PARAM, points}});
 }
 
 int GameController::CalculateLevelRating(int gamePoints) const {
@@ -396,7 +407,8 @@ engine::Routine GameController::showWinPanel(float delay) {
     const int coins = RoundHalfEven(GamePoints::Difference * 0.5f);
     const auto experience = static_cast<int>(GamePoints::Difference);
     const auto score = static_cast<int>(GamePoints::PointsGame);
-    ChooseLevelController::SaveLevelProgress(true, chapter, level, rating, coins, experience, score);
+    ChooseLevelController::SaveLevelProgress(true, chapter, level, rating, coins, experience,
+                                             score);
     lastResult = GameResult{true, score, coins, experience, rating};
 
     if (!Profile::RatePanelNeverClick()) {
@@ -473,7 +485,9 @@ void GameController::onRewardedVideoClosed(bool finished) {
     if (callbackContinueButton) callbackContinueButton->gameObject().SetActive(true);
 }
 
-void GameController::onRewardedVideoShowFailed() { IsCanContinue = false; }
+void GameController::onRewardedVideoShowFailed() {
+    IsCanContinue = false;
+}
 
 void GameController::onClickMenu() {
     SoundManagerController::ClickUiSound();
@@ -536,11 +550,14 @@ void GameController::NextLevel() {
     } else {
         GameManager::SetSelectedChapter(chapter + 1);
         GameManager::SetSelectedLevel(0);
-        if (const auto* next = At(GameManager::chapters, chapter + 1); next && chapter + 1 <= kLastChapter) {
+        if (const auto* next = At(GameManager::chapters, chapter + 1);
+            next && chapter + 1 <= kLastChapter) {
             GameManager::SetChapter(GameManager::chapters[static_cast<std::size_t>(chapter + 1)]);
         }
     }
     engine::SceneManager::ReloadActiveScene();
 }
 
-void GameController::OnWinPressed() { Win(); }
+void GameController::OnWinPressed() {
+    Win();
+}

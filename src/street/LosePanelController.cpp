@@ -11,7 +11,9 @@
 #include "street/ResultPanel.h"
 
 namespace {
-bool VideoAvailable() { return MonetizationController::CanShowAdType(sdk::AdType::REWARDED_VIDEO); }
+bool VideoAvailable() {
+    return MonetizationController::CanShowAdType(sdk::AdType::REWARDED_VIDEO);
+}
 }  // namespace
 
 void LosePanelController::Awake() {

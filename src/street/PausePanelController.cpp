@@ -10,7 +10,8 @@ namespace {
 // The "off" background: the image on the toggle's first child.
 void ShowOffBackground(ui::Toggle* toggle, bool off) {
     if (!toggle || toggle->gameObject().childCount() == 0) return;
-    if (auto* image = toggle->gameObject().GetChild(0)->GetComponent<ui::Image>()) image->SetEnabled(off);
+    if (auto* image = toggle->gameObject().GetChild(0)->GetComponent<ui::Image>())
+        image->SetEnabled(off);
 }
 
 void Prepare(ui::Toggle* toggle, bool setting) {
@@ -26,8 +27,10 @@ void PausePanelController::Start() {
     Prepare(vibraToggle.get(), GameManager::GameVibration());
     // Attached only now, so that showing the stored settings raises no event.
     if (musicToggle) musicToggle->onValueChanged.AddListener([this](bool v) { OnMusicChanged(v); });
-    if (soundsToggle) soundsToggle->onValueChanged.AddListener([this](bool v) { OnSoundsChanged(v); });
-    if (vibraToggle) vibraToggle->onValueChanged.AddListener([this](bool v) { OnVibrationChanged(v); });
+    if (soundsToggle)
+        soundsToggle->onValueChanged.AddListener([this](bool v) { OnSoundsChanged(v); });
+    if (vibraToggle)
+        vibraToggle->onValueChanged.AddListener([this](bool v) { OnVibrationChanged(v); });
 }
 
 void PausePanelController::OnSoundsChanged(bool value) {

@@ -29,7 +29,9 @@ float ResultPanel::ExperienceFill() {
            static_cast<float>(Profile::PlayerLevels[level]);
 }
 
-int ResultPanel::HalfPoints() { return RoundHalfEven(GamePoints::PointsGame * 0.5f); }
+int ResultPanel::HalfPoints() {
+    return RoundHalfEven(GamePoints::PointsGame * 0.5f);
+}
 
 void ResultPanel::ShowExperienceAndCoins(ui::Image* fillLine, ui::Label* coinsText) {
     if (fillLine) fillLine->fillAmount = ExperienceFill();
@@ -47,8 +49,8 @@ void ResultPanel::FillLevelSummary(const std::vector<Task>& tasks, ui::Label* sc
         }
         if (scoreText) {
             scoreText->text =
-                std::to_string(static_cast<long long>(std::floor(GamePoints::PointsGame))) +
-                " / " + std::to_string(task.objective);
+                std::to_string(static_cast<long long>(std::floor(GamePoints::PointsGame))) + " / " +
+                std::to_string(task.objective);
         }
         if (newRecord && GamePoints::PointsGame > static_cast<float>(GameManager::PreviousScore)) {
             newRecord->SetActive(true);

@@ -41,7 +41,8 @@ void StealthFartController::OnPointerDown(const ui::PointerEvent&) {
     if (stealthFartButton && !stealthFartButton->interactable()) return;
     _isPointerDown = true;
     MainCharacterController::PlayStealthFartEffect();
-    InvokeRepeating(kSoundInvoke, [this] { PlayStealthFartSound(); }, 0, kSoundPeriod);
+    InvokeRepeating(
+        kSoundInvoke, [this] { PlayStealthFartSound(); }, 0, kSoundPeriod);
     OnStealthPressed.Invoke(false);  // the fart button goes quiet meanwhile
 }
 
@@ -53,7 +54,9 @@ void StealthFartController::OnPointerUp(const ui::PointerEvent&) {
     OnStealthPressed.Invoke(true);
 }
 
-void StealthFartController::PlayStealthFartSound() { SoundManagerController::StealthFartSound(); }
+void StealthFartController::PlayStealthFartSound() {
+    SoundManagerController::StealthFartSound();
+}
 
 void StealthFartController::SetInteractable(bool value) {
     if (stealthFartButton) stealthFartButton->SetInteractable(value);

@@ -15,22 +15,25 @@ namespace {
 constexpr int kLastChapter = 4;
 constexpr int kLastLevel = 7;
 
-void Show(const engine::Ref<engine::GameObject>& object, bool value) {
+void SetShown(const engine::Ref<engine::GameObject>& object, bool value) {
     if (object) object->SetActive(value);
 }
 
-bool VideoAvailable() { return MonetizationController::CanShowAdType(sdk::AdType::REWARDED_VIDEO); }
+bool VideoAvailable() {
+    return MonetizationController::CanShowAdType(sdk::AdType::REWARDED_VIDEO);
+}
 }  // namespace
 
 void WinPanelController::Awake() {
     sdk::Ads::setRewardedVideoCallbacks(this);
     if (scoreText) scoreText->text.clear();
-    Show(newRecord, false);
-    Show(oneStar, false);
-    Show(twoStars, false);
-    Show(threeStars, false);
+    SetShown(newRecord, false);
+    SetShown(oneStar, false);
+    SetShown(twoStars, false);
+    SetShown(threeStars, false);
     rows.Clear();
-    if (doubleCoinsButton) doubleCoinsAnimator = doubleCoinsButton->gameObject().GetComponent<ui::Animator>();
+    if (doubleCoinsButton)
+        doubleCoinsAnimator = doubleCoinsButton->gameObject().GetComponent<ui::Animator>();
 }
 
 void WinPanelController::OnEnable() {
@@ -63,12 +66,14 @@ void WinPanelController::Show(const std::vector<Task>& completedTasks, int ratin
     ResultPanel::ReportExperience();
 }
 
-void WinPanelController::Hide() { Show(winPanel, false); }
+void WinPanelController::Hide() {
+    SetShown(winPanel, false);
+}
 
 void WinPanelController::InitializeObjects(const std::vector<Task>& completedTasks, int rating) {
     if (nextLevelButton) {
-        const bool lastLevel =
-            GameManager::SelectedChapter() == kLastChapter && GameManager::SelectedLevel() == kLastLevel;
+        const bool lastLevel = GameManager::SelectedChapter() == kLastChapter &&
+                               GameManager::SelectedLevel() == kLastLevel;
         engine::GameObject& button = *nextLevelButton;
         if (button.childCount() > 0) {
             if (auto* image = button.GetChild(0)->GetComponent<ui::Image>()) {
@@ -84,12 +89,12 @@ void WinPanelController::InitializeObjects(const std::vector<Task>& completedTas
         ResultPanel::FillLevelSummary(completedTasks, scoreText.get(), newRecord.get(),
                                       objectivesPanel.get(), rows);
     } else {
-        Show(objectivesPanel, false);
+        SetShown(objectivesPanel, false);
         if (scoreText) scoreText->text = std::to_string(RoundHalfEven(GamePoints::PointsGame));
     }
-    Show(twoStars, rating >= 1);
-    Show(oneStar, rating >= 2);
-    Show(threeStars, rating == 3);
+    SetShown(twoStars, rating >= 1);
+    SetShown(oneStar, rating >= 2);
+    SetShown(threeStars, rating == 3);
 }
 
 void WinPanelController::OnDoubleCoinsButtonPressed() {
@@ -112,7 +117,7 @@ void WinPanelController::onRewardedVideoClosed(bool finished) {
     }
     if (coinsText) coinsText->text = std::to_string(RoundHalfEven(GamePoints::PointsGame));
     GameManager::SetPlayerCoins(GameManager::PlayerCoins() + ResultPanel::HalfPoints());
-    Show(levelsButton, true);
+    SetShown(levelsButton, true);
     if (doubleCoinsButton) doubleCoinsButton->gameObject().SetActive(false);
 }
 

@@ -1,0 +1,20 @@
+#include "scenes/SceneContent.h"
+
+#include "platform/render/ComponentFactory.h"
+#include "platform/render/RenderComponents.h"
+#include "platform/render/TemplateContent.h"
+#include "platform/ui/UiComponents.h"
+#include "street/StreetComponents.h"
+
+namespace scenes {
+
+bool SceneContent::Load(const std::filesystem::path& contentDir) {
+    // Registering again replaces a kind with itself, so a second load (tests) is harmless.
+    render::RenderComponents::Register();
+    ui::UiComponents::Register();
+    StreetComponents::Register();
+    const auto summary = render::TemplateContent::Load(contentDir);
+    return summary.errors == 0;
+}
+
+}  // namespace scenes
