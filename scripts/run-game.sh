@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Starts the game in a window, or the headless demo when there is no display.
+# Starts the game in a window, or, when there is no display, the headless demo: an
+# autoplayed level game that prints one result line (the same --seed gives the same line).
 set -euo pipefail
 game=$1
 shift || true
 if [[ -n "${DISPLAY:-}" || -n "${WAYLAND_DISPLAY:-}" ]]; then
   exec "$game" "$@"
 fi
-echo "run-game: no display found; running the headless demo instead"
-exec "$game" --headless --demo "$@"
+echo "run-game: no display found; playing the headless demo instead" >&2
+exec "$game" --headless --demo "$@" 2>/dev/null
