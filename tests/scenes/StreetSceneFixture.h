@@ -1,0 +1,183 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/GameManager.h"
+#include "core/Profile.h"
+#include "core/content/Content.h"
+#include "core/data/ChapterData.h"
+#include "core/data/LevelData.h"
+#include "platform/audio/Audio.h"
+#include "platform/audio/Haptics.h"
+#include "platform/audio/RecordingAudioManager.h"
+#include "platform/audio/SoundSetLoader.h"
+#include "platform/engine/AssetRegistry.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/World.h"
+#include "platform/prefs/PreferencesStore.h"
+#include "platform/render/Screen.h"
+#include "platform/sdk/Ads.h"
+#include "platform/sdk/Analytics.h"
+#include "platform/sdk/RecordingAdService.h"
+#include "platform/sdk/RecordingAnalytics.h"
+#include "platform/ui/EventSystem.h"
+#include "scenes/SceneContent.h"
+#include "scenes/SceneList.h"
+#include "scenes/StreetSelection.h"
+#include "street/AutoPlayer.h"
+#include "street/FartController.h"
+#include "street/GameController.h"
+#include "street/GamePoints.h"
+#include "street/LocationController.h"
+#include "street/MainCharacterController.h"
+#include "street/SideWalkElementsController.h"
+#include "street/StealthFartController.h"
+#include "street/SubsidiaryCharactersController.h"
+#include "street/VehicleController.h"
+#include "support/FreshLaunch.h"
+
+// A fresh launch of the game with the real content and scene list on an empty in-memory
+// profile, recording audio, haptics, analytics and ads; the street scene is opened by name
+// and played with presses on its objects, as a finger would.
+class StreetSceneTest : public testsupport::FreshLaunch {
+protected:
+    static constexpr double kFrame = 1.0 / 60.0;
+
+    void SetUp() override {
+        testsupport::FreshLaunch::SetUp();
+        prefs::Preferences::ResetToMemory();
+        engine::AssetRegistry::Clear();
+        ResetStatics();
+        audio::Audio::UseRecording();
+        audio::Haptics::UseRecording();
+        analytics_ = &sdk::Analytics::UseRecording();
+        analytics_->SetCollectionEnabled(true);
+        ads_ = &sdk::Ads::UseRecording();
+        ui::EventSystem::Reset();
+        render::Screen::Reset();
+        engine::World::SetInputPhase([] { ui::EventSystem::DispatchQueued(); });
+        engine::SceneManager::ClearRegistry();
+        scenes::RegisterAllScenes();
+        scenes::SceneContent::Load(GS_CONTENT_DIR);
+        ASSERT_TRUE(Content::LoadAtStartUp(GS_CONTENT_DIR));
+        Profile::CheckData();
+    }
+
+    void TearDown() override {
+        testsupport::FreshLaunch::TearDown();
+        ResetStatics();
+    }
+
+    static void ResetStatics() {
+        Profile::ResetStatics();
+        GameManager::ResetStatics();
+        Content::ResetStatics();
+        GameController::ResetStatics();
+        GamePoints::ResetStatics();
+        FartController::ResetStatics();
+        StealthFartController::ResetStatics();
+        LocationController::ResetStatics();
+        MainCharacterController::ResetStatics();
+        VehicleController::ResetStatics();
+        SideWalkElementsController::ResetStatics();
+        SubsidiaryCharactersController::ResetStatics();
+        AutoPlayer::enabled = false;
+        engine::Time::timeScale = 1;
+    }
+
+    static audio::RecordingAudioManager& Audio() {
+        return static_cast<audio::RecordingAudioManager&>(audio::Audio::Manager());
+    }
+
+    // Replaces one level of a chapter for this test (the content stays as it is).
+    static void UseLevel(int chapter, int level, LevelData data) {
+        scenes::StreetSelection::HandOverCatalogues();
+        auto copy = std::make_shared<ChapterData>(*GameManager::chapters[chapter]);
+        data.chapterId = chapter;
+        data.levelId = level;
+        copy->levels[level] = std::make_shared<const LevelData>(std::move(data));
+        GameManager::chapters[chapter] = copy;
+    }
+
+    static AssetRef<TaskData> MakeTask(::Tasks type, int objective,
+                                       GameData::Vehicles vehicle = GameData::Vehicles::None,
+                                       ::Sidewalks sidewalk = ::Sidewalks::None) {
+        auto task = std::make_shared<TaskData>();
+        task->taskType = type;
+        task->objective = objective;
+        task->vehicle = vehicle;
+        task->sidewalk = sidewalk;
+        return task;
+    }
+
+    // Selects the game, opens the street scene and plays until the loading screen is gone.
+    // Without traffic, vehicles come only when a test parks one.
+    void StartGame(::GameType type, int chapter, int level, bool traffic = false) {
+        ASSERT_EQ(scenes::StreetSelection::Select(type, chapter, level), "");
+        VehicleController::isTutor = !traffic;
+        SideWalkElementsController::isTutor = !traffic;
+        ASSERT_TRUE(engine::SceneManager::Open("RecordGameScene"));
+        for (int i = 0; i < 600 && (GameController::loadingScreenEnabled() || Frames() < 2); ++i)
+            Step();
+        ASSERT_FALSE(GameController::loadingScreenEnabled()) << "the loading screen never went";
+        analytics_->Clear();
+        Audio().Clear();
+    }
+
+    static long long Frames() { return engine::Time::frameCount; }
+    static void Step(int frames = 1) { StepFrames(frames, kFrame); }
+    // Steps whole frames covering `seconds` (of real time; game time too while unpaused).
+    static void StepSeconds(double seconds) { Step(static_cast<int>(seconds * 60.0 + 0.5)); }
+
+    static engine::GameObject* Find(const std::string& path) {
+        engine::Scene& scene = engine::SceneManager::GetActiveScene();
+        for (std::size_t i = 0; i < scene.rootCount(); ++i) {
+            engine::GameObject* root = scene.GetRoot(i);
+            if (root->name() == path) return root;
+            if (engine::GameObject* found = root->Find(path)) return found;
+        }
+        return nullptr;
+    }
+    static engine::GameObject& Object(const std::string& path) {
+        engine::GameObject* found = Find(path);
+        if (!found) throw std::runtime_error("no object " + path);
+        return *found;
+    }
+    static bool Shown(const std::string& path) {
+        engine::GameObject* found = Find(path);
+        return found && found->activeInHierarchy();
+    }
+    template <class T>
+    static T& Get(const std::string& path) {
+        T* component = Object(path).GetComponent<T>();
+        if (!component) throw std::runtime_error("no such component on " + path);
+        return *component;
+    }
+    static GameController& Game() { return Get<GameController>("GameController"); }
+    static std::string Text(const std::string& path);
+
+    static bool Press(const std::string& path, int pointer = 0) {
+        return ui::EventSystem::Press(Object(path), pointer);
+    }
+    static bool Release(const std::string& path, int pointer = 0) {
+        return ui::EventSystem::Release(Object(path), pointer);
+    }
+    static bool Click(const std::string& path) { return ui::EventSystem::Click(Object(path)); }
+
+    // Puts a pooled road mover of that kind on the road for the rest of the test.
+    static void ParkMover(GameData::Vehicles vehicle,
+                          ::Subsidiaries subsidiary = ::Subsidiaries::None);
+    static void ClearRoad();
+
+    std::vector<std::string> EventNames() const { return analytics_->Names(); }
+    const sdk::AnalyticsEvent* LastEvent(const std::string& name) const;
+    sdk::RecordingAnalytics* analytics_ = nullptr;
+    sdk::RecordingAdService* ads_ = nullptr;
+};
