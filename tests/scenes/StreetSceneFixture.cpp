@@ -36,3 +36,13 @@ const sdk::AnalyticsEvent* StreetSceneTest::LastEvent(const std::string& name) c
     }
     return nullptr;
 }
+
+AssetRef<TaskData> StreetSceneTest::MakeTask(::Tasks type, int objective,
+                                             GameData::Vehicles vehicle, ::Sidewalks sidewalk) {
+    auto task = std::make_shared<TaskData>();
+    task->taskType = type;
+    task->objective = objective;
+    task->vehicle = vehicle;
+    task->sidewalk = sidewalk;
+    return task;
+}

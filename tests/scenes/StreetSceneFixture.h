@@ -47,6 +47,11 @@
 // profile, recording audio, haptics, analytics and ads; the street scene is opened by name
 // and played with presses on its objects, as a finger would.
 class StreetSceneTest : public testsupport::FreshLaunch {
+public:
+    static AssetRef<TaskData> MakeTask(::Tasks type, int objective,
+                                       GameData::Vehicles vehicle = GameData::Vehicles::None,
+                                       ::Sidewalks sidewalk = ::Sidewalks::None);
+
 protected:
     static constexpr double kFrame = 1.0 / 60.0;
 
@@ -104,17 +109,6 @@ protected:
         data.levelId = level;
         copy->levels[level] = std::make_shared<const LevelData>(std::move(data));
         GameManager::chapters[chapter] = copy;
-    }
-
-    static AssetRef<TaskData> MakeTask(::Tasks type, int objective,
-                                       GameData::Vehicles vehicle = GameData::Vehicles::None,
-                                       ::Sidewalks sidewalk = ::Sidewalks::None) {
-        auto task = std::make_shared<TaskData>();
-        task->taskType = type;
-        task->objective = objective;
-        task->vehicle = vehicle;
-        task->sidewalk = sidewalk;
-        return task;
     }
 
     // Selects the game, opens the street scene and plays until the loading screen is gone.
