@@ -164,7 +164,9 @@ engine::Routine GameController::initializeObjects() {
     SoundManagerController::BackgroundChapterMusic(GameManager::SelectedChapter());
     StartRoutine(initTasks());
 
-    co_await engine::WaitUntil([] { return GameManager::IsRecordGameLoaded(); });
+    // Awaited by name: g++ 12 destroys the temporaries of a co_await expression twice.
+    auto loaded = engine::WaitUntil([] { return GameManager::IsRecordGameLoaded(); });
+    co_await loaded;
     co_await engine::WaitForSecondsRealtime(kLoadingHoldSeconds);
     loadingScreenEnabled_ = false;
     Time::timeScale = 1;
