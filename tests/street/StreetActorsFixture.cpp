@@ -155,9 +155,10 @@ void StreetActorsTest::ParkCar() {
     }();
     engine::GameObject& object = engine::GameObject::Create("ParkedCar");
     object.transform.localPosition = {100, 0, 0};
+    // Speed 0 and an end it never reaches: it stands there for the rest of the test.
     VehicleController::vehicles.push_back(std::make_shared<VehicleController::Vehicle>(
-        0, object.transform.localPosition, object.transform.localPosition, 0.0f, 0.0f, data,
-        &object, false, false));
+        0, object.transform.localPosition, engine::Vec3{100000, 0, 0}, 0.0f, 0.0f, data, &object,
+        false, false));
 }
 
 audio::RecordingAudioManager& StreetActorsTest::Audio() {

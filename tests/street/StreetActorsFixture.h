@@ -8,11 +8,14 @@
 #include <vector>
 
 #include "core/GameManager.h"
+#include "core/content/Content.h"
 #include "core/data/ChapterData.h"
 #include "core/data/LevelData.h"
 #include "core/data/LocationData.h"
 #include "platform/audio/RecordingAudioManager.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Time.h"
 #include "street/SideWalkElementsController.h"
 #include "street/VehicleController.h"
 #include "support/FreshLaunch.h"
@@ -21,6 +24,12 @@
 // the actors: a camera, the location builder, the player character, the traffic, the
 // pavement and the bystander, each of which a test may leave out or change.
 class StreetActorsTest : public testsupport::FreshLaunch {
+public:
+    static AssetRef<TaskData> MakeTask(::Tasks type, int objective,
+                                       GameData::Vehicles vehicle = GameData::Vehicles::None,
+                                       ::Subsidiaries subsidiary = ::Subsidiaries::None,
+                                       ::Sidewalks sidewalk = ::Sidewalks::None);
+
 protected:
     static constexpr double kFrame = 1.0 / 60.0;
 
@@ -42,10 +51,6 @@ protected:
     static void Select(::GameType type, int chapter, int levelIndex = 0,
                        std::shared_ptr<LevelData> level = nullptr);
     static std::shared_ptr<LevelData> LevelWith(std::vector<AssetRef<TaskData>> tasks);
-    static AssetRef<TaskData> MakeTask(::Tasks type, int objective,
-                                       GameData::Vehicles vehicle = GameData::Vehicles::None,
-                                       ::Subsidiaries subsidiary = ::Subsidiaries::None,
-                                       ::Sidewalks sidewalk = ::Sidewalks::None);
     // A copy of the content's location of `chapter`, changed by `change`, for `street`.
     static AssetRef<LocationData> LocationOf(int chapter,
                                              const std::function<void(LocationData&)>& change = {});
