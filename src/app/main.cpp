@@ -1,2 +1,20 @@
-// The frame loop and flags come with the engine; until then the game only starts and stops.
-int main() { return 0; }
+#include <cstdio>
+#include <string_view>
+#include <vector>
+
+#include "app/App.h"
+#include "app/Options.h"
+
+int main(int argc, char** argv) {
+    const std::vector<std::string_view> args(argv + 1, argv + argc);
+    const app::ParsedOptions parsed = app::ParseOptions(args);
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "gassy-street: %s\n(see gassy-street --help)\n", parsed.error.c_str());
+        return 2;
+    }
+    if (parsed.options.help) {
+        std::fputs(app::UsageText().c_str(), stdout);
+        return 0;
+    }
+    return app::App(parsed.options).Run();
+}

@@ -41,7 +41,9 @@ public:
     template <class T>
     static std::shared_ptr<const T> Get(std::string_view name, std::string_view kind) {
         auto asset = Find<T>(name);
-        if (!asset) throw AssetNotFound(std::string(kind) + " \"" + std::string(name) + "\" is not registered");
+        if (!asset)
+            throw AssetNotFound(std::string(kind) + " \"" + std::string(name) +
+                                "\" is not registered");
         return asset;
     }
 

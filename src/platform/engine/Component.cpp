@@ -16,7 +16,9 @@ Component::~Component() {
     World::UnregisterComponent(*this);
 }
 
-Transform& Component::transform() const { return owner_->transform; }
+Transform& Component::transform() const {
+    return owner_->transform;
+}
 
 void Component::Call(Component& component, Hook hook, const char* hookName) {
     try {
@@ -40,7 +42,9 @@ void Component::SetEnabled(bool enabled) {
     }
 }
 
-bool Component::isActiveAndEnabled() const { return enabled_ && owner_ && owner_->IsLive(); }
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && owner_ && owner_->IsLive();
+}
 
 RoutineHandle Component::StartRoutine(Routine routine) {
     if (!owner_ || !owner_->IsLive()) {
@@ -51,12 +55,17 @@ RoutineHandle Component::StartRoutine(Routine routine) {
     return RoutineScheduler::Start(handle(), std::move(routine));
 }
 
-void Component::StopRoutine(RoutineHandle routine) { RoutineScheduler::Stop(routine); }
+void Component::StopRoutine(RoutineHandle routine) {
+    RoutineScheduler::Stop(routine);
+}
 
-void Component::StopAllRoutines() { RoutineScheduler::StopOwnedBy(handle()); }
+void Component::StopAllRoutines() {
+    RoutineScheduler::StopOwnedBy(handle());
+}
 
 void Component::Invoke(std::string name, std::function<void()> method, float delay) {
-    InvokeScheduler::Add(handle(), std::move(name), std::move(method), World::GameClock() + delay, 0);
+    InvokeScheduler::Add(handle(), std::move(name), std::move(method), World::GameClock() + delay,
+                         0);
 }
 
 void Component::InvokeRepeating(std::string name, std::function<void()> method, float first,
@@ -68,11 +77,17 @@ void Component::InvokeRepeating(std::string name, std::function<void()> method, 
                          period);
 }
 
-void Component::CancelInvoke() { InvokeScheduler::Cancel(handle()); }
+void Component::CancelInvoke() {
+    InvokeScheduler::Cancel(handle());
+}
 
-void Component::CancelInvoke(const std::string& name) { InvokeScheduler::Cancel(handle(), name); }
+void Component::CancelInvoke(const std::string& name) {
+    InvokeScheduler::Cancel(handle(), name);
+}
 
-bool Component::IsInvoking() const { return InvokeScheduler::Has(handle()); }
+bool Component::IsInvoking() const {
+    return InvokeScheduler::Has(handle());
+}
 
 bool Component::IsInvoking(const std::string& name) const {
     return InvokeScheduler::Has(handle(), name);

@@ -68,7 +68,7 @@ private:
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
-    bool enableNotified_ = false;  // OnEnable called and OnDisable not yet
+    bool enableNotified_ = false;   // OnEnable called and OnDisable not yet
     bool destroying_ = false;       // Destroy() was called on it
     bool destroyNotified_ = false;  // OnDestroy has run
 };

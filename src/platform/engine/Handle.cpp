@@ -17,7 +17,8 @@ struct Table {
 };
 
 Table& table() {
-    static Table t;
+    // Never freed: objects destroyed during exit still release their slots.
+    static Table& t = *new Table;
     return t;
 }
 }  // namespace
@@ -54,6 +55,8 @@ Object* HandleTable::Resolve(Handle handle) {
     return s.generation == handle.generation ? s.object : nullptr;
 }
 
-std::uint32_t HandleTable::LiveCount() { return table().live; }
+std::uint32_t HandleTable::LiveCount() {
+    return table().live;
+}
 
 }  // namespace engine

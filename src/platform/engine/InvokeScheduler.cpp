@@ -17,7 +17,8 @@ struct Invocation {
 };
 
 std::vector<std::unique_ptr<Invocation>>& invocations() {
-    static std::vector<std::unique_ptr<Invocation>> list;
+    // Never freed: components destroyed during exit still cancel theirs.
+    static auto& list = *new std::vector<std::unique_ptr<Invocation>>;
     return list;
 }
 
@@ -35,8 +36,8 @@ bool AnyWhere(Match match) {
 }
 }  // namespace
 
-void InvokeScheduler::Add(Handle owner, std::string name, std::function<void()> method,
-                          double due, double period) {
+void InvokeScheduler::Add(Handle owner, std::string name, std::function<void()> method, double due,
+                          double period) {
     invocations().push_back(std::make_unique<Invocation>(
         Invocation{owner, std::move(name), std::move(method), due, period, false}));
 }
@@ -82,6 +83,8 @@ void InvokeScheduler::RunDue(double gameClock) {
     std::erase_if(list, [](const auto& inv) { return inv->cancelled; });
 }
 
-void InvokeScheduler::Clear() { invocations().clear(); }
+void InvokeScheduler::Clear() {
+    invocations().clear();
+}
 
 }  // namespace engine

@@ -18,9 +18,12 @@ constexpr std::size_t kMaxCapturedLines = 100000;
 
 const char* Log::LevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "?";
 }
@@ -31,17 +34,30 @@ void Log::Write(LogLevel level, std::string_view text) {
                      text.data());
     }
     auto& lines = capture();
-    if (lines.size() >= kMaxCapturedLines) lines.erase(lines.begin(), lines.begin() + kMaxCapturedLines / 2);
+    if (lines.size() >= kMaxCapturedLines)
+        lines.erase(lines.begin(), lines.begin() + kMaxCapturedLines / 2);
     lines.push_back({level, std::string(text)});
 }
 
-void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
-void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }
-void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
+void Log::Info(std::string_view text) {
+    Write(LogLevel::Info, text);
+}
+void Log::Warning(std::string_view text) {
+    Write(LogLevel::Warning, text);
+}
+void Log::Error(std::string_view text) {
+    Write(LogLevel::Error, text);
+}
 
-const std::vector<LogLine>& Log::Captured() { return capture(); }
-void Log::ClearCapture() { capture().clear(); }
-void Log::SetEcho(bool on) { echo() = on; }
+const std::vector<LogLine>& Log::Captured() {
+    return capture();
+}
+void Log::ClearCapture() {
+    capture().clear();
+}
+void Log::SetEcho(bool on) {
+    echo() = on;
+}
 
 bool Log::Contains(std::string_view fragment, LogLevel level) {
     for (const auto& line : capture())
@@ -49,7 +65,9 @@ bool Log::Contains(std::string_view fragment, LogLevel level) {
     return false;
 }
 
-bool Log::Contains(std::string_view fragment) { return Count(fragment) > 0; }
+bool Log::Contains(std::string_view fragment) {
+    return Count(fragment) > 0;
+}
 
 std::size_t Log::Count(std::string_view fragment) {
     std::size_t n = 0;

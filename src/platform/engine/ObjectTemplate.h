@@ -14,7 +14,8 @@ class ObjectTemplate {
 public:
     using Builder = std::function<void(GameObject& root)>;
 
-    ObjectTemplate(std::string name, Builder build) : name_(std::move(name)), build_(std::move(build)) {}
+    ObjectTemplate(std::string name, Builder build)
+        : name_(std::move(name)), build_(std::move(build)) {}
 
     const std::string& name() const { return name_; }
     void Build(GameObject& root) const {

@@ -11,13 +11,17 @@ std::mt19937& source() {
 }
 }  // namespace
 
-void Random::InitState(std::uint32_t seed) { source().seed(seed); }
+void Random::InitState(std::uint32_t seed) {
+    source().seed(seed);
+}
 
 float Random::value() {
     return static_cast<float>(static_cast<double>(source()()) / static_cast<double>(0xFFFFFFFFu));
 }
 
-float Random::Range(float min, float max) { return min + (max - min) * value(); }
+float Random::Range(float min, float max) {
+    return min + (max - min) * value();
+}
 
 int Random::Range(int min, int max) {
     if (max <= min) return min;

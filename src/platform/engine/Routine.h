@@ -14,9 +14,9 @@ struct RoutineTask;
 struct RoutineWait {
     enum class Kind { Resume, GameSeconds, RealSeconds, Until, NextFrame };
     Kind kind = Kind::Resume;
-    double until = 0;               // clock value at which a seconds wait ends
+    double until = 0;  // clock value at which a seconds wait ends
     std::function<bool()> condition;
-    long long frame = 0;            // frame on which the wait began
+    long long frame = 0;  // frame on which the wait began
 };
 
 // A timed routine: a C++20 coroutine started on a component with StartRoutine().

@@ -16,7 +16,8 @@ struct State {
 };
 
 State& state() {
-    static State s;
+    // Never freed: objects destroyed during exit still reach it.
+    static State& s = *new State;
     return s;
 }
 

@@ -14,7 +14,11 @@ GameObject* FindIn(GameObject& object, std::string_view name) {
 }
 }  // namespace
 
-Scene::~Scene() { roots_.clear(); }
+Scene::Scene(std::string name, int buildIndex) : name_(std::move(name)), buildIndex_(buildIndex) {}
+
+Scene::~Scene() {
+    roots_.clear();
+}
 
 GameObject* Scene::GetRoot(std::size_t index) const {
     return index < roots_.size() ? roots_[index].get() : nullptr;

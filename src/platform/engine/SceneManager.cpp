@@ -31,7 +31,8 @@ struct State {
 };
 
 State& state() {
-    static State s;
+    // Never freed: objects destroyed during exit still reach it.
+    static State& s = *new State;
     return s;
 }
 
@@ -83,7 +84,9 @@ void SceneManager::Register(std::string name, int buildIndex, Builder builder) {
                      [](const auto& a, const auto& b) { return a.buildIndex < b.buildIndex; });
 }
 
-bool SceneManager::IsRegistered(const std::string& name) { return FindRegistration(name) != nullptr; }
+bool SceneManager::IsRegistered(const std::string& name) {
+    return FindRegistration(name) != nullptr;
+}
 
 std::vector<std::string> SceneManager::RegisteredNames() {
     std::vector<std::string> names;
@@ -91,7 +94,9 @@ std::vector<std::string> SceneManager::RegisteredNames() {
     return names;
 }
 
-void SceneManager::ClearRegistry() { state().registry.clear(); }
+void SceneManager::ClearRegistry() {
+    state().registry.clear();
+}
 
 Scene& SceneManager::GetActiveScene() {
     State& s = state();
@@ -130,7 +135,9 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
     return operation;
 }
 
-void SceneManager::ReloadActiveScene() { LoadScene(GetActiveScene().name()); }
+void SceneManager::ReloadActiveScene() {
+    LoadScene(GetActiveScene().name());
+}
 
 bool SceneManager::Open(const std::string& name) {
     if (!CheckRegistered(name)) return false;

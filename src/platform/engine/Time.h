@@ -5,7 +5,8 @@ namespace engine {
 // The two clocks of the frame loop. Game time runs at `timeScale` (0 is the pause);
 // real time always runs. The frame loop writes these; game code only reads them.
 struct Time {
-    static inline float deltaTime = 0;          // game seconds of this frame (fixed step inside FixedUpdate)
+    static inline float deltaTime =
+        0;  // game seconds of this frame (fixed step inside FixedUpdate)
     static inline float unscaledDeltaTime = 0;  // real seconds of this frame
     static inline float time = 0;               // game seconds since launch
     static inline float unscaledTime = 0;       // real seconds since launch

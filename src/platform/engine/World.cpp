@@ -27,7 +27,8 @@ struct State {
 };
 
 State& state() {
-    static State s;
+    // Never freed: objects destroyed during exit still reach it.
+    static State& s = *new State;
     return s;
 }
 
@@ -42,7 +43,6 @@ void World::ForEachComponent(std::size_t count, void (Component::*hook)(), const
     }
 }
 
-
 void World::CompactComponents() {
     State& s = state();
     if (!s.hasHoles) return;
@@ -51,15 +51,29 @@ void World::CompactComponents() {
     s.hasHoles = false;
 }
 
-double detail::GameClock() { return state().gameClock; }
-double detail::RealClock() { return state().realClock; }
-long long detail::Frame() { return Time::frameCount; }
+double detail::GameClock() {
+    return state().gameClock;
+}
+double detail::RealClock() {
+    return state().realClock;
+}
+long long detail::Frame() {
+    return Time::frameCount;
+}
 
-double World::GameClock() { return state().gameClock; }
-double World::RealClock() { return state().realClock; }
+double World::GameClock() {
+    return state().gameClock;
+}
+double World::RealClock() {
+    return state().realClock;
+}
 
-void World::SetInputPhase(std::function<void()> phase) { state().inputPhase = std::move(phase); }
-void World::SetDrawPhase(std::function<void()> phase) { state().drawPhase = std::move(phase); }
+void World::SetInputPhase(std::function<void()> phase) {
+    state().inputPhase = std::move(phase);
+}
+void World::SetDrawPhase(std::function<void()> phase) {
+    state().drawPhase = std::move(phase);
+}
 void World::SetSceneSwitchHook(std::function<void()> hook) {
     state().sceneSwitchHook = std::move(hook);
 }
@@ -78,7 +92,9 @@ void World::UnregisterComponent(Component& component) {
     }
 }
 
-void World::QueueDestroy(Handle handle) { state().destroyQueue.push_back(handle); }
+void World::QueueDestroy(Handle handle) {
+    state().destroyQueue.push_back(handle);
+}
 
 void World::DestroyQueued() {
     State& s = state();

@@ -22,12 +22,16 @@ std::optional<long long> MemoryPreferencesStore::GetInt(std::string_view key) co
     return std::get<long long>(it->second);
 }
 
-bool MemoryPreferencesStore::HasKey(std::string_view key) const { return values_.contains(key); }
+bool MemoryPreferencesStore::HasKey(std::string_view key) const {
+    return values_.contains(key);
+}
 
 void MemoryPreferencesStore::DeleteKey(std::string_view key) {
     if (auto it = values_.find(key); it != values_.end()) values_.erase(it);
 }
 
-void MemoryPreferencesStore::DeleteAll() { values_.clear(); }
+void MemoryPreferencesStore::DeleteAll() {
+    values_.clear();
+}
 
 }  // namespace prefs

@@ -10,12 +10,16 @@ std::unique_ptr<PreferencesStore>& Current() {
 }
 }  // namespace
 
-PreferencesStore& Preferences::Store() { return *Current(); }
+PreferencesStore& Preferences::Store() {
+    return *Current();
+}
 
 void Preferences::Install(std::unique_ptr<PreferencesStore> store) {
     if (store) Current() = std::move(store);
 }
 
-void Preferences::ResetToMemory() { Current() = std::make_unique<MemoryPreferencesStore>(); }
+void Preferences::ResetToMemory() {
+    Current() = std::make_unique<MemoryPreferencesStore>();
+}
 
 }  // namespace prefs

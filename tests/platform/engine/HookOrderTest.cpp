@@ -59,10 +59,11 @@ using Lines = std::vector<std::string>;
 TEST_F(Hooks, OneFrameRunsItsPhasesInOrder) {
     auto& recorder = engine::GameObject::Create("a").AddComponent<Recorder>();
     recorder.StartRoutine(NoteEachFrame(recorder));
-    recorder.InvokeRepeating("tick", [&recorder] { recorder.Note("invoke"); }, 0.01f, 1.0f);
+    recorder.InvokeRepeating(
+        "tick", [&recorder] { recorder.Note("invoke"); }, 0.01f, 1.0f);
     engine::World::Step(0);  // Start comes before the first Update, after the fixed steps
-    EXPECT_EQ(Take(), (Lines{"r.Awake", "r.OnEnable", "r.Start", "r.Update", "r.routine",
-                             "r.LateUpdate"}));
+    EXPECT_EQ(Take(),
+              (Lines{"r.Awake", "r.OnEnable", "r.Start", "r.Update", "r.routine", "r.LateUpdate"}));
     engine::World::Step(0.02);  // exactly one fixed step
     EXPECT_EQ(Take(),
               (Lines{"r.FixedUpdate", "r.Update", "r.routine", "r.invoke", "r.LateUpdate"}));

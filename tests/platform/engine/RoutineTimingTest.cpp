@@ -45,7 +45,9 @@ Routine UntilFrame(Probe& probe, long long frame) {
     co_await MarkEnd(probe);
 }
 
-Routine HalfSecond() { co_await engine::WaitForSeconds(0.5); }
+Routine HalfSecond() {
+    co_await engine::WaitForSeconds(0.5);
+}
 
 Routine AwaitsAnother(Probe& probe) {
     co_await HalfSecond();
@@ -119,27 +121,30 @@ TEST_P(InvokeTiming, CallsAsOftenAsGameTimeAllows) {
     auto& probe = engine::GameObject::Create("probe").AddComponent<Probe>();
     int calls = 0;
     if (c.period > 0) {
-        probe.InvokeRepeating("tick", [&calls] { ++calls; }, c.first, c.period);
+        probe.InvokeRepeating(
+            "tick", [&calls] { ++calls; }, c.first, c.period);
     } else {
-        probe.Invoke("tick", [&calls] { ++calls; }, c.first);
+        probe.Invoke(
+            "tick", [&calls] { ++calls; }, c.first);
     }
     for (double seconds : c.frames) engine::World::Step(seconds);
     EXPECT_EQ(calls, c.expectedCalls);
 }
 
-std::vector<double> Frames(int count, double seconds) { return std::vector<double>(count, seconds); }
+std::vector<double> Frames(int count, double seconds) {
+    return std::vector<double>(count, seconds);
+}
 
-INSTANTIATE_TEST_SUITE_P(
-    Repeats, InvokeTiming,
-    ::testing::Values(
-        // Due at 0.5, 0.75 and 1.0 within one second.
-        InvokeCase{"RepeatsOnGameTime", Frames(60, k60), 1, 0.5f, 0.25f, 3},
-        InvokeCase{"StopsWhilePaused", Frames(60, k60), 0, 0.1f, 0.1f, 0},
-        // One capped frame of 1/3 s spans calls at 0.1, 0.2 and 0.3.
-        InvokeCase{"CatchesUpOverALongFrame", {1.0}, 1, 0.1f, 0.1f, 3},
-        InvokeCase{"InvokeRunsOnce", Frames(60, k60), 1, 0.2f, 0, 1},
-        InvokeCase{"InvokeWaitsForItsDelay", Frames(6, k60), 1, 0.2f, 0, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Repeats, InvokeTiming,
+                         ::testing::Values(
+                             // Due at 0.5, 0.75 and 1.0 within one second.
+                             InvokeCase{"RepeatsOnGameTime", Frames(60, k60), 1, 0.5f, 0.25f, 3},
+                             InvokeCase{"StopsWhilePaused", Frames(60, k60), 0, 0.1f, 0.1f, 0},
+                             // One capped frame of 1/3 s spans calls at 0.1, 0.2 and 0.3.
+                             InvokeCase{"CatchesUpOverALongFrame", {1.0}, 1, 0.1f, 0.1f, 3},
+                             InvokeCase{"InvokeRunsOnce", Frames(60, k60), 1, 0.2f, 0, 1},
+                             InvokeCase{"InvokeWaitsForItsDelay", Frames(6, k60), 1, 0.2f, 0, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A routine counting frames, to see when it stops.
 Routine CountFrames(int& frames) {

@@ -1,0 +1,94 @@
+#include "app/App.h"
+
+#include <cstdio>
+#include <random>
+
+#include <fmt/format.h>
+
+#include "core/Profile.h"
+#include "core/content/Content.h"
+#include "platform/backend/headless/HeadlessBackend.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/World.h"
+#include "platform/prefs/DataFolder.h"
+#include "platform/prefs/PreferencesStore.h"
+#include "platform/prefs/SqlitePreferencesStore.h"
+#include "scenes/SceneList.h"
+
+namespace app {
+
+namespace {
+// How long the demo plays when no --frames is given: ten seconds at 60 frames a second.
+constexpr long long kDemoFrames = 600;
+
+std::string SceneNames() {
+    std::string names;
+    for (const auto& name : engine::SceneManager::RegisteredNames()) {
+        names += (names.empty() ? "" : ", ") + name;
+    }
+    return names;
+}
+}  // namespace
+
+App::App(Options options) : options_(std::move(options)) {}
+
+std::optional<long long> App::FrameLimit() const {
+    if (options_.frames) return options_.frames;
+    if (options_.demo) return kDemoFrames;
+    return std::nullopt;
+}
+
+std::unique_ptr<backend::Backend> App::MakeBackend() const {
+    if (!options_.headless) {
+        engine::Log::Info("This build has no window yet; the game runs without one");
+    }
+    return std::make_unique<backend::HeadlessBackend>(/*paced=*/!options_.headless);
+}
+
+int App::Run() {
+    scenes::RegisterAllScenes();
+    const std::string first = options_.scene.value_or(scenes::FirstScene());
+    if (!engine::SceneManager::IsRegistered(first)) {
+        std::fprintf(stderr, "gassy-street: --scene %s: no such scene (scenes: %s)\n",
+                     first.c_str(), SceneNames().c_str());
+        return 2;
+    }
+
+    const std::uint32_t seed = options_.seed.value_or(std::random_device{}());
+    engine::Random::InitState(seed);
+    engine::Log::Info(fmt::format("Random seed {}", seed));
+
+    const auto folder = options_.dataDir.value_or(prefs::DataFolder::Default());
+    const auto profile = prefs::DataFolder::ProfileFile(folder);
+    prefs::Preferences::Install(prefs::SqlitePreferencesStore::OpenOrFallback(profile));
+    engine::Log::Info("Profile: " + profile.string());
+
+    // Content before the profile: the profile finds the current chapter by its asset name.
+    // Content that cannot be used stops here, with its one error line already logged.
+    if (!Content::LoadAtStartUp(GS_CONTENT_DIR)) return 1;
+    Profile::CheckData();
+
+    // Written data moves into the profile file between scenes, never inside a frame.
+    engine::World::SetSceneSwitchHook([] { prefs::Preferences::Store().Checkpoint(); });
+
+    auto backend = MakeBackend();
+    engine::SceneManager::Open(first);
+    const auto limit = FrameLimit();
+    long long frames = 0;
+    while (backend->PumpEvents()) {
+        engine::World::Step(backend->NextFrameSeconds());
+        backend->Present();
+        if (limit && ++frames >= *limit) break;
+    }
+    prefs::Preferences::Store().Checkpoint();
+    if (options_.demo) {
+        std::printf("demo: %lld frames, %.1f s of game time on %s\n", frames,
+                    static_cast<double>(engine::Time::time), first.c_str());
+    }
+    return 0;
+}
+
+}  // namespace app

@@ -1,0 +1,133 @@
+#include "app/Options.h"
+
+#include <charconv>
+#include <functional>
+#include <limits>
+#include <vector>
+
+#include <fmt/format.h>
+
+namespace app {
+
+namespace {
+
+template <class Number>
+std::optional<Number> ParseNumber(std::string_view text, Number min, Number max) {
+    Number value{};
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc{} || end != text.data() + text.size() || value < min || value > max) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// One row per flag: adding a flag is adding a row.
+struct Flag {
+    std::string_view name;
+    std::string_view value;  // empty for a switch
+    std::string_view help;
+    // Returns an error text, or empty when the value was taken.
+    std::function<std::string(Options&, std::string_view)> apply;
+};
+
+const std::vector<Flag>& Flags() {
+    static const std::vector<Flag> flags = {
+        {"--headless", "", "no window and no audio device; exactly 1/60 s per frame",
+         [](Options& o, std::string_view) {
+             o.headless = true;
+             return std::string();
+         }},
+        {"--demo", "", "play the built-in demo (headless unless a window is available)",
+         [](Options& o, std::string_view) {
+             o.demo = true;
+             return std::string();
+         }},
+        {"--frames", "N", "stop after N frames and exit 0",
+         [](Options& o, std::string_view v) {
+             o.frames = ParseNumber<long long>(v, 1, std::numeric_limits<long long>::max());
+             return o.frames ? std::string() : "a whole number of frames above 0";
+         }},
+        {"--seed", "S", "seed of the random source (0 to 4294967295)",
+         [](Options& o, std::string_view v) {
+             o.seed = ParseNumber<std::uint32_t>(v, 0, std::numeric_limits<std::uint32_t>::max());
+             return o.seed ? std::string() : "a whole number from 0 to 4294967295";
+         }},
+        {"--data-dir", "DIR", "keep the player's profile in DIR",
+         [](Options& o, std::string_view v) {
+             if (v.empty()) return std::string("a folder");
+             o.dataDir = std::filesystem::path(v);
+             return std::string();
+         }},
+        {"--scene", "NAME", "start on the scene NAME",
+         [](Options& o, std::string_view v) {
+             if (v.empty()) return std::string("a scene name");
+             o.scene = std::string(v);
+             return std::string();
+         }},
+        {"--help", "", "show this help",
+         [](Options& o, std::string_view) {
+             o.help = true;
+             return std::string();
+         }},
+    };
+    return flags;
+}
+
+const Flag* FindFlag(std::string_view name) {
+    for (const Flag& f : Flags()) {
+        if (f.name == name) return &f;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+ParsedOptions ParseOptions(std::span<const std::string_view> args) {
+    ParsedOptions parsed;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string_view arg = args[i];
+        std::string_view inlineValue;
+        bool hasInlineValue = false;
+        if (const auto eq = arg.find('='); arg.starts_with("--") && eq != std::string_view::npos) {
+            inlineValue = arg.substr(eq + 1);
+            arg = arg.substr(0, eq);
+            hasInlineValue = true;
+        }
+        const Flag* flag = FindFlag(arg);
+        if (!flag) {
+            parsed.error = fmt::format("unknown flag '{}'", args[i]);
+            return parsed;
+        }
+        std::string_view value;
+        if (!flag->value.empty()) {
+            if (hasInlineValue) {
+                value = inlineValue;
+            } else if (i + 1 < args.size()) {
+                value = args[++i];
+            } else {
+                parsed.error = fmt::format("{} needs a value {}", flag->name, flag->value);
+                return parsed;
+            }
+        } else if (hasInlineValue) {
+            parsed.error = fmt::format("{} takes no value", flag->name);
+            return parsed;
+        }
+        if (std::string expected = flag->apply(parsed.options, value); !expected.empty()) {
+            parsed.error = fmt::format("{} {}: expected {}", flag->name, value, expected);
+            return parsed;
+        }
+    }
+    return parsed;
+}
+
+std::string UsageText() {
+    std::string text = "usage: gassy-street [flags]\n\n";
+    for (const Flag& f : Flags()) {
+        const std::string left =
+            f.value.empty() ? std::string(f.name) : fmt::format("{} {}", f.name, f.value);
+        text += fmt::format("  {:<18} {}\n", left, f.help);
+    }
+    return text;
+}
+
+}  // namespace app

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+
+#include "core/data/AssetRef.h"
+#include "core/data/ColorGradient.h"
+#include "core/profile/ProfileEnums.h"
+#include "platform/render/Sprite.h"
+
+// One special item: the colours it gives the fart effect. Entry i of the catalogue has type i.
+struct SpecialItemData {
+    profile::SpecialItemType specialItemType = profile::SpecialItemType::SpecialItem1;
+    std::int32_t price = 0;
+    std::int32_t level = 0;
+    AssetRef<render::Sprite> image;
+    ColorGradient color;
+
+    profile::SpecialItemType SpecialItemType() const { return specialItemType; }
+    std::int32_t Price() const { return price; }
+    std::int32_t Level() const { return level; }
+    const AssetRef<render::Sprite>& Image() const { return image; }
+    const ColorGradient& Color() const { return color; }
+};

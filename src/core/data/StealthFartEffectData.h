@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+
+#include "core/data/AssetRef.h"
+#include "core/profile/ProfileEnums.h"
+#include "platform/engine/ObjectTemplate.h"
+#include "platform/render/Sprite.h"
+
+// One entry of the stealth-fart catalogue; entry i has type i.
+struct StealthFartEffectData {
+    profile::StealthFartType stealthFartType = profile::StealthFartType::StealthFart1;
+    std::int32_t price = 0;
+    std::int32_t level = 0;
+    AssetRef<render::Sprite> image;
+    AssetRef<engine::ObjectTemplate> effectTemplate;
+
+    profile::StealthFartType FartEffectType() const { return stealthFartType; }
+    std::int32_t Price() const { return price; }
+    std::int32_t Level() const { return level; }
+    const AssetRef<render::Sprite>& Image() const { return image; }
+    const AssetRef<engine::ObjectTemplate>& EffectTemplate() const { return effectTemplate; }
+};

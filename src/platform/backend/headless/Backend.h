@@ -1,0 +1,17 @@
+#pragma once
+
+namespace backend {
+
+// What the frame loop needs of the machine: events, the length of each frame, showing it.
+class Backend {
+public:
+    virtual ~Backend() = default;
+    // Handles window and input events; false once the player has closed the game.
+    virtual bool PumpEvents() = 0;
+    // Real seconds of the frame about to run.
+    virtual double NextFrameSeconds() = 0;
+    // Shows what the frame drew.
+    virtual void Present() {}
+};
+
+}  // namespace backend

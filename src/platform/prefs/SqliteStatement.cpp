@@ -1,0 +1,49 @@
+#include "platform/prefs/SqliteStatement.h"
+
+namespace prefs {
+
+SqliteStatement::~SqliteStatement() {
+    sqlite3_finalize(statement_);
+}
+
+int SqliteStatement::Prepare(sqlite3* db, std::string_view sql) {
+    sqlite3_finalize(statement_);
+    statement_ = nullptr;
+    return sqlite3_prepare_v3(db, sql.data(), static_cast<int>(sql.size()),
+                              SQLITE_PREPARE_PERSISTENT, &statement_, nullptr);
+}
+
+void SqliteStatement::BindText(int index, std::string_view text) {
+    // A non-null pointer even for an empty text: a null one would bind NULL, not "".
+    sqlite3_bind_text64(statement_, index, text.empty() ? "" : text.data(), text.size(),
+                        SQLITE_STATIC, SQLITE_UTF8);
+}
+
+void SqliteStatement::BindInt(int index, long long value) {
+    sqlite3_bind_int64(statement_, index, value);
+}
+
+int SqliteStatement::Step() {
+    return sqlite3_step(statement_);
+}
+
+void SqliteStatement::Reset() {
+    sqlite3_reset(statement_);
+    sqlite3_clear_bindings(statement_);
+}
+
+int SqliteStatement::ColumnType(int column) const {
+    return sqlite3_column_type(statement_, column);
+}
+
+std::string SqliteStatement::ColumnText(int column) const {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
+    const auto size = static_cast<std::size_t>(sqlite3_column_bytes(statement_, column));
+    return text ? std::string(text, size) : std::string();
+}
+
+long long SqliteStatement::ColumnInt(int column) const {
+    return sqlite3_column_int64(statement_, column);
+}
+
+}  // namespace prefs

@@ -1,0 +1,24 @@
+#include "scenes/SceneList.h"
+
+#include "scenes/EngineSampleScene.h"
+
+namespace scenes {
+
+const std::vector<SceneEntry>& AllScenes() {
+    static const std::vector<SceneEntry> scenes = {
+        {"EngineSample", 100, &BuildEngineSampleScene},
+    };
+    return scenes;
+}
+
+void RegisterAllScenes() {
+    for (const SceneEntry& scene : AllScenes()) {
+        engine::SceneManager::Register(scene.name, scene.buildIndex, scene.builder);
+    }
+}
+
+std::string FirstScene() {
+    return "EngineSample";
+}
+
+}  // namespace scenes

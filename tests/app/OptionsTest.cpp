@@ -1,0 +1,61 @@
+// The command line of gassy-street: what each flag sets, and the clear errors.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/Options.h"
+
+namespace {
+
+struct CommandLine {
+    const char* name;
+    std::vector<std::string_view> args;
+    const char* error;  // fragment of the error, or empty when the line is accepted
+};
+
+class Flags : public ::testing::TestWithParam<CommandLine> {};
+
+TEST_P(Flags, AreAcceptedOrRejectedWithAClearMessage) {
+    const auto parsed = app::ParseOptions(GetParam().args);
+    const std::string expected = GetParam().error;
+    if (expected.empty()) {
+        EXPECT_EQ(parsed.error, "");
+    } else {
+        EXPECT_NE(parsed.error.find(expected), std::string::npos) << parsed.error;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLines, Flags,
+    ::testing::Values(CommandLine{"Empty", {}, ""},
+                      CommandLine{"All",
+                                  {"--headless", "--frames", "10", "--seed", "7", "--data-dir",
+                                   "/tmp/x", "--scene", "Gallery", "--demo"},
+                                  ""},
+                      CommandLine{"InlineValue", {"--frames=5"}, ""},
+                      CommandLine{"UnknownFlag", {"--fly"}, "unknown flag '--fly'"},
+                      CommandLine{"MissingValue", {"--frames"}, "--frames needs a value N"},
+                      CommandLine{"ZeroFrames", {"--frames", "0"}, "above 0"},
+                      CommandLine{"TextFrames", {"--frames", "ten"}, "above 0"},
+                      CommandLine{"TrailingJunk", {"--frames", "10x"}, "above 0"},
+                      CommandLine{"NegativeSeed", {"--seed", "-1"}, "0 to 4294967295"},
+                      CommandLine{"HugeSeed", {"--seed", "4294967296"}, "0 to 4294967295"},
+                      CommandLine{"EmptyScene", {"--scene="}, "a scene name"},
+                      CommandLine{"SwitchWithValue", {"--headless=yes"}, "takes no value"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FlagValues, LandInTheOptions) {
+    const std::vector<std::string_view> args = {"--headless", "--frames",   "10",
+                                                "--seed",     "4294967295", "--data-dir",
+                                                "/tmp/x",     "--scene",    "Gallery"};
+    const auto o = app::ParseOptions(args).options;
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(o.frames, 10);
+    EXPECT_EQ(o.seed, 4294967295u);
+    EXPECT_EQ(o.dataDir, std::filesystem::path("/tmp/x"));
+    EXPECT_EQ(o.scene, "Gallery");
+    EXPECT_NE(app::UsageText().find("--frames N"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/ArgumentOutOfRange.h"
+#include "core/ChooseLevelController.h"
+#include "core/CoreFreshLaunch.h"
+#include "core/GameManager.h"
+
+namespace {
+
+class ChooseLevelControllerTest : public CoreFreshLaunch {
+protected:
+    void SetUp() override {
+        CoreFreshLaunch::SetUp();
+        GameManager::GetChapters();
+        GameManager::SetGameType(GameType::Levels);
+    }
+    static void Book(bool isWin, int chapter, int level, int rating, int coins, int experience,
+                     int score) {
+        ChooseLevelController::SaveLevelProgress(isWin, chapter, level, rating, coins, experience,
+                                                 score);
+    }
+};
+
+struct Booking {
+    const char* what;
+    std::function<void()> before;
+    std::function<void()> book;
+    std::function<void()> check;
+};
+
+TEST_F(ChooseLevelControllerTest, BookingWinsAndLossesInLevelAndRecordGames) {
+    const std::vector<Booking> cases{
+        {"a win opens the next level with rating 0",
+         [] { GameManager::SetLevelUnlocked(1, 3, true); },
+         [] { Book(true, 1, 3, 2, 40, 60, 500); },
+         [] {
+             EXPECT_TRUE(GameManager::IsLevelUnlocked(1, 4));
+             EXPECT_EQ(GameManager::GetLevelRating(1, 4), 0);
+             EXPECT_EQ(GameManager::GetLevelRating(1, 3), 2);
+             EXPECT_EQ(GameManager::GetLevelScore(1, 3), 500);
+             EXPECT_EQ(GameManager::GetLevelCoins(1, 3), 40);
+             EXPECT_EQ(GameManager::GetLevelExperience(1, 3), 60);
+         }},
+        {"the last level of chapter 1 opens chapter 2 and its first level", [] {},
+         [] { Book(true, 1, 7, 3, 10, 10, 10); },
+         [] {
+             EXPECT_TRUE(GameManager::GetUnLockedChapter(2));
+             EXPECT_TRUE(GameManager::IsLevelUnlocked(2, 0));
+             EXPECT_EQ(GameManager::GetLevelRating(2, 0), 0);
+             EXPECT_FALSE(GameManager::IsLevelUnlocked(2, 1));
+         }},
+        {"the last level of the last chapter opens nothing", [] {},
+         [] { Book(true, 4, 7, 3, 10, 10, 10); },
+         [] {
+             EXPECT_EQ(GameManager::UnlockedChapterIndex(), 0);
+             EXPECT_EQ(GameManager::GetLevelRating(4, 7), 3);
+         }},
+        {"a lower rating and score keep the best, an equal rating stays",
+         [] { Book(true, 0, 2, 3, 5, 5, 800); }, [] { Book(true, 0, 2, 2, 7, 9, 600); },
+         [] {
+             EXPECT_EQ(GameManager::GetLevelRating(0, 2), 3);
+             EXPECT_EQ(GameManager::GetLevelScore(0, 2), 800);
+             EXPECT_EQ(GameManager::GetLevelCoins(0, 2), 7);  // the last game's, not the best
+             EXPECT_EQ(GameManager::GetLevelExperience(0, 2), 9);
+         }},
+        {"a loss books the totals and the level's last game only",
+         [] { Book(true, 0, 1, 2, 5, 5, 300); }, [] { Book(false, 0, 1, 0, 3, 4, 900); },
+         [] {
+             EXPECT_EQ(GameManager::PlayerCoins(), 8);
+             EXPECT_EQ(GameManager::PlayerExperience(), 9);
+             EXPECT_EQ(GameManager::GetLevelCoins(0, 1), 3);
+             EXPECT_EQ(GameManager::GetLevelExperience(0, 1), 4);
+             EXPECT_EQ(GameManager::GetLevelRating(0, 1), 2);
+             EXPECT_EQ(GameManager::GetLevelScore(0, 1), 300);
+         }},
+        {"a record game books only the totals and the player level",
+         [] { GameManager::SetGameType(GameType::Record); },
+         [] { Book(true, 0, 0, 0, 25, 200, 1000); },
+         [] {
+             EXPECT_EQ(GameManager::PlayerCoins(), 25);
+             EXPECT_EQ(GameManager::PlayerLevel(), 2);
+             EXPECT_EQ(GameManager::GetLevelCoins(0, 0), 0);
+             EXPECT_EQ(GameManager::GetLevelScore(0, 0), 0);
+             EXPECT_FALSE(GameManager::IsLevelUnlocked(0, 1));
+         }},
+        {"experience from 149 to 150 stores player level 2",
+         [] { GameManager::SetPlayerExperience(149); }, [] { Book(false, 0, 0, 0, 0, 1, 0); },
+         [] { EXPECT_EQ(GameManager::PlayerLevel(), 2); }},
+        {"coins near the limit stop at it instead of wrapping to nothing",
+         [] { GameManager::SetPlayerCoins(INT_MAX - 5); }, [] { Book(false, 0, 0, 0, 10, 0, 0); },
+         [] { EXPECT_EQ(GameManager::PlayerCoins(), INT_MAX); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        prefs::Preferences::ResetToMemory();
+        Relaunch();
+        GameManager::GetChapters();
+        GameManager::SetGameType(GameType::Levels);
+        c.before();
+        c.book();
+        Relaunch();  // everything booked is in the store
+        c.check();
+    }
+}
+
+TEST_F(ChooseLevelControllerTest, AChapterOutsideTheProfileThrowsAfterTheTotalsAreBooked) {
+    EXPECT_THROW(Book(true, 7, 0, 3, 10, 150, 10), ArgumentOutOfRange);
+    EXPECT_EQ(GameManager::PlayerCoins(), 10);
+    EXPECT_EQ(GameManager::PlayerLevel(), 2);
+}
+
+}  // namespace
