@@ -61,8 +61,10 @@ void Image::DrawUi(render::DrawList& list, const LayoutElement& e) {
     const float lo = horizontal ? boxMin.x : boxMin.y;
     const float extent = horizontal ? s.size.x : s.size.y;
     const Vec2 axis = horizontal ? Vec2{1, 0} : Vec2{0, 1};
-    const render::Mesh part = fillOrigin == 0 ? render::MeshClip::KeepBelow(mesh, axis, lo + extent * fill)
-                                              : render::MeshClip::KeepBelow(mesh, axis * -1.0f, -(lo + extent * (1 - fill)));
+    const render::Mesh part =
+        fillOrigin == 0
+            ? render::MeshClip::KeepBelow(mesh, axis, lo + extent * fill)
+            : render::MeshClip::KeepBelow(mesh, axis * -1.0f, -(lo + extent * (1 - fill)));
     list.AddMesh(part, place, tint);
 }
 
