@@ -136,14 +136,15 @@ void Sequence::Kill(bool complete) {
     state_->playing = false;
 }
 
+// A sequence whose object is gone has nothing left to move.
 bool Sequence::isPlaying() const {
-    return state_ && state_->playing;
+    return state_ && state_->playing && state_->target;
 }
 bool Sequence::isComplete() const {
     return state_ && state_->complete;
 }
 bool Sequence::isActive() const {
-    return state_ && state_->playing && !state_->killed && !state_->complete;
+    return isPlaying() && !state_->killed && !state_->complete;
 }
 float Sequence::Duration() const {
     return state_ ? state_->Duration() : 0;

@@ -19,6 +19,7 @@ const render::Sprite& PlainBox() {
         s.name = "plain box";
         render::Shape rect;
         rect.kind = render::ShapeKind::Rect;
+        rect.size = {1, 1};
         s.shape.children.push_back(rect);
         return s;
     }();
