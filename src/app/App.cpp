@@ -12,7 +12,9 @@
 #include "platform/audio/Haptics.h"
 #include "platform/audio/SoundSetLoader.h"
 #include "platform/backend/headless/HeadlessBackend.h"
+#include "platform/backend/sdl/OffscreenBackend.h"
 #include "platform/backend/sdl/SdlAudioManager.h"
+#include "platform/backend/sdl/SdlBackend.h"
 #include "platform/backend/sdl/SdlHaptics.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
@@ -36,6 +38,9 @@ namespace {
 // headless run) at most.
 constexpr long long kDemoFrames = 60LL * 60 * 20;
 constexpr const char* kStreetScene = "RecordGameScene";
+// Size of screenshots drawn by the software renderer.
+constexpr int kScreenshotWidth = 1280;
+constexpr int kScreenshotHeight = 720;
 
 std::string SceneNames() {
     std::string names;
@@ -55,8 +60,17 @@ std::optional<long long> App::FrameLimit() const {
 }
 
 std::unique_ptr<backend::Backend> App::MakeBackend() const {
+    if (options_.screenshot) {
+        if (auto offscreen = backend::OffscreenBackend::Open(kScreenshotWidth, kScreenshotHeight,
+                                                             options_.frames.value_or(1),
+                                                             *options_.screenshot)) {
+            return offscreen;
+        }
+        return nullptr;
+    }
     if (!options_.headless) {
-        engine::Log::Info("This build has no window yet; the game runs without one");
+        if (auto window = backend::SdlBackend::Open({})) return window;
+        engine::Log::Warning("No window could be opened; the game runs without one");
     }
     return std::make_unique<backend::HeadlessBackend>(/*paced=*/!options_.headless);
 }
@@ -144,8 +158,10 @@ int App::Run() {
     engine::World::SetSceneSwitchHook([] { prefs::Preferences::Store().Checkpoint(); });
 
     auto backend = MakeBackend();
+    if (!backend) return 1;
     StartAudio();
     PlatformServices::Start(GS_CONTENT_DIR, folder);
+    engine::World::SetDrawPhase([&backend] { backend->Draw(); });
     engine::SceneManager::Open(first);
     const auto limit = FrameLimit();
     long long frames = 0;
@@ -158,6 +174,9 @@ int App::Run() {
     }
     PlatformServices::Stop();
     prefs::Preferences::Store().Checkpoint();
+    const bool finished = backend->Finish();
+    engine::World::SetDrawPhase({});
+    if (!finished) return 1;
     if (options_.demo) PrintDemoResult(seed, frames);
     return 0;
 }

@@ -24,6 +24,7 @@ struct Options {
     std::optional<int> chapter;
     std::optional<int> level;
     bool autoplay = false;
+    std::optional<std::filesystem::path> screenshot;
 };
 
 struct ParsedOptions {

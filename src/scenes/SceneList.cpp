@@ -1,6 +1,7 @@
 #include "scenes/SceneList.h"
 
 #include "scenes/EngineSampleScene.h"
+#include "scenes/GalleryScene.h"
 #include "scenes/RecordGameScene.h"
 
 namespace scenes {
@@ -9,6 +10,7 @@ const std::vector<SceneEntry>& AllScenes() {
     static const std::vector<SceneEntry> scenes = {
         {"RecordGameScene", 5, &BuildRecordGameScene},
         {"EngineSample", 100, &BuildEngineSampleScene},
+        {"Gallery", 101, &BuildGalleryScene},
     };
     return scenes;
 }

@@ -21,9 +21,13 @@ struct Affine2 {
     // The object's placement in the world, through all its parents.
     static Affine2 World(const engine::Transform& transform);
 
-    engine::Vec2 Apply(engine::Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+    engine::Vec2 Apply(engine::Vec2 p) const {
+        return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty};
+    }
     // Applies only the linear part (directions and offsets).
-    engine::Vec2 ApplyVector(engine::Vec2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
+    engine::Vec2 ApplyVector(engine::Vec2 v) const {
+        return {a * v.x + c * v.y, b * v.x + d * v.y};
+    }
     float Determinant() const { return a * d - b * c; }
     // The identity when the map is singular (a zero scale hides the content anyway).
     Affine2 Inverse() const;

@@ -9,11 +9,16 @@ namespace render {
 namespace {
 bool SentAway(const AnimationState& s, FadeOutMode mode, int layer, const std::string& group) {
     switch (mode) {
-        case FadeOutMode::None: return false;
-        case FadeOutMode::SameLayer: return s.layer() == layer;
-        case FadeOutMode::SameGroup: return s.group() == group;
-        case FadeOutMode::SameLayerAndGroup: return s.layer() == layer && s.group() == group;
-        case FadeOutMode::All: return true;
+        case FadeOutMode::None:
+            return false;
+        case FadeOutMode::SameLayer:
+            return s.layer() == layer;
+        case FadeOutMode::SameGroup:
+            return s.group() == group;
+        case FadeOutMode::SameLayerAndGroup:
+            return s.layer() == layer && s.group() == group;
+        case FadeOutMode::All:
+            return true;
     }
     return false;
 }
@@ -37,8 +42,9 @@ std::vector<std::string> AnimationPlayer::animationNames() const {
     return names;
 }
 
-std::shared_ptr<AnimationState> AnimationPlayer::Start(std::string_view name, float fadeInTime, int playTimes,
-                                                       int layer, std::string group) {
+std::shared_ptr<AnimationState> AnimationPlayer::Start(std::string_view name, float fadeInTime,
+                                                       int playTimes, int layer,
+                                                       std::string group) {
     const AnimationData* data = skeleton_ ? skeleton_->FindAnimation(name) : nullptr;
     if (!data) {
         engine::Log::Error("Skeleton \"" + (skeleton_ ? skeleton_->name : std::string()) +
@@ -46,7 +52,8 @@ std::shared_ptr<AnimationState> AnimationPlayer::Start(std::string_view name, fl
         return nullptr;
     }
     if (playTimes < 0) playTimes = data->playTimes;
-    if (fadeInTime < 0) fadeInTime = data->fadeInTime >= 0 ? data->fadeInTime : skeleton_->defaultFadeInTime;
+    if (fadeInTime < 0)
+        fadeInTime = data->fadeInTime >= 0 ? data->fadeInTime : skeleton_->defaultFadeInTime;
     return std::make_shared<AnimationState>(*data, playTimes, fadeInTime, layer, std::move(group));
 }
 
@@ -58,8 +65,9 @@ std::shared_ptr<const AnimationState> AnimationPlayer::Play(std::string_view nam
     return state;
 }
 
-std::shared_ptr<const AnimationState> AnimationPlayer::FadeIn(std::string_view name, float fadeInTime,
-                                                              int playTimes, int layer, std::string group,
+std::shared_ptr<const AnimationState> AnimationPlayer::FadeIn(std::string_view name,
+                                                              float fadeInTime, int playTimes,
+                                                              int layer, std::string group,
                                                               FadeOutMode mode) {
     auto state = Start(name, fadeInTime, playTimes, layer, group);
     if (!state) return nullptr;
@@ -121,8 +129,9 @@ std::vector<Affine2> AnimationPlayer::BonePlacements() const {
     for (std::size_t i = 0; i < bones.size(); ++i) {
         const BoneData& b = bones[i];
         const Offset& o = offsets[i];
-        const Affine2 local = Affine2::Place(b.position + o.translate, b.rotation + o.rotation,
-                                             {b.scale.x * (1 + o.scale.x), b.scale.y * (1 + o.scale.y)});
+        const Affine2 local =
+            Affine2::Place(b.position + o.translate, b.rotation + o.rotation,
+                           {b.scale.x * (1 + o.scale.x), b.scale.y * (1 + o.scale.y)});
         // Parents come before their children in the bone list.
         placements[i] = b.parent >= 0 && static_cast<std::size_t>(b.parent) < i
                             ? placements[static_cast<std::size_t>(b.parent)] * local

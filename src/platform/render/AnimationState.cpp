@@ -5,9 +5,12 @@
 
 namespace render {
 
-AnimationState::AnimationState(const AnimationData& data, int playTimes, float fadeInTime, int layer,
-                               std::string group)
-    : data_(&data), playTimes_(std::max(0, playTimes)), layer_(layer), group_(std::move(group)),
+AnimationState::AnimationState(const AnimationData& data, int playTimes, float fadeInTime,
+                               int layer, std::string group)
+    : data_(&data),
+      playTimes_(std::max(0, playTimes)),
+      layer_(layer),
+      group_(std::move(group)),
       fadeInTime_(std::max(0.0f, fadeInTime)) {
     weight_ = fadeInTime_ > 0 ? 0 : 1;
     completed_ = playTimes_ > 0 && data_->duration <= 0;

@@ -11,7 +11,8 @@ namespace render {
 // whether it has completed after the player has let it go.
 class AnimationState {
 public:
-    AnimationState(const AnimationData& data, int playTimes, float fadeInTime, int layer, std::string group);
+    AnimationState(const AnimationData& data, int playTimes, float fadeInTime, int layer,
+                   std::string group);
 
     const std::string& name() const { return data_->name; }
     int layer() const { return layer_; }

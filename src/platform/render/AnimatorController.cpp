@@ -15,7 +15,8 @@ const AnimatorController::State* AnimatorController::FindState(std::string_view 
     return nullptr;
 }
 
-const AnimatorController::Parameter* AnimatorController::FindParameter(std::string_view parameter) const {
+const AnimatorController::Parameter* AnimatorController::FindParameter(
+    std::string_view parameter) const {
     for (const auto& p : parameters) {
         if (p.name == parameter) return &p;
     }

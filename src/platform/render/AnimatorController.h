@@ -31,6 +31,10 @@ struct AnimatorController {
         bool value = true;
     };
 
+    AnimatorController() = default;
+    AnimatorController(std::string controllerName)
+        : name(std::move(controllerName)) {}  // NOLINT: a name alone is an empty controller
+
     std::string name;
     std::vector<Parameter> parameters;
     std::vector<State> states;

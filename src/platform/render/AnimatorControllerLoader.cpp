@@ -7,7 +7,8 @@ namespace render {
 
 using nlohmann::json;
 
-std::shared_ptr<AnimatorController> AnimatorControllerLoader::Parse(const std::string& name, const json& record,
+std::shared_ptr<AnimatorController> AnimatorControllerLoader::Parse(const std::string& name,
+                                                                    const json& record,
                                                                     const std::string& file) {
     const std::string where = file + ": animator \"" + name + "\"";
     JsonReader r(record, where);
@@ -34,7 +35,8 @@ std::shared_ptr<AnimatorController> AnimatorControllerLoader::Parse(const std::s
         c->states.push_back(std::move(st));
     }
     c->defaultState = r.String("defaultState", c->states.front().name);
-    if (!c->FindState(c->defaultState)) r.Fail("default state \"" + c->defaultState + "\" is not among its states");
+    if (!c->FindState(c->defaultState))
+        r.Fail("default state \"" + c->defaultState + "\" is not among its states");
     if (const json* transitions = r.Member("transitions")) {
         if (!transitions->is_array()) r.Fail("\"transitions\" must be a list");
         for (const json& t : *transitions) {
@@ -45,7 +47,8 @@ std::shared_ptr<AnimatorController> AnimatorControllerLoader::Parse(const std::s
             if (!tn.from.empty() && !c->FindState(tn.from)) tr.Fail("no state \"" + tn.from + "\"");
             if (!c->FindState(tn.to)) tr.Fail("no state \"" + tn.to + "\"");
             const json* when = tr.Member("when");
-            if (!when || !when->is_object() || when->size() != 1 || !when->begin().value().is_boolean()) {
+            if (!when || !when->is_object() || when->size() != 1 ||
+                !when->begin().value().is_boolean()) {
                 tr.Fail("\"when\" must name one parameter and its value");
             }
             tn.parameter = when->begin().key();

@@ -21,7 +21,9 @@ Camera* Camera::main() {
     return cameras.empty() ? nullptr : cameras.front().get();
 }
 
-void Camera::OnEnable() { enabledCameras().push_back(this); }
+void Camera::OnEnable() {
+    enabledCameras().push_back(this);
+}
 
 void Camera::OnDisable() {
     auto& cameras = enabledCameras();
@@ -32,7 +34,11 @@ Affine2 Camera::WorldToScreen(const ScreenRect& viewport) const {
     const engine::Vec2 eye = transform().position().xy();
     const float ppu = orthographicSize > 0 ? viewport.h / (2 * orthographicSize) : 0;
     // x right and y down in pixels; the eye sits in the middle of the view.
-    return {ppu, 0, 0, -ppu, viewport.x + viewport.w * 0.5f - eye.x * ppu,
+    return {ppu,
+            0,
+            0,
+            -ppu,
+            viewport.x + viewport.w * 0.5f - eye.x * ppu,
             viewport.y + viewport.h * 0.5f + eye.y * ppu};
 }
 

@@ -14,9 +14,13 @@ std::map<std::string, ComponentFactory::Parser, std::less<>>& parsers() {
 }
 }  // namespace
 
-void ComponentFactory::Register(const std::string& type, Parser parser) { parsers()[type] = std::move(parser); }
+void ComponentFactory::Register(const std::string& type, Parser parser) {
+    parsers()[type] = std::move(parser);
+}
 
-bool ComponentFactory::Has(std::string_view type) { return parsers().find(type) != parsers().end(); }
+bool ComponentFactory::Has(std::string_view type) {
+    return parsers().find(type) != parsers().end();
+}
 
 std::vector<std::string> ComponentFactory::Types() {
     std::vector<std::string> types;
@@ -24,7 +28,8 @@ std::vector<std::string> ComponentFactory::Types() {
     return types;
 }
 
-ComponentFactory::Adder ComponentFactory::Parse(const nlohmann::json& record, const std::string& where) {
+ComponentFactory::Adder ComponentFactory::Parse(const nlohmann::json& record,
+                                                const std::string& where) {
     JsonReader r(record, where);
     const std::string type = r.String("type");
     const auto it = parsers().find(type);

@@ -11,7 +11,7 @@
 namespace engine {
 class Component;
 class GameObject;
-}
+}  // namespace engine
 
 namespace render {
 

@@ -19,7 +19,8 @@ DrawBatch& DrawList::TriangleBatch() {
 }
 
 template <class ColorOf>
-void DrawList::Append(const Mesh& mesh, const Affine2& toScreen, engine::Vec2 offset, ColorOf colorOf) {
+void DrawList::Append(const Mesh& mesh, const Affine2& toScreen, engine::Vec2 offset,
+                      ColorOf colorOf) {
     DrawBatch& batch = TriangleBatch();
     const int base = static_cast<int>(vertices.size());
     for (const MeshVertex& v : mesh.vertices) {
@@ -38,7 +39,8 @@ void DrawList::AddMesh(const Mesh& mesh, const Affine2& toScreen, Color tint, en
     }
 }
 
-void DrawList::AddSilhouette(const Mesh& mesh, const Affine2& toScreen, Color color, engine::Vec2 offset) {
+void DrawList::AddSilhouette(const Mesh& mesh, const Affine2& toScreen, Color color,
+                             engine::Vec2 offset) {
     if (mesh.empty() || color.a == 0) return;
     Append(mesh, toScreen, offset, [color](Color c) { return color.WithAlpha(c.a / 255.0f); });
 }

@@ -39,7 +39,7 @@ struct DrawBatch {
     Kind kind = Kind::Triangles;
     std::uint32_t firstIndex = 0;  // triangles: range in `indices`
     std::uint32_t indexCount = 0;
-    std::uint32_t text = 0;        // text: index in `texts`
+    std::uint32_t text = 0;  // text: index in `texts`
 };
 
 // Everything one frame draws, in drawing order: what the game's drawing produces and the

@@ -7,11 +7,14 @@ namespace render {
 
 using nlohmann::json;
 
-JsonReader::JsonReader(const json& record, std::string where) : record_(record), where_(std::move(where)) {
+JsonReader::JsonReader(const json& record, std::string where)
+    : record_(record), where_(std::move(where)) {
     if (!record_.is_object()) Fail("is not an object");
 }
 
-bool JsonReader::Has(std::string_view key) const { return record_.contains(key); }
+bool JsonReader::Has(std::string_view key) const {
+    return record_.contains(key);
+}
 
 const json* JsonReader::Find(std::string_view key) {
     auto it = record_.find(key);
@@ -20,7 +23,9 @@ const json* JsonReader::Find(std::string_view key) {
     return &*it;
 }
 
-const json* JsonReader::Member(std::string_view key) { return Find(key); }
+const json* JsonReader::Member(std::string_view key) {
+    return Find(key);
+}
 
 void JsonReader::Fail(std::string_view message) const {
     throw ContentError(where_ + ": " + std::string(message));
@@ -72,7 +77,21 @@ Color JsonReader::ToColor(const json& value, const std::string& where) {
     if (value.is_string()) {
         if (auto c = Color::FromHex(value.get<std::string>())) return *c;
     }
-    throw ContentError(where + ": expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", got " + value.dump());
+    // [r, g, b, a] with channels from 0 to 1, as the game's data records write colours.
+    if (value.is_array() && (value.size() == 3 || value.size() == 4)) {
+        float ch[4] = {1, 1, 1, 1};
+        bool ok = true;
+        for (std::size_t i = 0; i < value.size(); ++i) {
+            ok = ok && value[i].is_number() && value[i].get<float>() >= 0 &&
+                 value[i].get<float>() <= 1;
+            if (ok) ch[i] = value[i].get<float>();
+        }
+        auto byte = [](float v) { return static_cast<std::uint8_t>(v * 255 + 0.5f); };
+        if (ok) return Color{byte(ch[0]), byte(ch[1]), byte(ch[2]), byte(ch[3])};
+    }
+    throw ContentError(
+        where + ": expected a colour \"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b, a] from 0 to 1, got " +
+        value.dump());
 }
 
 engine::Vec2 JsonReader::Vec(std::string_view key, engine::Vec2 fallback) {
@@ -83,7 +102,8 @@ engine::Vec2 JsonReader::Vec(std::string_view key, engine::Vec2 fallback) {
 engine::Vec3 JsonReader::Vec3(std::string_view key, engine::Vec3 fallback) {
     const json* v = Find(key);
     if (!v) return fallback;
-    if (v->is_array() && v->size() == 3 && (*v)[0].is_number() && (*v)[1].is_number() && (*v)[2].is_number()) {
+    if (v->is_array() && v->size() == 3 && (*v)[0].is_number() && (*v)[1].is_number() &&
+        (*v)[2].is_number()) {
         return {(*v)[0].get<float>(), (*v)[1].get<float>(), (*v)[2].get<float>()};
     }
     const engine::Vec2 xy = ToVec2(*v, where_ + " \"" + std::string(key) + "\"");

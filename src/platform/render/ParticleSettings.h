@@ -24,9 +24,11 @@ struct MinMaxColor {
 
     MinMaxColor() = default;
     MinMaxColor(render::Color c) : colorMin(c), colorMax(c) {}  // NOLINT: one colour converts
-    MinMaxColor(render::Color lo, render::Color hi) : mode(Mode::TwoColors), colorMin(lo), colorMax(hi) {}
+    MinMaxColor(render::Color lo, render::Color hi)
+        : mode(Mode::TwoColors), colorMin(lo), colorMax(hi) {}
     render::Color Evaluate(float random01) const {
-        return mode == Mode::TwoColors ? render::Color::Lerp(colorMin, colorMax, random01) : colorMin;
+        return mode == Mode::TwoColors ? render::Color::Lerp(colorMin, colorMax, random01)
+                                       : colorMin;
     }
 };
 
@@ -40,13 +42,13 @@ struct ParticleSettings {
     FloatRange startSize{0.3f};
     FloatRange startRotation{0};
     MinMaxColor startColor;
-    float emissionRate = 20;  // particles per second while emitting
-    int burst = 0;            // particles emitted at once when a cycle starts
-    float direction = 90;     // degrees in the object's space; 90 is up
-    float spread = 30;        // full opening angle of the cone, degrees
-    float shapeRadius = 0;    // particles start anywhere on a disc of this radius
-    float gravity = 0;        // world units per second squared, downwards
-    float drag = 0;           // share of the speed lost per second
+    float emissionRate = 20;         // particles per second while emitting
+    int burst = 0;                   // particles emitted at once when a cycle starts
+    float direction = 90;            // degrees in the object's space; 90 is up
+    float spread = 30;               // full opening angle of the cone, degrees
+    float shapeRadius = 0;           // particles start anywhere on a disc of this radius
+    float gravity = 0;               // world units per second squared, downwards
+    float drag = 0;                  // share of the speed lost per second
     float sizeOverLifetimeEnd = 1;   // size factor at the end of a life (1 at its start)
     float alphaOverLifetimeEnd = 1;  // opacity factor at the end of a life
     int maxParticles = 200;

@@ -23,7 +23,9 @@ const Sprite& Dot() {
     return dot;
 }
 
-float Pick(const FloatRange& range, float t) { return range.min + (range.max - range.min) * t; }
+float Pick(const FloatRange& range, float t) {
+    return range.min + (range.max - range.min) * t;
+}
 
 std::uint32_t HashName(const std::string& name) {
     std::uint32_t h = 2166136261u;  // FNV-1a
@@ -38,14 +40,17 @@ void ParticleSystem::ForSystems(bool withChildren, Action action) {
         action(*this);
         return;
     }
-    for (ParticleSystem* system : gameObject().GetComponentsInChildren<ParticleSystem>(true)) action(*system);
+    for (ParticleSystem* system : gameObject().GetComponentsInChildren<ParticleSystem>(true))
+        action(*system);
 }
 
 void ParticleSystem::Awake() {
     if (main.playOnAwake) Play(false);
 }
 
-void ParticleSystem::Update() { Simulate(engine::Time::deltaTime); }
+void ParticleSystem::Update() {
+    Simulate(engine::Time::deltaTime);
+}
 
 void ParticleSystem::Play(bool withChildren) {
     ForSystems(withChildren, [](ParticleSystem& s) {
@@ -80,7 +85,8 @@ float ParticleSystem::Random01() {
 void ParticleSystem::Emit(int count) {
     const Affine2 world = Affine2::World(transform());
     for (int i = 0; i < count && static_cast<int>(particles_.size()) < main.maxParticles; ++i) {
-        const float angle = (main.direction + (Random01() - 0.5f) * main.spread) * std::numbers::pi_v<float> / 180;
+        const float angle =
+            (main.direction + (Random01() - 0.5f) * main.spread) * std::numbers::pi_v<float> / 180;
         const float r = main.shapeRadius * std::sqrt(Random01());
         const float a = Random01() * 2 * std::numbers::pi_v<float>;
         Particle p;
@@ -112,7 +118,8 @@ void ParticleSystem::Simulate(float seconds) {
     if (emitting_) {
         float left = seconds;
         while (left > 0 && emitting_) {
-            const float step = main.looping ? left : std::min(left, std::max(0.0f, main.duration - cycleTime_));
+            const float step =
+                main.looping ? left : std::min(left, std::max(0.0f, main.duration - cycleTime_));
             emitDebt_ += main.emissionRate * step;
             const int count = static_cast<int>(emitDebt_);
             emitDebt_ -= static_cast<float>(count);

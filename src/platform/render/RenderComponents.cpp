@@ -83,7 +83,8 @@ ComponentFactory::Adder SkeletonParser(JsonReader& r) {
     auto skeleton = engine::AssetRegistry::Find<SkeletonData>(name);
     if (!skeleton) r.Fail("skeleton \"" + name + "\" is not defined");
     const std::string animation = r.String("animation");
-    if (!animation.empty() && !skeleton->FindAnimation(animation)) r.Fail("no animation \"" + animation + "\"");
+    if (!animation.empty() && !skeleton->FindAnimation(animation))
+        r.Fail("no animation \"" + animation + "\"");
     const Color color = r.Colour("color", {});
     const float timeScale = r.Float("timeScale", 1);
     return [=](GameObject& object) -> Component& {
@@ -109,8 +110,10 @@ ComponentFactory::Adder ParticleParser(JsonReader& r) {
     m.startSize = Range(r, "startSize", m.startSize);
     m.startRotation = Range(r, "startRotation", m.startRotation);
     if (const nlohmann::json* colors = r.Member("startColors")) {
-        if (!colors->is_array() || colors->size() != 2) r.Fail("\"startColors\" must hold two colours");
-        m.startColor = MinMaxColor(JsonReader::ToColor((*colors)[0], r.where()), JsonReader::ToColor((*colors)[1], r.where()));
+        if (!colors->is_array() || colors->size() != 2)
+            r.Fail("\"startColors\" must hold two colours");
+        m.startColor = MinMaxColor(JsonReader::ToColor((*colors)[0], r.where()),
+                                   JsonReader::ToColor((*colors)[1], r.where()));
     } else {
         m.startColor = MinMaxColor(r.Colour("startColor", Color{}));
     }

@@ -12,14 +12,20 @@ void Screen::SetSize(int widthPixels, int heightPixels) {
     heightPx = heightPixels > 0 ? heightPixels : 1;
 }
 
-int Screen::width() { return widthPx; }
-int Screen::height() { return heightPx; }
+int Screen::width() {
+    return widthPx;
+}
+int Screen::height() {
+    return heightPx;
+}
 
 ScreenRect Screen::viewport() {
     return ScreenRect::Letterbox(static_cast<float>(widthPx), static_cast<float>(heightPx),
                                  kReferenceWidth / kReferenceHeight);
 }
 
-void Screen::Reset() { SetSize(static_cast<int>(kReferenceWidth), static_cast<int>(kReferenceHeight)); }
+void Screen::Reset() {
+    SetSize(static_cast<int>(kReferenceWidth), static_cast<int>(kReferenceHeight));
+}
 
 }  // namespace render

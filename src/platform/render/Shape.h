@@ -19,13 +19,13 @@ struct Shape {
     Color color;
     std::optional<Color> gradientBottom;
 
-    engine::Vec2 center;              // rect, rounded rect, circle, ellipse
-    engine::Vec2 size;                // rect, rounded rect: full width and height
-    float radius = 0;                 // circle; corner radius of a rounded rect
-    engine::Vec2 radii;               // ellipse
+    engine::Vec2 center;               // rect, rounded rect, circle, ellipse
+    engine::Vec2 size;                 // rect, rounded rect: full width and height
+    float radius = 0;                  // circle; corner radius of a rounded rect
+    engine::Vec2 radii;                // ellipse
     std::vector<engine::Vec2> points;  // polygon corners (either winding), line points
-    float width = 0;                  // line width
-    bool closed = false;              // a line that returns to its first point
+    float width = 0;                   // line width
+    bool closed = false;               // a line that returns to its first point
 
     float outlineWidth = 0;  // closed shapes: outline centred on the edge
     Color outlineColor{0, 0, 0, 255};

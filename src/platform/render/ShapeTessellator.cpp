@@ -14,8 +14,12 @@ constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kTolerancePixels = 0.25f;
 constexpr float kMiterLimit = 4.0f;
 
-float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
-float Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
+float Cross(Vec2 a, Vec2 b) {
+    return a.x * b.y - a.y * b.x;
+}
+float Dot(Vec2 a, Vec2 b) {
+    return a.x * b.x + a.y * b.y;
+}
 
 Vec2 Normalised(Vec2 v) {
     const float len = v.Length();
@@ -23,7 +27,9 @@ Vec2 Normalised(Vec2 v) {
 }
 
 // Left-hand normal of a direction: outward for a counter-clockwise contour is its right.
-Vec2 RightNormal(Vec2 dir) { return {dir.y, -dir.x}; }
+Vec2 RightNormal(Vec2 dir) {
+    return {dir.y, -dir.x};
+}
 
 float SignedArea(const std::vector<Vec2>& pts) {
     float area = 0;
@@ -114,7 +120,8 @@ std::vector<Vec2> Placed(const std::vector<Vec2>& pts, const Affine2& place) {
 
 // A stroke of `width` (output units) through `pts` (output space), with a fringe of
 // `fringe` on both sides.
-void Stroke(Mesh& out, const std::vector<Vec2>& pts, bool closed, float width, Color color, float fringe) {
+void Stroke(Mesh& out, const std::vector<Vec2>& pts, bool closed, float width, Color color,
+            float fringe) {
     if (pts.size() < 2 || width <= 0) return;
     const auto miters = MiterOffsets(pts, closed);
     const std::vector<Color> solid(pts.size(), color);
@@ -126,7 +133,8 @@ void Stroke(Mesh& out, const std::vector<Vec2>& pts, bool closed, float width, C
     Band(out, pts, miters, closed, -half, -half - fringe, solid, clear);
 }
 
-void Fill(Mesh& out, const Shape& shape, const std::vector<Vec2>& local, const Affine2& place, float fringe) {
+void Fill(Mesh& out, const Shape& shape, const std::vector<Vec2>& local, const Affine2& place,
+          float fringe) {
     if (local.size() < 3) return;
     const Paint paint(shape, local);
     std::vector<Color> colors;
@@ -141,9 +149,11 @@ void Fill(Mesh& out, const Shape& shape, const std::vector<Vec2>& local, const A
     const auto base = static_cast<std::uint32_t>(out.vertices.size());
     for (std::size_t i = 0; i < contour.size(); ++i) out.Add(contour[i], colors[i]);
     if (shape.kind == ShapeKind::Polygon) {
-        for (std::uint32_t index : ShapeTessellator::Triangulate(contour)) out.indices.push_back(base + index);
+        for (std::uint32_t index : ShapeTessellator::Triangulate(contour))
+            out.indices.push_back(base + index);
     } else {
-        for (std::uint32_t i = 1; i + 1 < contour.size(); ++i) out.Triangle(base, base + i, base + i + 1);
+        for (std::uint32_t i = 1; i + 1 < contour.size(); ++i)
+            out.Triangle(base, base + i, base + i + 1);
     }
     const float outline = shape.outlineWidth * place.MeanScale();
     if (outline > 0) {
@@ -171,7 +181,10 @@ std::vector<Vec2> ShapeTessellator::Contour(const Shape& shape, float pixelsOnSc
     switch (shape.kind) {
         case ShapeKind::Rect: {
             const Vec2 h = shape.size * 0.5f;
-            pts = {{c.x - h.x, c.y - h.y}, {c.x + h.x, c.y - h.y}, {c.x + h.x, c.y + h.y}, {c.x - h.x, c.y + h.y}};
+            pts = {{c.x - h.x, c.y - h.y},
+                   {c.x + h.x, c.y - h.y},
+                   {c.x + h.x, c.y + h.y},
+                   {c.x - h.x, c.y + h.y}};
             break;
         }
         case ShapeKind::RoundedRect: {
@@ -187,8 +200,10 @@ std::vector<Vec2> ShapeTessellator::Contour(const Shape& shape, float pixelsOnSc
         }
         case ShapeKind::Circle:
         case ShapeKind::Ellipse: {
-            const Vec2 radii = shape.kind == ShapeKind::Circle ? Vec2{shape.radius, shape.radius} : shape.radii;
-            const int seg = CircleSegments(std::max(std::fabs(radii.x), std::fabs(radii.y)) * pixelsOnScreen);
+            const Vec2 radii =
+                shape.kind == ShapeKind::Circle ? Vec2{shape.radius, shape.radius} : shape.radii;
+            const int seg =
+                CircleSegments(std::max(std::fabs(radii.x), std::fabs(radii.y)) * pixelsOnScreen);
             Arc(pts, c, radii, 0, 2 * kPi, seg);
             pts.pop_back();  // the last point repeats the first
             break;
@@ -236,15 +251,18 @@ void ShapeTessellator::Tessellate(const Shape& shape, const Affine2& place, floa
                                   Mesh& out) {
     // Work happens in the output space: there one pixel is 1 / pixelsPerUnit.
     const float fringe = pixelsPerUnit > 0 ? 1.0f / pixelsPerUnit : 0;
-    const float pixels = pixelsPerUnit * std::max(std::hypot(place.a, place.b), std::hypot(place.c, place.d));
+    const float pixels =
+        pixelsPerUnit * std::max(std::hypot(place.a, place.b), std::hypot(place.c, place.d));
     switch (shape.kind) {
         case ShapeKind::Group: {
-            const Affine2 inner = place * Affine2::Place(shape.position, shape.rotation, shape.scale);
+            const Affine2 inner =
+                place * Affine2::Place(shape.position, shape.rotation, shape.scale);
             for (const Shape& child : shape.children) Tessellate(child, inner, pixelsPerUnit, out);
             break;
         }
         case ShapeKind::Line:
-            Stroke(out, Placed(shape.points, place), shape.closed, shape.width * place.MeanScale(), shape.color, fringe);
+            Stroke(out, Placed(shape.points, place), shape.closed, shape.width * place.MeanScale(),
+                   shape.color, fringe);
             break;
         default:
             Fill(out, shape, Contour(shape, pixels), place, fringe);

@@ -11,7 +11,9 @@ void SkeletonAnimation::SetSkeleton(std::shared_ptr<const SkeletonData> skeleton
     if (data && !data->defaultAnimation.empty()) animation_.Play(data->defaultAnimation);
 }
 
-void SkeletonAnimation::Update() { animation_.Advance(engine::Time::deltaTime * timeScale); }
+void SkeletonAnimation::Update() {
+    animation_.Advance(engine::Time::deltaTime * timeScale);
+}
 
 void SkeletonAnimation::Draw(DrawContext& context) {
     const SkeletonData* data = animation_.skeleton();
@@ -19,7 +21,8 @@ void SkeletonAnimation::Draw(DrawContext& context) {
     const Affine2 world = Affine2::World(transform());
     const std::vector<Affine2> bones = animation_.BonePlacements();
     for (const SlotData& slot : data->slots) {
-        if (!slot.sprite || slot.bone < 0 || static_cast<std::size_t>(slot.bone) >= bones.size()) continue;
+        if (!slot.sprite || slot.bone < 0 || static_cast<std::size_t>(slot.bone) >= bones.size())
+            continue;
         const Affine2 place = world * bones[static_cast<std::size_t>(slot.bone)] *
                               Affine2::Place(slot.position, slot.rotation, slot.scale);
         context.DrawSprite(*slot.sprite, place, Color::Multiply(slot.color, color));

@@ -44,8 +44,8 @@ struct BoneTimeline {
 struct AnimationData {
     std::string name;
     float duration = 0;
-    int playTimes = 0;        // how often it plays when asked for its default; 0 loops
-    float fadeInTime = -1;    // its default fade; below 0: the skeleton's default
+    int playTimes = 0;      // how often it plays when asked for its default; 0 loops
+    float fadeInTime = -1;  // its default fade; below 0: the skeleton's default
     std::vector<BoneTimeline> timelines;
 };
 

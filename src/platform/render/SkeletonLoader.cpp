@@ -17,7 +17,8 @@ int BoneIndex(const SkeletonData& data, const std::string& bone, JsonReader& r) 
     return index;
 }
 
-void ParseAnimation(SkeletonData& data, const std::string& name, const json& record, const std::string& where) {
+void ParseAnimation(SkeletonData& data, const std::string& name, const json& record,
+                    const std::string& where) {
     JsonReader r(record, where + " animation \"" + name + "\"");
     AnimationData a;
     a.name = name;
@@ -34,7 +35,8 @@ void ParseAnimation(SkeletonData& data, const std::string& name, const json& rec
             tl.translate = TimelineParser::Parse(t.Member("translate"), 2, t, "translate");
             tl.scale = TimelineParser::Parse(t.Member("scale"), 2, t, "scale");
             t.Finish();
-            longest = std::max({longest, tl.rotate.Duration(), tl.translate.Duration(), tl.scale.Duration()});
+            longest = std::max(
+                {longest, tl.rotate.Duration(), tl.translate.Duration(), tl.scale.Duration()});
             a.timelines.push_back(std::move(tl));
         }
     }
@@ -60,7 +62,8 @@ std::shared_ptr<SkeletonData> SkeletonLoader::Parse(const std::string& name, con
         JsonReader br(b, where + " bone");
         BoneData bone;
         bone.name = br.String("name");
-        if (bone.name.empty() || data->FindBone(bone.name) >= 0) br.Fail("bones need distinct names");
+        if (bone.name.empty() || data->FindBone(bone.name) >= 0)
+            br.Fail("bones need distinct names");
         const std::string parent = br.String("parent");
         bone.parent = parent.empty() ? -1 : BoneIndex(*data, parent, br);
         bone.position = br.Vec("position", {});
@@ -87,7 +90,8 @@ std::shared_ptr<SkeletonData> SkeletonLoader::Parse(const std::string& name, con
     }
     if (const json* animations = r.Member("animations")) {
         if (!animations->is_object()) r.Fail("\"animations\" must map names to animations");
-        for (const auto& [animation, a] : animations->items()) ParseAnimation(*data, animation, a, where);
+        for (const auto& [animation, a] : animations->items())
+            ParseAnimation(*data, animation, a, where);
     }
     if (!data->defaultAnimation.empty() && !data->FindAnimation(data->defaultAnimation)) {
         r.Fail("default animation \"" + data->defaultAnimation + "\" is not among its animations");

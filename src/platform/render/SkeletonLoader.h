@@ -19,7 +19,8 @@ namespace render {
 //        "bones": {"head": {"rotate": [[0, -4, "smooth"], [0.5, 4, "smooth"], [1, -4]]}}}}}
 class SkeletonLoader {
 public:
-    static std::shared_ptr<SkeletonData> Parse(const std::string& name, const nlohmann::json& record,
+    static std::shared_ptr<SkeletonData> Parse(const std::string& name,
+                                               const nlohmann::json& record,
                                                const std::string& file);
 };
 

@@ -9,8 +9,12 @@ namespace render {
 
 const std::vector<std::string>& SortingLayers::Names() {
     static const std::vector<std::string> names = {
-        "Default",          "First Layer Vehicles", "Second Layer Vehicles",
-        "Other Level Background Items", "Characters", "Effects",
+        "Default",
+        "First Layer Vehicles",
+        "Second Layer Vehicles",
+        "Other Level Background Items",
+        "Characters",
+        "Effects",
     };
     return names;
 }
@@ -21,7 +25,8 @@ int SortingLayers::IndexOf(std::string_view name) {
     if (it != names.end()) return static_cast<int>(it - names.begin());
     static std::set<std::string, std::less<>> reported;
     if (reported.insert(std::string(name)).second) {
-        engine::Log::Error("Unknown sorting layer \"" + std::string(name) + "\"; drawing it on Default");
+        engine::Log::Error("Unknown sorting layer \"" + std::string(name) +
+                           "\"; drawing it on Default");
     }
     return 0;
 }

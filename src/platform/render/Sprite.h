@@ -17,6 +17,10 @@ struct Affine2;
 // (1 - pivot) * size, and `size` is its native size (world units for sprite renderers,
 // canvas units for interface images).
 struct Sprite {
+    Sprite() = default;
+    Sprite(std::string spriteName)
+        : name(std::move(spriteName)) {}  // NOLINT: a name alone is a blank picture
+
     std::string name;
     Shape shape;
     engine::Vec2 size{1, 1};

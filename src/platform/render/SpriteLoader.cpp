@@ -17,8 +17,12 @@ namespace {
 
 const std::map<std::string, ShapeKind, std::less<>>& Kinds() {
     static const std::map<std::string, ShapeKind, std::less<>> kinds = {
-        {"group", ShapeKind::Group},   {"rect", ShapeKind::Rect},       {"roundedRect", ShapeKind::RoundedRect},
-        {"circle", ShapeKind::Circle}, {"ellipse", ShapeKind::Ellipse}, {"polygon", ShapeKind::Polygon},
+        {"group", ShapeKind::Group},
+        {"rect", ShapeKind::Rect},
+        {"roundedRect", ShapeKind::RoundedRect},
+        {"circle", ShapeKind::Circle},
+        {"ellipse", ShapeKind::Ellipse},
+        {"polygon", ShapeKind::Polygon},
         {"line", ShapeKind::Line},
     };
     return kinds;
@@ -52,7 +56,8 @@ void MeasureBox(Sprite& sprite) {
         hi = {std::max(hi.x, v.position.x), std::max(hi.y, v.position.y)};
     }
     sprite.size = hi - lo;
-    sprite.pivot = {sprite.size.x > 0 ? -lo.x / sprite.size.x : 0.5f, sprite.size.y > 0 ? -lo.y / sprite.size.y : 0.5f};
+    sprite.pivot = {sprite.size.x > 0 ? -lo.x / sprite.size.x : 0.5f,
+                    sprite.size.y > 0 ? -lo.y / sprite.size.y : 0.5f};
 }
 
 }  // namespace
@@ -88,7 +93,8 @@ Shape SpriteLoader::ParseShape(const json& record, const std::string& where,
             const json* shapes = r.Member("shapes");
             if (!shapes || !shapes->is_array()) r.Fail("a group needs a \"shapes\" list");
             for (std::size_t i = 0; i < shapes->size(); ++i) {
-                s.children.push_back(ParseShape((*shapes)[i], where + " shape " + std::to_string(i), sprites));
+                s.children.push_back(
+                    ParseShape((*shapes)[i], where + " shape " + std::to_string(i), sprites));
             }
             break;
         }
@@ -128,10 +134,12 @@ void SpriteLoader::Add(const json& sprites, const std::string& file) {
 }
 
 const Sprite& SpriteLoader::Resolve(const std::string& name) {
-    if (auto done = engine::AssetRegistry::Find<Sprite>(name); done && !pending_.contains(name)) return *done;
+    if (auto done = engine::AssetRegistry::Find<Sprite>(name); done && !pending_.contains(name))
+        return *done;
     auto it = pending_.find(name);
     if (it == pending_.end()) throw ContentError("sprite \"" + name + "\" is not defined");
-    if (!building_.insert(name).second) throw ContentError("sprite \"" + name + "\" contains itself");
+    if (!building_.insert(name).second)
+        throw ContentError("sprite \"" + name + "\" contains itself");
     const Pending p = it->second;
     const std::string where = p.file + ": sprite \"" + name + "\"";
     JsonReader r(p.record, where);
@@ -142,7 +150,8 @@ const Sprite& SpriteLoader::Resolve(const std::string& name) {
     if (!shapes || !shapes->is_array()) r.Fail("needs a \"shapes\" list");
     auto lookup = [this](const std::string& other) -> const Sprite& { return Resolve(other); };
     for (std::size_t i = 0; i < shapes->size(); ++i) {
-        sprite->shape.children.push_back(ParseShape((*shapes)[i], where + " shape " + std::to_string(i), lookup));
+        sprite->shape.children.push_back(
+            ParseShape((*shapes)[i], where + " shape " + std::to_string(i), lookup));
     }
     if (r.Has("size")) {
         sprite->size = r.Vec("size", {1, 1});

@@ -17,7 +17,8 @@ namespace render {
 //
 //   "car": {"size": [3, 1.4], "shapes": [
 //       {"type": "roundedRect", "center": [0, 0.2], "size": [3, 0.8], "radius": 0.2,
-//        "color": "#f2c200", "gradient": "#c99a00", "outline": {"width": 0.04, "color": "#000000"}},
+//        "color": "#f2c200", "gradient": "#c99a00", "outline": {"width": 0.04, "color":
+//        "#000000"}},
 //       {"type": "sprite", "sprite": "wheel", "position": [-1, -0.4], "scale": 0.9}]}
 //
 // Types: rect, roundedRect, circle, ellipse, polygon, line, group, sprite.

@@ -34,7 +34,8 @@ std::vector<File> ReadFolder(const fs::path& dir, int& errors) {
     if (!fs::is_directory(dir, ec)) return files;
     std::vector<fs::path> paths;
     for (const auto& entry : fs::directory_iterator(dir, ec)) {
-        if (entry.is_regular_file() && entry.path().extension() == ".json") paths.push_back(entry.path());
+        if (entry.is_regular_file() && entry.path().extension() == ".json")
+            paths.push_back(entry.path());
     }
     std::sort(paths.begin(), paths.end());
     for (const auto& path : paths) {
@@ -53,7 +54,8 @@ std::vector<File> ReadFolder(const fs::path& dir, int& errors) {
 
 template <class T>
 int RegisterEach(const std::vector<File>& files, int& errors,
-                 const std::function<std::shared_ptr<T>(const std::string&, const json&, const std::string&)>& parse) {
+                 const std::function<std::shared_ptr<T>(const std::string&, const json&,
+                                                        const std::string&)>& parse) {
     int count = 0;
     for (const File& file : files) {
         for (const auto& [name, record] : file.records.items()) {
@@ -79,21 +81,25 @@ fs::path TemplateContent::DefaultDir() {
 TemplateContent::Summary TemplateContent::Load(const fs::path& contentDir) {
     Summary summary;
     SpriteLoader sprites;
-    for (const File& f : ReadFolder(contentDir / "sprites", summary.errors)) sprites.Add(f.records, f.label);
+    for (const File& f : ReadFolder(contentDir / "sprites", summary.errors))
+        sprites.Add(f.records, f.label);
     summary.sprites = sprites.RegisterAll();
     summary.errors += sprites.failures();
 
-    summary.skeletons = RegisterEach<SkeletonData>(ReadFolder(contentDir / "skeletons", summary.errors),
-                                                   summary.errors, SkeletonLoader::Parse);
-    summary.animators = RegisterEach<AnimatorController>(ReadFolder(contentDir / "animators", summary.errors),
-                                                         summary.errors, AnimatorControllerLoader::Parse);
+    summary.skeletons =
+        RegisterEach<SkeletonData>(ReadFolder(contentDir / "skeletons", summary.errors),
+                                   summary.errors, SkeletonLoader::Parse);
+    summary.animators =
+        RegisterEach<AnimatorController>(ReadFolder(contentDir / "animators", summary.errors),
+                                         summary.errors, AnimatorControllerLoader::Parse);
     for (const char* folder : {"templates", "layouts"}) {
-        summary.templates += RegisterEach<engine::ObjectTemplate>(ReadFolder(contentDir / folder, summary.errors),
-                                                                  summary.errors, TemplateLoader::Parse);
+        summary.templates += RegisterEach<engine::ObjectTemplate>(
+            ReadFolder(contentDir / folder, summary.errors), summary.errors, TemplateLoader::Parse);
     }
     engine::Log::Info("Content: " + std::to_string(summary.sprites) + " sprites, " +
-                      std::to_string(summary.skeletons) + " skeletons, " + std::to_string(summary.animators) +
-                      " animators, " + std::to_string(summary.templates) + " templates" +
+                      std::to_string(summary.skeletons) + " skeletons, " +
+                      std::to_string(summary.animators) + " animators, " +
+                      std::to_string(summary.templates) + " templates" +
                       (summary.errors ? ", " + std::to_string(summary.errors) + " errors" : ""));
     return summary;
 }

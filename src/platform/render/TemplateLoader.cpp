@@ -58,16 +58,18 @@ Node ParseNode(const json& record, const std::string& where) {
     if (const json* list = r.Member("components")) {
         if (!list->is_array()) r.Fail("\"components\" must be a list");
         for (std::size_t i = 0; i < list->size(); ++i) {
-            node.components.push_back(ComponentFactory::Parse((*list)[i], where + " component " + std::to_string(i)));
+            node.components.push_back(
+                ComponentFactory::Parse((*list)[i], where + " component " + std::to_string(i)));
         }
     }
     if (const json* list = r.Member("children")) {
         if (!list->is_array()) r.Fail("\"children\" must be a list");
         for (std::size_t i = 0; i < list->size(); ++i) {
             const json& child = (*list)[i];
-            const std::string label = child.is_object() && child.contains("name") && child["name"].is_string()
-                                          ? child["name"].get<std::string>()
-                                          : std::to_string(i);
+            const std::string label =
+                child.is_object() && child.contains("name") && child["name"].is_string()
+                    ? child["name"].get<std::string>()
+                    : std::to_string(i);
             node.children.push_back(ParseNode(child, where + "/" + label));
         }
     }
@@ -78,14 +80,16 @@ Node ParseNode(const json& record, const std::string& where) {
 void BuildInto(engine::GameObject& object, const Node& node, int depth);
 
 void BuildChild(engine::GameObject& parent, const Node& node, int depth) {
-    engine::GameObject& child = engine::GameObject::Create(node.name.empty() ? node.fromTemplate : node.name, &parent);
+    engine::GameObject& child =
+        engine::GameObject::Create(node.name.empty() ? node.fromTemplate : node.name, &parent);
     if (!node.fromTemplate.empty()) {
         auto source = engine::AssetRegistry::Find<engine::ObjectTemplate>(node.fromTemplate);
         if (!source) {
-            engine::Log::Error("Template \"" + node.fromTemplate + "\" is not defined; \"" + child.name() +
-                               "\" stays empty");
+            engine::Log::Error("Template \"" + node.fromTemplate + "\" is not defined; \"" +
+                               child.name() + "\" stays empty");
         } else if (depth >= kMaxNesting) {
-            engine::Log::Error("Template \"" + node.fromTemplate + "\" nests too deeply; is it inside itself?");
+            engine::Log::Error("Template \"" + node.fromTemplate +
+                               "\" nests too deeply; is it inside itself?");
         } else {
             source->Build(child);
         }
@@ -114,9 +118,11 @@ void TemplateLoader::Defer(std::function<void()> step) {
     }
 }
 
-std::shared_ptr<engine::ObjectTemplate> TemplateLoader::Parse(const std::string& name, const json& record,
+std::shared_ptr<engine::ObjectTemplate> TemplateLoader::Parse(const std::string& name,
+                                                              const json& record,
                                                               const std::string& file) {
-    auto root = std::make_shared<const Node>(ParseNode(record, file + ": template \"" + name + "\""));
+    auto root =
+        std::make_shared<const Node>(ParseNode(record, file + ": template \"" + name + "\""));
     return std::make_shared<engine::ObjectTemplate>(name, [root](engine::GameObject& object) {
         Deferred& d = deferred();
         ++d.building;

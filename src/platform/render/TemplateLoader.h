@@ -14,7 +14,8 @@ namespace render {
 // be built from another template and then placed, renamed and extended:
 //
 //   "Taxi": {"components": [{"type": "BoxCollider2D", "size": [3.2, 1.4]},
-//                           {"type": "SpriteRenderer", "sprite": "taxi", "sortingLayer": "Default"}],
+//                           {"type": "SpriteRenderer", "sprite": "taxi", "sortingLayer":
+//                           "Default"}],
 //            "children": [{"name": "FartPoint", "position": [-1.2, 0.1]},
 //                         {"template": "Wheel", "name": "WheelBack", "position": [-1, -0.6]}]}
 //
@@ -26,7 +27,8 @@ public:
     // components whose members name objects further down the template.
     static void Defer(std::function<void()> step);
 
-    static std::shared_ptr<engine::ObjectTemplate> Parse(const std::string& name, const nlohmann::json& record,
+    static std::shared_ptr<engine::ObjectTemplate> Parse(const std::string& name,
+                                                         const nlohmann::json& record,
                                                          const std::string& file);
 };
 

@@ -2,7 +2,8 @@
 
 namespace render {
 
-Timeline TimelineParser::Parse(const nlohmann::json* keys, int values, JsonReader& r, const std::string& what) {
+Timeline TimelineParser::Parse(const nlohmann::json* keys, int values, JsonReader& r,
+                               const std::string& what) {
     Timeline tl;
     if (!keys) return tl;
     if (!keys->is_array()) r.Fail("\"" + what + "\" must be a list of keys");
@@ -27,7 +28,8 @@ Timeline TimelineParser::Parse(const nlohmann::json* keys, int values, JsonReade
                 r.Fail("\"" + what + "\" key " + k.dump() + " has an unknown easing");
             }
         }
-        if (!tl.keys.empty() && key.time < tl.keys.back().time) r.Fail("\"" + what + "\" keys are not in time order");
+        if (!tl.keys.empty() && key.time < tl.keys.back().time)
+            r.Fail("\"" + what + "\" keys are not in time order");
         tl.keys.push_back(key);
     }
     return tl;

@@ -12,7 +12,8 @@ namespace render {
 // optional easing ("linear", "smooth", "stepped"); an absent list is an empty timeline.
 class TimelineParser {
 public:
-    static Timeline Parse(const nlohmann::json* keys, int values, JsonReader& owner, const std::string& what);
+    static Timeline Parse(const nlohmann::json* keys, int values, JsonReader& owner,
+                          const std::string& what);
 };
 
 }  // namespace render

@@ -16,14 +16,16 @@ void Gather(const engine::GameObject& object, const OutlineHighlight* outline,
             std::vector<WorldRenderer::Entry>& out) {
     if (!object.activeInHierarchy()) return;
     for (const auto& component : object.components()) {
-        if (auto* h = dynamic_cast<const OutlineHighlight*>(component.get()); h && h->isActiveAndEnabled()) {
+        if (auto* h = dynamic_cast<const OutlineHighlight*>(component.get());
+            h && h->isActiveAndEnabled()) {
             outline = h;
         }
     }
     for (const auto& component : object.components()) {
         auto* d = dynamic_cast<Drawable*>(component.get());
         if (d && d->isActiveAndEnabled()) {
-            out.push_back({d, outline, SortingLayers::IndexOf(d->sortingLayerName), d->sortingOrder});
+            out.push_back(
+                {d, outline, SortingLayers::IndexOf(d->sortingLayerName), d->sortingOrder});
         }
     }
     for (std::size_t i = 0; i < object.childCount(); ++i) Gather(*object.GetChild(i), outline, out);

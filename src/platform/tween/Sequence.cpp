@@ -90,7 +90,8 @@ Sequence& Sequence::AppendMove(engine::Vec3 to, float duration, Ease ease) {
 }
 
 Sequence& Sequence::AppendInterval(float seconds) {
-    if (state_) state_->steps.push_back({Step::Kind::Wait, std::max(0.0f, seconds), {}, Ease::Linear, {}});
+    if (state_)
+        state_->steps.push_back({Step::Kind::Wait, std::max(0.0f, seconds), {}, Ease::Linear, {}});
     return *this;
 }
 
@@ -135,10 +136,21 @@ void Sequence::Kill(bool complete) {
     state_->playing = false;
 }
 
-bool Sequence::isPlaying() const { return state_ && state_->playing; }
-bool Sequence::isComplete() const { return state_ && state_->complete; }
-bool Sequence::isActive() const { return state_ && state_->playing && !state_->killed && !state_->complete; }
-float Sequence::Duration() const { return state_ ? state_->Duration() : 0; }
-float Sequence::elapsed() const { return state_ ? state_->elapsed : 0; }
+// A sequence whose object is gone has nothing left to move.
+bool Sequence::isPlaying() const {
+    return state_ && state_->playing && state_->target;
+}
+bool Sequence::isComplete() const {
+    return state_ && state_->complete;
+}
+bool Sequence::isActive() const {
+    return isPlaying() && !state_->killed && !state_->complete;
+}
+float Sequence::Duration() const {
+    return state_ ? state_->Duration() : 0;
+}
+float Sequence::elapsed() const {
+    return state_ ? state_->elapsed : 0;
+}
 
 }  // namespace tween

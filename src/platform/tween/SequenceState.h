@@ -29,10 +29,10 @@ struct Sequence::State {
     bool killed = false;
     bool complete = false;
     long long playFrame = -1;
-    std::size_t step = 0;     // the step under way
-    float stepTime = 0;       // time spent in it
+    std::size_t step = 0;  // the step under way
+    float stepTime = 0;    // time spent in it
     bool stepStarted = false;
-    engine::Vec3 from;        // where the move under way began
+    engine::Vec3 from;  // where the move under way began
     int loopsDone = 0;
     float elapsed = 0;
 

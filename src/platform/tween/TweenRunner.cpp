@@ -9,7 +9,8 @@ void TweenRunner::Update() {
     auto running = sequences_;
     for (auto& s : running) {
         if (!s->playing || s->playFrame == engine::Time::frameCount) continue;
-        s->Advance(s->mode == UpdateMode::Unscaled ? engine::Time::unscaledDeltaTime : engine::Time::deltaTime);
+        s->Advance(s->mode == UpdateMode::Unscaled ? engine::Time::unscaledDeltaTime
+                                                   : engine::Time::deltaTime);
     }
     std::erase_if(sequences_, [](const auto& s) { return s->killed || s->complete; });
 }

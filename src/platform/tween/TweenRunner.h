@@ -11,7 +11,9 @@ namespace tween {
 // Advances the sequences of its object once per frame; added by Sequence::Play.
 class TweenRunner : public engine::Component {
 public:
-    void Add(std::shared_ptr<Sequence::State> sequence) { sequences_.push_back(std::move(sequence)); }
+    void Add(std::shared_ptr<Sequence::State> sequence) {
+        sequences_.push_back(std::move(sequence));
+    }
     std::size_t activeCount() const { return sequences_.size(); }
 
 protected:

@@ -22,9 +22,15 @@ void Animator::SetController(std::shared_ptr<const render::AnimatorController> c
     Enter(controller_->FindState(controller_->defaultState));
 }
 
-void Animator::SetBool(std::string_view name, bool value) { SetBool(StringToHash(name), value); }
-void Animator::SetBool(std::int32_t hash, bool value) { values_[hash] = value; }
-bool Animator::GetBool(std::string_view name) const { return GetBool(StringToHash(name)); }
+void Animator::SetBool(std::string_view name, bool value) {
+    SetBool(StringToHash(name), value);
+}
+void Animator::SetBool(std::int32_t hash, bool value) {
+    values_[hash] = value;
+}
+bool Animator::GetBool(std::string_view name) const {
+    return GetBool(StringToHash(name));
+}
 bool Animator::GetBool(std::int32_t hash) const {
     auto it = values_.find(hash);
     return it != values_.end() && it->second;
@@ -79,7 +85,8 @@ void Animator::Apply() {
         const engine::Vec2 move = moves ? state_->position.Sample(t, {}) : engine::Vec2{};
         tr.localPosition = {restPosition_.x + move.x, restPosition_.y + move.y, restPosition_.z};
     }
-    if (turns || turnedLast_) tr.localRotation = restRotation_ + (turns ? state_->rotation.Sample(t, {}).x : 0);
+    if (turns || turnedLast_)
+        tr.localRotation = restRotation_ + (turns ? state_->rotation.Sample(t, {}).x : 0);
     if (scales || scaledLast_) {
         const engine::Vec2 k = scales ? state_->scale.Sample(t, {1, 1}) : engine::Vec2{1, 1};
         tr.localScale = {restScale_.x * k.x, restScale_.y * k.y, restScale_.z};

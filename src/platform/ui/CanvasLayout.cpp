@@ -28,7 +28,8 @@ struct Builder {
         return static_cast<int>(layers.size() - 1);
     }
 
-    void Visit(GameObject& object, const Affine2& parentToScreen, Vec2 parentMin, Vec2 parentMax, int layer) {
+    void Visit(GameObject& object, const Affine2& parentToScreen, Vec2 parentMin, Vec2 parentMax,
+               int layer) {
         if (!object.activeSelf()) return;
         const auto* canvas = object.GetComponent<Canvas>();
         if (canvas && !canvas->isActiveAndEnabled()) canvas = nullptr;
@@ -50,17 +51,21 @@ struct Builder {
             Vec2 pivotAt = t.localPosition.xy();
             if (const auto* rt = object.GetComponent<RectTransform>()) {
                 const Vec2 span = parentMax - parentMin;
-                const Vec2 lo{parentMin.x + rt->anchorMin.x * span.x, parentMin.y + rt->anchorMin.y * span.y};
-                const Vec2 hi{parentMin.x + rt->anchorMax.x * span.x, parentMin.y + rt->anchorMax.y * span.y};
+                const Vec2 lo{parentMin.x + rt->anchorMin.x * span.x,
+                              parentMin.y + rt->anchorMin.y * span.y};
+                const Vec2 hi{parentMin.x + rt->anchorMax.x * span.x,
+                              parentMin.y + rt->anchorMax.y * span.y};
                 const Vec2 size = (hi - lo) + rt->sizeDelta;
-                pivotAt = pivotAt + Vec2{lo.x + (hi.x - lo.x) * rt->pivot.x, lo.y + (hi.y - lo.y) * rt->pivot.y};
+                pivotAt = pivotAt + Vec2{lo.x + (hi.x - lo.x) * rt->pivot.x,
+                                         lo.y + (hi.y - lo.y) * rt->pivot.y};
                 e.rectMin = {-rt->pivot.x * size.x, -rt->pivot.y * size.y};
                 e.rectMax = {(1 - rt->pivot.x) * size.x, (1 - rt->pivot.y) * size.y};
             } else {  // a plain grouping object keeps its parent's box
                 e.rectMin = parentMin;
                 e.rectMax = parentMax;
             }
-            e.toScreen = parentToScreen * Affine2::Place(pivotAt, t.localRotation, {t.localScale.x, t.localScale.y});
+            e.toScreen = parentToScreen *
+                         Affine2::Place(pivotAt, t.localRotation, {t.localScale.x, t.localScale.y});
         }
         e.layer = layer;
         layers[static_cast<std::size_t>(layer)].elements.push_back(e);
@@ -68,7 +73,8 @@ struct Builder {
     }
 
     void VisitChildren(GameObject& object, const Affine2& toScreen, Vec2 lo, Vec2 hi, int layer) {
-        for (std::size_t i = 0; i < object.childCount(); ++i) Visit(*object.GetChild(i), toScreen, lo, hi, layer);
+        for (std::size_t i = 0; i < object.childCount(); ++i)
+            Visit(*object.GetChild(i), toScreen, lo, hi, layer);
     }
 };
 
@@ -79,14 +85,17 @@ Affine2 CanvasLayout::CanvasToScreen(const render::ScreenRect& viewport) {
     return {s, 0, 0, -s, viewport.x + viewport.w * 0.5f, viewport.y + viewport.h * 0.5f};
 }
 
-std::vector<LayoutElement> CanvasLayout::Compute(const engine::Scene& scene, const render::ScreenRect& viewport) {
+std::vector<LayoutElement> CanvasLayout::Compute(const engine::Scene& scene,
+                                                 const render::ScreenRect& viewport) {
     Builder b;
     const Affine2 root = CanvasToScreen(viewport);
-    for (std::size_t i = 0; i < scene.rootCount(); ++i) b.Visit(*scene.GetRoot(i), root, {}, {}, -1);
+    for (std::size_t i = 0; i < scene.rootCount(); ++i)
+        b.Visit(*scene.GetRoot(i), root, {}, {}, -1);
     std::vector<int> order(b.layers.size());
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
     std::stable_sort(order.begin(), order.end(), [&](int x, int y) {
-        return b.layers[static_cast<std::size_t>(x)].sortingOrder < b.layers[static_cast<std::size_t>(y)].sortingOrder;
+        return b.layers[static_cast<std::size_t>(x)].sortingOrder <
+               b.layers[static_cast<std::size_t>(y)].sortingOrder;
     });
     std::vector<LayoutElement> out;
     for (int index : order) {
@@ -95,7 +104,8 @@ std::vector<LayoutElement> CanvasLayout::Compute(const engine::Scene& scene, con
     return out;
 }
 
-bool CanvasLayout::ScreenCentre(const GameObject& object, const render::ScreenRect& viewport, Vec2& centre) {
+bool CanvasLayout::ScreenCentre(const GameObject& object, const render::ScreenRect& viewport,
+                                Vec2& centre) {
     if (!object.scene()) return false;
     for (const LayoutElement& e : Compute(*object.scene(), viewport)) {
         if (e.object == &object) {

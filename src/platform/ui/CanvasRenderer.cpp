@@ -6,7 +6,8 @@
 
 namespace ui {
 
-void CanvasRenderer::Draw(const engine::Scene& scene, const render::ScreenRect& viewport, render::DrawList& out) {
+void CanvasRenderer::Draw(const engine::Scene& scene, const render::ScreenRect& viewport,
+                          render::DrawList& out) {
     for (const LayoutElement& e : CanvasLayout::Compute(scene, viewport)) {
         for (const auto& c : e.object->components()) {
             auto* g = dynamic_cast<Graphic*>(c.get());

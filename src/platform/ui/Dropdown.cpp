@@ -19,7 +19,8 @@ namespace {
 constexpr int kListSortingOrder = 30000;
 constexpr float kPadding = 6;
 
-RectTransform& Rect(GameObject& object, Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot, Vec2 sizeDelta) {
+RectTransform& Rect(GameObject& object, Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot,
+                    Vec2 sizeDelta) {
     auto& rt = object.AddComponent<RectTransform>();
     rt.anchorMin = anchorMin;
     rt.anchorMax = anchorMax;
@@ -52,7 +53,9 @@ void Dropdown::RefreshShownValue() {
     }
 }
 
-void Dropdown::Start() { RefreshShownValue(); }
+void Dropdown::Start() {
+    RefreshShownValue();
+}
 
 void Dropdown::OnDisable() {
     Selectable::OnDisable();
@@ -68,7 +71,9 @@ GameObject* Dropdown::OpenList() const {
     return list && !list->IsDestroyPending() ? list : nullptr;
 }
 
-bool Dropdown::isOpen() const { return OpenList() != nullptr; }
+bool Dropdown::isOpen() const {
+    return OpenList() != nullptr;
+}
 
 void Dropdown::OnPointerClick(const PointerEvent&) {
     if (!IsInteractable()) return;
@@ -98,7 +103,8 @@ void Dropdown::Show() {
     auto& canvas = list.AddComponent<Canvas>();
     canvas.overrideSorting = true;
     canvas.sortingOrder = kListSortingOrder;
-    Rect(list, {0, below ? 0.0f : 1.0f}, {1, below ? 0.0f : 1.0f}, {0.5f, below ? 1.0f : 0.0f}, {0, height});
+    Rect(list, {0, below ? 0.0f : 1.0f}, {1, below ? 0.0f : 1.0f}, {0.5f, below ? 1.0f : 0.0f},
+         {0, height});
     list.transform.localPosition = {0, below ? -4.0f : 4.0f};
 
     // A clear pane over the whole screen behind the items: a click beside the list closes it.
@@ -120,7 +126,8 @@ void Dropdown::Show() {
 }
 
 void Dropdown::AddItem(GameObject& list, int index, float top) {
-    GameObject& item = GameObject::Create("Item " + std::to_string(index) + ": " + options[static_cast<std::size_t>(index)], &list);
+    GameObject& item = GameObject::Create(
+        "Item " + std::to_string(index) + ": " + options[static_cast<std::size_t>(index)], &list);
     Rect(item, {0, 1}, {1, 1}, {0.5f, 1}, {-2 * kPadding, itemHeight});
     item.transform.localPosition = {0, -top};
     auto& image = item.AddComponent<Image>();

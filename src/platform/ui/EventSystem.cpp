@@ -62,7 +62,8 @@ void Send(GameObject* object, const PointerEvent& event, Call call, const char* 
     if (!object) return;
     std::vector<Ref<engine::Component>> handlers;
     for (const auto& c : object->components()) {
-        if (dynamic_cast<Handler*>(c.get()) && c->isActiveAndEnabled()) handlers.emplace_back(c.get());
+        if (dynamic_cast<Handler*>(c.get()) && c->isActiveAndEnabled())
+            handlers.emplace_back(c.get());
     }
     for (const auto& h : handlers) {
         auto* handler = h ? dynamic_cast<Handler*>(h.get()) : nullptr;
@@ -70,24 +71,28 @@ void Send(GameObject* object, const PointerEvent& event, Call call, const char* 
         try {
             call(*handler, event);
         } catch (const std::exception& e) {
-            engine::Log::Error(std::string(what) + " on '" + object->name() + "' failed: " + e.what());
+            engine::Log::Error(std::string(what) + " on '" + object->name() +
+                               "' failed: " + e.what());
         }
     }
 }
 
 PointerEvent MakeEvent(int pointerId, Vec2 screen) {
-    const Vec2 canvas = CanvasLayout::CanvasToScreen(render::Screen::viewport()).Inverse().Apply(screen);
+    const Vec2 canvas =
+        CanvasLayout::CanvasToScreen(render::Screen::viewport()).Inverse().Apply(screen);
     return {pointerId, screen, canvas};
 }
 
 bool Centre(GameObject& object, Vec2& centre) {
-    return object.activeInHierarchy() && CanvasLayout::ScreenCentre(object, render::Screen::viewport(), centre);
+    return object.activeInHierarchy() &&
+           CanvasLayout::ScreenCentre(object, render::Screen::viewport(), centre);
 }
 
 }  // namespace
 
 GameObject* EventSystem::Raycast(Vec2 screen) {
-    const auto elements = CanvasLayout::Compute(engine::SceneManager::GetActiveScene(), render::Screen::viewport());
+    const auto elements =
+        CanvasLayout::Compute(engine::SceneManager::GetActiveScene(), render::Screen::viewport());
     for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
         bool target = false;
         for (const auto& c : it->object->components()) {
@@ -104,7 +109,9 @@ GameObject* EventSystem::Raycast(Vec2 screen) {
     return nullptr;
 }
 
-bool EventSystem::IsPointerDown(int pointerId) { return state().presses.contains(pointerId); }
+bool EventSystem::IsPointerDown(int pointerId) {
+    return state().presses.contains(pointerId);
+}
 
 void EventSystem::PointerDown(int pointerId, Vec2 screen) {
     if (IsPointerDown(pointerId)) PointerUp(pointerId, state().presses[pointerId].position);
@@ -112,9 +119,9 @@ void EventSystem::PointerDown(int pointerId, Vec2 screen) {
     GameObject* down = Up<IPointerDownHandler>(hit);
     GameObject* click = Up<IPointerClickHandler>(hit);
     state().presses[pointerId] = {down ? down : click, click, screen};
-    Send<IPointerDownHandler>(down, MakeEvent(pointerId, screen),
-                              [](IPointerDownHandler& h, const PointerEvent& e) { h.OnPointerDown(e); },
-                              "Pointer press");
+    Send<IPointerDownHandler>(
+        down, MakeEvent(pointerId, screen),
+        [](IPointerDownHandler& h, const PointerEvent& e) { h.OnPointerDown(e); }, "Pointer press");
 }
 
 void EventSystem::PointerUp(int pointerId, Vec2 screen) {
@@ -123,19 +130,22 @@ void EventSystem::PointerUp(int pointerId, Vec2 screen) {
     const PressRecord press = it->second;
     state().presses.erase(it);
     const PointerEvent event = MakeEvent(pointerId, screen);
-    Send<IPointerUpHandler>(press.target.get(), event,
-                            [](IPointerUpHandler& h, const PointerEvent& e) { h.OnPointerUp(e); }, "Pointer release");
+    Send<IPointerUpHandler>(
+        press.target.get(), event,
+        [](IPointerUpHandler& h, const PointerEvent& e) { h.OnPointerUp(e); }, "Pointer release");
     GameObject* clickNow = Up<IPointerClickHandler>(Raycast(screen));
     if (press.clickTarget && clickNow == press.clickTarget.get()) {
-        Send<IPointerClickHandler>(clickNow, event,
-                                   [](IPointerClickHandler& h, const PointerEvent& e) { h.OnPointerClick(e); }, "Click");
+        Send<IPointerClickHandler>(
+            clickNow, event,
+            [](IPointerClickHandler& h, const PointerEvent& e) { h.OnPointerClick(e); }, "Click");
     }
 }
 
 void EventSystem::KeyDown(Key key) {
     const int pointer = kKeyPointerBase + static_cast<int>(key);
     if (IsPointerDown(pointer)) return;  // held: the key repeats
-    const auto elements = CanvasLayout::Compute(engine::SceneManager::GetActiveScene(), render::Screen::viewport());
+    const auto elements =
+        CanvasLayout::Compute(engine::SceneManager::GetActiveScene(), render::Screen::viewport());
     for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
         const auto* shortcut = it->object->GetComponent<KeyShortcut>();
         if (!shortcut || shortcut->key != key || !shortcut->isActiveAndEnabled()) continue;
@@ -150,16 +160,26 @@ void EventSystem::KeyUp(Key key) {
     if (it != state().presses.end()) PointerUp(pointer, it->second.position);
 }
 
-void EventSystem::Queue(const InputEvent& event) { state().queue.push_back(event); }
+void EventSystem::Queue(const InputEvent& event) {
+    state().queue.push_back(event);
+}
 
 void EventSystem::DispatchQueued() {
     const auto events = std::exchange(state().queue, {});
     for (const InputEvent& e : events) {
         switch (e.kind) {
-            case InputEvent::Kind::PointerDown: PointerDown(e.pointerId, e.position); break;
-            case InputEvent::Kind::PointerUp: PointerUp(e.pointerId, e.position); break;
-            case InputEvent::Kind::KeyDown: KeyDown(e.key); break;
-            case InputEvent::Kind::KeyUp: KeyUp(e.key); break;
+            case InputEvent::Kind::PointerDown:
+                PointerDown(e.pointerId, e.position);
+                break;
+            case InputEvent::Kind::PointerUp:
+                PointerUp(e.pointerId, e.position);
+                break;
+            case InputEvent::Kind::KeyDown:
+                KeyDown(e.key);
+                break;
+            case InputEvent::Kind::KeyUp:
+                KeyUp(e.key);
+                break;
         }
     }
 }
@@ -178,7 +198,9 @@ bool EventSystem::Release(GameObject& object, int pointerId) {
     return true;
 }
 
-bool EventSystem::Click(GameObject& object, int pointerId) { return Press(object, pointerId) && Release(object, pointerId); }
+bool EventSystem::Click(GameObject& object, int pointerId) {
+    return Press(object, pointerId) && Release(object, pointerId);
+}
 
 void EventSystem::Reset() {
     state().presses.clear();

@@ -19,6 +19,7 @@ const render::Sprite& PlainBox() {
         s.name = "plain box";
         render::Shape rect;
         rect.kind = render::ShapeKind::Rect;
+        rect.size = {1, 1};
         s.shape.children.push_back(rect);
         return s;
     }();
@@ -61,8 +62,10 @@ void Image::DrawUi(render::DrawList& list, const LayoutElement& e) {
     const float lo = horizontal ? boxMin.x : boxMin.y;
     const float extent = horizontal ? s.size.x : s.size.y;
     const Vec2 axis = horizontal ? Vec2{1, 0} : Vec2{0, 1};
-    const render::Mesh part = fillOrigin == 0 ? render::MeshClip::KeepBelow(mesh, axis, lo + extent * fill)
-                                              : render::MeshClip::KeepBelow(mesh, axis * -1.0f, -(lo + extent * (1 - fill)));
+    const render::Mesh part =
+        fillOrigin == 0
+            ? render::MeshClip::KeepBelow(mesh, axis, lo + extent * fill)
+            : render::MeshClip::KeepBelow(mesh, axis * -1.0f, -(lo + extent * (1 - fill)));
     list.AddMesh(part, place, tint);
 }
 

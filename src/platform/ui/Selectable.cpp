@@ -12,7 +12,9 @@ void Selectable::OnPointerDown(const PointerEvent&) {
     if (IsInteractable()) pressed_ = true;
 }
 
-void Selectable::OnPointerUp(const PointerEvent&) { pressed_ = false; }
+void Selectable::OnPointerUp(const PointerEvent&) {
+    pressed_ = false;
+}
 
 void Selectable::Tint(render::Color tint) {
     if (Graphic* g = targetGraphic.get()) g->stateTint = tint;

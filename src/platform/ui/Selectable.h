@@ -10,7 +10,9 @@ namespace ui {
 
 // What buttons and toggles share: the interactable flag and the colour of their graphic
 // for each state (normal, pressed, not interactable).
-class Selectable : public engine::Component, public IPointerDownHandler, public IPointerUpHandler,
+class Selectable : public engine::Component,
+                   public IPointerDownHandler,
+                   public IPointerUpHandler,
                    public IPointerClickHandler {
 public:
     static constexpr render::Color kNormalColor{255, 255, 255, 255};

@@ -30,7 +30,8 @@ using render::JsonReader;
 namespace {
 
 template <class E>
-E Choice(JsonReader& r, std::string_view key, const std::map<std::string, E, std::less<>>& names, E fallback) {
+E Choice(JsonReader& r, std::string_view key, const std::map<std::string, E, std::less<>>& names,
+         E fallback) {
     const std::string name = r.String(key);
     if (name.empty()) return fallback;
     const auto it = names.find(name);
@@ -79,7 +80,8 @@ struct SelectableMembers {
         engine::Ref<Selectable> self(&s);
         render::TemplateLoader::Defer([self, path = targetGraphic] {
             if (!self) return;
-            if (GameObject* g = Below(self->gameObject(), path)) self->targetGraphic = g->GetComponent<Graphic>();
+            if (GameObject* g = Below(self->gameObject(), path))
+                self->targetGraphic = g->GetComponent<Graphic>();
         });
     }
 };
@@ -94,7 +96,8 @@ ComponentFactory::Adder RectParser(JsonReader& r) {
     anchorMin = r.Vec("anchorMin", anchorMin);
     anchorMax = r.Vec("anchorMax", anchorMax);
     const bool stretched = anchorMin.x != anchorMax.x || anchorMin.y != anchorMax.y;
-    const engine::Vec2 size = r.Vec("size", stretched ? engine::Vec2{0, 0} : engine::Vec2{100, 100});
+    const engine::Vec2 size =
+        r.Vec("size", stretched ? engine::Vec2{0, 0} : engine::Vec2{100, 100});
     const engine::Vec2 pivot = r.Vec("pivot", {0.5f, 0.5f});
     return [=](GameObject& object) -> Component& {
         auto& rt = object.AddComponent<RectTransform>();
@@ -123,7 +126,8 @@ ComponentFactory::Adder ImageParser(JsonReader& r) {
     auto sprite = r.SpriteRef("sprite");
     const float fill = r.Float("fillAmount", 1);
     const auto method = Choice<Image::FillMethod>(
-        r, "fillMethod", {{"horizontal", Image::FillMethod::Horizontal}, {"vertical", Image::FillMethod::Vertical}},
+        r, "fillMethod",
+        {{"horizontal", Image::FillMethod::Horizontal}, {"vertical", Image::FillMethod::Vertical}},
         Image::FillMethod::Horizontal);
     const int origin = r.Int("fillOrigin", 0);
     const bool aspect = r.Bool("preserveAspect", false);
@@ -144,9 +148,11 @@ ComponentFactory::Adder ImageParser(JsonReader& r) {
 const std::map<std::string, render::TextAlignment, std::less<>>& Alignments() {
     using A = render::TextAlignment;
     static const std::map<std::string, A, std::less<>> names = {
-        {"upperLeft", A::UpperLeft},   {"upperCenter", A::UpperCenter},   {"upperRight", A::UpperRight},
-        {"middleLeft", A::MiddleLeft}, {"middleCenter", A::MiddleCenter}, {"middleRight", A::MiddleRight},
-        {"lowerLeft", A::LowerLeft},   {"lowerCenter", A::LowerCenter},   {"lowerRight", A::LowerRight},
+        {"upperLeft", A::UpperLeft},       {"upperCenter", A::UpperCenter},
+        {"upperRight", A::UpperRight},     {"middleLeft", A::MiddleLeft},
+        {"middleCenter", A::MiddleCenter}, {"middleRight", A::MiddleRight},
+        {"lowerLeft", A::LowerLeft},       {"lowerCenter", A::LowerCenter},
+        {"lowerRight", A::LowerRight},
     };
     return names;
 }
@@ -156,7 +162,8 @@ ComponentFactory::Adder LabelParser(JsonReader& r) {
     g.Read(r, false);
     const std::string text = r.String("text");
     const float size = r.Float("fontSize", 40);
-    const auto alignment = Choice(r, "alignment", Alignments(), render::TextAlignment::MiddleCenter);
+    const auto alignment =
+        Choice(r, "alignment", Alignments(), render::TextAlignment::MiddleCenter);
     const bool bold = r.Bool("bold", false), wrap = r.Bool("wrap", true);
     return [=](GameObject& object) -> Component& {
         auto& c = object.AddComponent<Label>();
@@ -223,7 +230,8 @@ ComponentFactory::Adder DropdownParser(JsonReader& r) {
         engine::Ref<Dropdown> self(&c);
         render::TemplateLoader::Defer([self, caption] {
             if (!self) return;
-            if (GameObject* o = Below(self->gameObject(), caption)) self->captionText = o->GetComponent<Label>();
+            if (GameObject* o = Below(self->gameObject(), caption))
+                self->captionText = o->GetComponent<Label>();
             self->RefreshShownValue();
         });
         return c;
@@ -244,7 +252,8 @@ ComponentFactory::Adder AnimatorParser(JsonReader& r) {
 }
 
 ComponentFactory::Adder KeyShortcutParser(JsonReader& r) {
-    const Key key = Choice<Key>(r, "key", {{"Space", Key::Space}, {"S", Key::S}, {"Escape", Key::Escape}}, Key::Space);
+    const Key key = Choice<Key>(
+        r, "key", {{"Space", Key::Space}, {"S", Key::S}, {"Escape", Key::Escape}}, Key::Space);
     return [=](GameObject& object) -> Component& {
         auto& c = object.AddComponent<KeyShortcut>();
         c.key = key;
