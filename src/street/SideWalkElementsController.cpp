@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "core/GameManager.h"
 #include "core/StreetReadiness.h"
@@ -218,11 +219,14 @@ engine::Routine SideWalkElementsController::CatchSideWalkReaction(SidewalkRef si
         co_return;
     }
     const auto reaction = skeleton->animation().Play(AnimationName(SideWalkAnim::react), 1);
-    // Ends too if the element went away meanwhile, so the pavement never stays frozen.
-    co_await engine::WaitUntil([reaction, sidewalk] {
+    // Ends too if the element went away meanwhile, so the pavement never stays frozen. The
+    // condition is made in a statement of its own: g++ 12 destroys a capturing lambda that is
+    // a temporary inside a co_await expression twice.
+    std::function<bool()> reacted = [reaction, sidewalk] {
         engine::GameObject* object = sidewalk->elementObject();
         return !reaction || reaction->isCompleted() || !object || !object->activeInHierarchy();
-    });
+    };
+    co_await engine::WaitUntil(std::move(reacted));
     if (WalksOn(KindOf(*sidewalk))) {
         if (render::SkeletonAnimation* again = SkeletonOf(*sidewalk))
             again->animation().Play(AnimationName(SideWalkAnim::idle));

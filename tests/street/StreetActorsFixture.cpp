@@ -104,6 +104,11 @@ AssetRef<LocationData> StreetActorsTest::LocationOf(
     return copy;
 }
 
+void StreetActorsTest::UseLocation(int chapter, const std::function<void(LocationData&)>& change) {
+    street.locations = Content::Get().locations;
+    street.locations.at(chapter) = LocationOf(chapter, change);
+}
+
 AssetRef<VehicleData> StreetActorsTest::MoverOf(int chapter, GameData::Vehicles vehicle,
                                                 ::Subsidiaries subsidiary) {
     for (const auto& mover : Content::Get().locations.at(chapter)->vehicleData)

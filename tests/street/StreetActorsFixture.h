@@ -54,6 +54,8 @@ protected:
     // A copy of the content's location of `chapter`, changed by `change`, for `street`.
     static AssetRef<LocationData> LocationOf(int chapter,
                                              const std::function<void(LocationData&)>& change = {});
+    // The content's locations with the one of `chapter` changed by `change`, for `street`.
+    void UseLocation(int chapter, const std::function<void(LocationData&)>& change);
     static AssetRef<VehicleData> MoverOf(int chapter, GameData::Vehicles vehicle,
                                          ::Subsidiaries subsidiary = ::Subsidiaries::None);
     static AssetRef<SidewalkElementData> ElementOf(int chapter, ::Sidewalks kind);

@@ -30,7 +30,7 @@ protected:
 
     // New York with only these road movers; no mover comes by itself.
     void OnlyMovers(std::vector<AssetRef<VehicleData>> movers) {
-        street.locations = {LocationOf(0, [&](LocationData& l) { l.vehicleData = movers; })};
+        UseLocation(0, [&](LocationData& l) { l.vehicleData = movers; });
         VehicleController::isTutor = true;
     }
     static VehicleController& Traffic() {
@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(VehicleControllerTest, FirstLaneAfterOneSecondSecondLaneAfterThree) {
-    street.locations = {LocationOf(0, [](LocationData& l) { l.vehicleData = {Taxi(), Bus()}; })};
+    UseLocation(0, [](LocationData& l) { l.vehicleData = {Taxi(), Bus()}; });
     Open();
     const auto& lanes = LocationController::vehiclePositionCoefficients;
     while (engine::Time::time < 0.95f) Step();
