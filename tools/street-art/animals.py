@@ -123,7 +123,7 @@ def build_quadruped(sprites, skeletons, key, spec):
     walker_animations(sk, spec.get("period", 0.5), spec.get("jump", 0.45))
     skeletons.add(key, sk.record())
     s = spec.get("scale", 1.0)
-    return (L * 1.25 * s, (leg + H * 0.6 + spec["head"] * 2) * s)
+    return sk, (L * 1.25 * s, (leg + H * 0.6 + spec["head"] * 2) * s)
 
 
 def bird(spec):
@@ -176,7 +176,7 @@ def build_bird(sprites, skeletons, key, spec):
         "head": {"rotate": keys((0, 0), (0.3, 20), (1.0, 0))},
     }, play_times=1)
     skeletons.add(key, sk.record())
-    return (r * 3.0, spec["leg"] + r * 2.4)
+    return sk, (r * 3.0, spec["leg"] + r * 2.4)
 
 
 def build_snake(sprites, skeletons, key, spec):
@@ -204,7 +204,7 @@ def build_snake(sprites, skeletons, key, spec):
     react["head"] = {"rotate": keys((0, 0), (0.3, -30), (0.5, -10), (0.7, -30), (0.9, 0))}
     sk.animation("react", react, play_times=1)
     skeletons.add(key, sk.record())
-    return (1.9, 0.4)
+    return sk, (1.9, 0.4)
 
 
 def template(templates, name, key, size, layer):
@@ -243,5 +243,7 @@ def build(sprites, skeletons, templates, name, kind, layer="Other Level Backgrou
     form, spec = ANIMALS[kind]
     key = name.replace("Sidewalk.", "Swk.").replace("Subsidiary.", "Sub.")
     builder = {"quad": build_quadruped, "bird": build_bird, "snake": build_snake}[form]
-    size = builder(sprites, skeletons, key, spec)
+    sk, size = builder(sprites, skeletons, key, spec)
     template(templates, name, key, size, layer)
+    w, h = size
+    return sk, (-w / 2, 0, w / 2, h), None

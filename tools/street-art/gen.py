@@ -15,6 +15,7 @@ sys.path.insert(0, os.path.dirname(__file__))
 import animals  # noqa: E402
 import effects  # noqa: E402
 import people  # noqa: E402
+import rig  # noqa: E402
 import scenery  # noqa: E402
 import vehicles  # noqa: E402
 from art import Sheet  # noqa: E402
@@ -153,6 +154,14 @@ def main():
     sp, sk, tp = sheets["street_scenery"]
     scenery.build_all(sp, sk, tp, locations)
 
+    # The task icons ("Task.<kind>"): each drawing in its setup pose, the first of a name.
+    icons = Sheet()
+
+    def add_icon(name, built):
+        skeleton, box, only = built
+        if name and name not in icons.records:
+            icons.add(name, rig.icon(skeleton, box, only))
+
     sp, sk, tp = sheets["street_movers"]
     for loc in locations:
         for mover in loc["vehicleData"]:
@@ -160,18 +169,21 @@ def main():
             if mover["vehicle"] != "None":
                 spec = dict(VEHICLES[mover["vehicle"]], speed=mover["vehicleSpeed"])
                 spec.setdefault("axles", (-spec["length"] * 0.31, spec["length"] * 0.31))
-                vehicles.build(sp, sk, tp, name, spec)
+                built = vehicles.build(sp, sk, tp, name, spec)
             elif mover["subsidiary"] in ANIMAL_MOVERS:
-                animals.build(sp, sk, tp, name, ANIMAL_MOVERS[mover["subsidiary"]], "Second Layer Vehicles")
+                built = animals.build(sp, sk, tp, name, ANIMAL_MOVERS[mover["subsidiary"]], "Second Layer Vehicles")
             else:
                 w = WALKERS[mover["subsidiary"]]
-                people.build_walker(sp, sk, tp, name, w["look"], extra=w.get("extra"), wobble=w.get("wobble", 0),
-                                    extra_at=w.get("extra_at", (0.95, 0)))
+                built = people.build_walker(sp, sk, tp, name, w["look"], extra=w.get("extra"),
+                                            wobble=w.get("wobble", 0), extra_at=w.get("extra_at", (0.95, 0)))
+            add_icon(mover["vehicleTaskImage"], built)
 
     sp, sk, tp = sheets["street_pavement"]
     for loc in locations:
         for element in loc["sidewalkElementsData"]:
-            animals.build(sp, sk, tp, element["elementTemplate"], element["sidewalk"])
+            add_icon(element["sidewalkTaskImage"], animals.build(sp, sk, tp, element["elementTemplate"],
+                                                                 element["sidewalk"]))
+    write("sprites", "street_task_icons.json", icons)
 
     sp, sk, tp = sheets["street_people"]
     for character, c in CHARACTERS.items():

@@ -300,6 +300,8 @@ def build_walker(sprites, skeletons, templates, name, p, scale=0.55, extra=None,
     width = (1.0 + (1.6 if extra else 0)) * scale
     templates.add(name, node(components=[box_collider(width, height, (0.4 * scale if extra else 0, height / 2)),
                                          skeleton_component(key, "Second Layer Vehicles")]))
+    top = (d["leg"] - 0.1) * scale
+    return sk, (-0.75 * scale, top, 0.75 * scale, height + 0.05 * scale), {"torso", "head", "hairBack", "armF", "armB"}
 
 
 def shopping_cart():

@@ -112,3 +112,38 @@ def box_collider(w, h, offset=(0, 0)):
     if offset != (0, 0):
         c["offset"] = pt(offset)
     return c
+
+
+def pose_shapes(skeleton, only=None):
+    """The skeleton's pictures in its setup pose, as sprite shapes: for icons of the drawings.
+    Setup poses here turn no bone, so each bone is an offset and a scale."""
+    placed = {}
+    for b in skeleton.bones:
+        px, py, ps = placed[b["parent"]] if "parent" in b else (0.0, 0.0, 1.0)
+        x, y = b.get("position", (0, 0))
+        s = b.get("scale", 1.0)
+        s = s[0] if isinstance(s, list) else s
+        placed[b["name"]] = (px + x * ps, py + y * ps, ps * s)
+    shapes = []
+    for slot in skeleton.slots:
+        if only and slot["name"] not in only:
+            continue
+        x, y, s = placed[slot["bone"]]
+        sx, sy = slot.get("position", (0, 0))
+        scale = slot.get("scale", 1.0)
+        scale = scale[0] if isinstance(scale, list) else scale
+        shape = {"type": "sprite", "sprite": slot["sprite"], "position": pt((x + sx * s, y + sy * s))}
+        if s * scale != 1.0:
+            shape["scale"] = r3(s * scale)
+        shapes.append(shape)
+    return shapes
+
+
+def icon(skeleton, box, only=None):
+    """A 2:1 task icon of the drawing that fills `box` (x0, y0, x1, y1) in its own space."""
+    x0, y0, x1, y1 = box
+    k = 0.92 * min(2.0 / (x1 - x0), 1.0 / (y1 - y0))
+    cx, cy = (x0 + x1) / 2, (y0 + y1) / 2
+    return {"size": [2.0, 1.0], "pivot": [0.5, 0.5],
+            "shapes": [{"type": "group", "shapes": pose_shapes(skeleton, only), "position": pt((-cx * k, -cy * k)),
+                        "scale": r3(k)}]}

@@ -11,7 +11,7 @@ VIEW_X = 10.5  # a little wider than the 16:9 view (8.9 either side)
 ROAD_TOP = -0.3
 ROAD_BOTTOM = -2.88
 FAR_CURB = -0.62
-PAVEMENT_BOTTOM = -5.3
+PAVEMENT_BOTTOM = -5.9  # below the view of the street camera (half-height 5.4)
 
 
 def shifted(shapes, dy):
@@ -70,7 +70,7 @@ def building(x0, x1, base, top, color, rng, cols=3, rows=None, lit="#fbe7a1", da
 
 def newyork_background(sprites, skeletons, pos):
     rng = random.Random(7)
-    sky = sprites.add("NY.Sky", sprite(shifted([box(-VIEW_X, ROAD_TOP - 0.5, VIEW_X, 5.4, "#6cb6ea", outline=False,
+    sky = sprites.add("NY.Sky", sprite(shifted([box(-VIEW_X, ROAD_TOP - 0.5, VIEW_X, 5.9, "#6cb6ea", outline=False,
                                                     gradient="#d8f1fb")], pos[1])))
     far = []
     x = -VIEW_X
@@ -273,7 +273,7 @@ def palm(x, base, h):
 
 def dakar(sprites, skeletons, pos_bg, pos_road, pos_side):
     rng = random.Random(3)
-    sky = sprites.add("Dakar.Sky", sprite(shifted([box(-VIEW_X, ROAD_TOP - 0.5, VIEW_X, 5.4, "#f2b65e", outline=False,
+    sky = sprites.add("Dakar.Sky", sprite(shifted([box(-VIEW_X, ROAD_TOP - 0.5, VIEW_X, 5.9, "#f2b65e", outline=False,
                                                        gradient="#fde6bb")] + sun(5.5, 3.6, 0.8, "#fff3c4"), pos_bg[1])))
     houses = []
     x = -VIEW_X
@@ -300,7 +300,7 @@ def dakar(sprites, skeletons, pos_bg, pos_road, pos_side):
 
 def airport(sprites, skeletons, pos_bg, pos_road, pos_side):
     rng = random.Random(5)
-    sky = sprites.add("Airport.Sky", sprite(shifted([box(-VIEW_X, ROAD_TOP, VIEW_X, 5.4, "#7fc4ef", outline=False,
+    sky = sprites.add("Airport.Sky", sprite(shifted([box(-VIEW_X, ROAD_TOP, VIEW_X, 5.9, "#7fc4ef", outline=False,
                                                          gradient="#dff3fc")], pos_bg[1])))
     shapes = [box(-VIEW_X, ROAD_TOP, VIEW_X, ROAD_TOP + 0.25, "#b9c2c9", outline=False)]
     shapes += [box(-9.0, ROAD_TOP + 0.2, 5.5, ROAD_TOP + 2.1, "#dfe6ec", gradient="#c3ced8"),
@@ -332,7 +332,7 @@ def airport(sprites, skeletons, pos_bg, pos_road, pos_side):
 
 
 def village(sprites, skeletons, pos_bg, pos_road, pos_side):
-    sky = sprites.add("Village.Sky", sprite(shifted([box(-VIEW_X, ROAD_TOP, VIEW_X, 5.4, "#92d2f4", outline=False,
+    sky = sprites.add("Village.Sky", sprite(shifted([box(-VIEW_X, ROAD_TOP, VIEW_X, 5.9, "#92d2f4", outline=False,
                                                          gradient="#e3f6fd")] + sun(-6.0, 3.8, 0.7, "#fff3b0"), pos_bg[1])))
     # hills as upper halves only: nothing of the background may reach below the road's top
     shapes = [poly(arc_points(-4.5, ROAD_TOP, 7.5, 1.8, 0, 180, 24), "#8fcf6a", outline=False),
@@ -376,7 +376,7 @@ def village(sprites, skeletons, pos_bg, pos_road, pos_side):
 
 def nostalgia(sprites, skeletons, pos_bg, pos_road, pos_side):
     rng = random.Random(9)
-    sky = sprites.add("Nostalgia.Sky", sprite(shifted([box(-VIEW_X, ROAD_TOP, VIEW_X, 5.4, "#e9c98f", outline=False,
+    sky = sprites.add("Nostalgia.Sky", sprite(shifted([box(-VIEW_X, ROAD_TOP, VIEW_X, 5.9, "#e9c98f", outline=False,
                                                            gradient="#f6ead0")], pos_bg[1])))
     shapes = []
     specs = [(-10.5, -7.6, 2.2, "#c98f6a"), (-7.6, -4.4, 2.8, "#b7a27a"), (-4.4, -1.2, 2.0, "#d4b48c"),

@@ -252,6 +252,7 @@ def build(sprites, skeletons, templates, name, spec):
     height = spec.get("height", roof_y(spec))
     templates.add(name, node(components=[box_collider(width, height, (0, height / 2)),
                                          skeleton_component(key, "Second Layer Vehicles")]))
+    return sk, (-width / 2, 0, width / 2, height), None
 
 
 def light_bar(red):
