@@ -19,8 +19,9 @@ void RegisterAllScenes() {
     }
 }
 
+// Until the game's own scenes exist, the game opens on the gallery.
 std::string FirstScene() {
-    return "EngineSample";
+    return "Gallery";
 }
 
 }  // namespace scenes

@@ -23,7 +23,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path StoredPicture() { return fs::path(GS_CONTENT_DIR).parent_path() / "tests/app/pictures/Gallery.png"; }
+fs::path StoredPicture() {
+    return fs::path(GS_CONTENT_DIR).parent_path() / "tests/app/pictures/Gallery.png";
+}
 
 struct Difference {
     long pixels = 0;  // beyond the tolerance
@@ -33,8 +35,10 @@ struct Difference {
 Difference Compare(SDL_Surface* a, SDL_Surface* b, int tolerance) {
     Difference d;
     for (int y = 0; y < a->h; ++y) {
-        const auto* ra = static_cast<const Uint8*>(a->pixels) + static_cast<std::ptrdiff_t>(y) * a->pitch;
-        const auto* rb = static_cast<const Uint8*>(b->pixels) + static_cast<std::ptrdiff_t>(y) * b->pitch;
+        const auto* ra =
+            static_cast<const Uint8*>(a->pixels) + static_cast<std::ptrdiff_t>(y) * a->pitch;
+        const auto* rb =
+            static_cast<const Uint8*>(b->pixels) + static_cast<std::ptrdiff_t>(y) * b->pitch;
         for (int x = 0; x < a->w * 4; x += 4) {
             int worst = 0;
             for (int c = 0; c < 3; ++c) worst = std::max(worst, std::abs(ra[x + c] - rb[x + c]));
@@ -97,8 +101,8 @@ TEST_F(GalleryPicture, LooksLikeTheStoredPicture) {
     const Difference d = Compare(stored, picture->surface(), 2);
     SDL_FreeSurface(stored);
     if (d.pixels > 0) picture->SavePng(fs::current_path() / "Gallery.actual.png");
-    EXPECT_EQ(d.pixels, 0) << "pixels differ by up to " << d.largest << "; see Gallery.actual.png in "
-                           << fs::current_path();
+    EXPECT_EQ(d.pixels, 0) << "pixels differ by up to " << d.largest
+                           << "; see Gallery.actual.png in " << fs::current_path();
 }
 
 }  // namespace
