@@ -33,11 +33,12 @@ std::shared_ptr<render::Sprite> Square(float side) {
 }
 
 ::testing::AssertionResult Near(SDL_Color got, Color want, int tolerance = 2) {
-    const int d = std::max({std::abs(got.r - want.r), std::abs(got.g - want.g), std::abs(got.b - want.b)});
+    const int d =
+        std::max({std::abs(got.r - want.r), std::abs(got.g - want.g), std::abs(got.b - want.b)});
     if (d <= tolerance) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "pixel (" << int(got.r) << ", " << int(got.g) << ", " << int(got.b)
-                                         << ") is not (" << int(want.r) << ", " << int(want.g) << ", " << int(want.b)
-                                         << ")";
+    return ::testing::AssertionFailure()
+           << "pixel (" << int(got.r) << ", " << int(got.g) << ", " << int(got.b) << ") is not ("
+           << int(want.r) << ", " << int(want.g) << ", " << int(want.b) << ")";
 }
 
 class Pictures : public testsupport::FreshLaunch {
@@ -98,7 +99,8 @@ TEST_F(Pictures, AWindowOfAnotherShapeGetsBarsAndTheSameView) {
 }
 
 TEST_F(Pictures, TheInterfaceDrawsOverTheWorldAnchoredToTheCanvas) {
-    Box("red", {-5, 3.5f}, kRed, "Effects");  // pixels 40 to 80 from the left, under the image's edge
+    Box("red", {-5, 3.5f}, kRed,
+        "Effects");  // pixels 40 to 80 from the left, under the image's edge
     auto& canvas = engine::GameObject::Create("Canvas");
     canvas.AddComponent<ui::Canvas>();
     auto& corner = engine::GameObject::Create("Corner", &canvas);
