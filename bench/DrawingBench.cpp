@@ -30,7 +30,8 @@ void BM_DrawGallery(benchmark::State& state) {
         state.SkipWithError("no offscreen renderer or no gallery");
         return;
     }
-    for (int i = 0; i < 30; ++i) engine::World::Step(1.0 / 60.0);  // particles under way, text cached
+    for (int i = 0; i < 30; ++i)
+        engine::World::Step(1.0 / 60.0);  // particles under way, text cached
     picture->RenderNow();
 
     std::vector<double> millis;
