@@ -8,6 +8,8 @@
 #include "core/Profile.h"
 #include "core/content/Content.h"
 #include "platform/backend/headless/HeadlessBackend.h"
+#include "platform/backend/sdl/OffscreenBackend.h"
+#include "platform/backend/sdl/SdlBackend.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/SceneManager.h"
@@ -16,6 +18,10 @@
 #include "platform/prefs/DataFolder.h"
 #include "platform/prefs/PreferencesStore.h"
 #include "platform/prefs/SqlitePreferencesStore.h"
+#include "platform/render/RenderComponents.h"
+#include "platform/render/TemplateContent.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/UiComponents.h"
 #include "scenes/SceneList.h"
 
 namespace app {
@@ -23,6 +29,9 @@ namespace app {
 namespace {
 // How long the demo plays when no --frames is given: ten seconds at 60 frames a second.
 constexpr long long kDemoFrames = 600;
+// Size of screenshots drawn by the software renderer.
+constexpr int kScreenshotWidth = 1280;
+constexpr int kScreenshotHeight = 720;
 
 std::string SceneNames() {
     std::string names;
@@ -42,8 +51,17 @@ std::optional<long long> App::FrameLimit() const {
 }
 
 std::unique_ptr<backend::Backend> App::MakeBackend() const {
+    if (options_.screenshot) {
+        if (auto offscreen = backend::OffscreenBackend::Open(kScreenshotWidth, kScreenshotHeight,
+                                                             options_.frames.value_or(1),
+                                                             *options_.screenshot)) {
+            return offscreen;
+        }
+        return nullptr;
+    }
     if (!options_.headless) {
-        engine::Log::Info("This build has no window yet; the game runs without one");
+        if (auto window = backend::SdlBackend::Open({})) return window;
+        engine::Log::Warning("No window could be opened; the game runs without one");
     }
     return std::make_unique<backend::HeadlessBackend>(/*paced=*/!options_.headless);
 }
@@ -66,6 +84,11 @@ int App::Run() {
     prefs::Preferences::Install(prefs::SqlitePreferencesStore::OpenOrFallback(profile));
     engine::Log::Info("Profile: " + profile.string());
 
+    // Pictures, skeletons and templates first: the data records name them.
+    render::RenderComponents::Register();
+    ui::UiComponents::Register();
+    render::TemplateContent::Load(GS_CONTENT_DIR);
+
     // Content before the profile: the profile finds the current chapter by its asset name.
     // Content that cannot be used stops here, with its one error line already logged.
     if (!Content::LoadAtStartUp(GS_CONTENT_DIR)) return 1;
@@ -75,6 +98,9 @@ int App::Run() {
     engine::World::SetSceneSwitchHook([] { prefs::Preferences::Store().Checkpoint(); });
 
     auto backend = MakeBackend();
+    if (!backend) return 1;
+    engine::World::SetInputPhase([] { ui::EventSystem::DispatchQueued(); });
+    engine::World::SetDrawPhase([&backend] { backend->Draw(); });
     engine::SceneManager::Open(first);
     const auto limit = FrameLimit();
     long long frames = 0;
@@ -84,6 +110,9 @@ int App::Run() {
         if (limit && ++frames >= *limit) break;
     }
     prefs::Preferences::Store().Checkpoint();
+    const bool finished = backend->Finish();
+    engine::World::SetDrawPhase({});
+    if (!finished) return 1;
     if (options_.demo) {
         std::printf("demo: %lld frames, %.1f s of game time on %s\n", frames,
                     static_cast<double>(engine::Time::time), first.c_str());

@@ -18,6 +18,7 @@ struct Options {
     std::optional<std::uint32_t> seed;
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::string> scene;
+    std::optional<std::filesystem::path> screenshot;
 };
 
 struct ParsedOptions {
