@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <random>
+#include <tuple>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -61,15 +63,18 @@ std::optional<long long> App::FrameLimit() const {
 
 std::unique_ptr<backend::Backend> App::MakeBackend() const {
     if (options_.screenshot) {
-        if (auto offscreen = backend::OffscreenBackend::Open(kScreenshotWidth, kScreenshotHeight,
-                                                             options_.frames.value_or(1),
-                                                             *options_.screenshot)) {
+        const auto [width, height] =
+            options_.size.value_or(std::pair{kScreenshotWidth, kScreenshotHeight});
+        if (auto offscreen = backend::OffscreenBackend::Open(
+                width, height, options_.frames.value_or(1), *options_.screenshot)) {
             return offscreen;
         }
         return nullptr;
     }
     if (!options_.headless) {
-        if (auto window = backend::SdlBackend::Open({})) return window;
+        backend::SdlBackend::WindowOptions window;
+        if (options_.size) std::tie(window.width, window.height) = *options_.size;
+        if (auto opened = backend::SdlBackend::Open(window)) return opened;
         engine::Log::Warning("No window could be opened; the game runs without one");
     }
     return std::make_unique<backend::HeadlessBackend>(/*paced=*/!options_.headless);

@@ -98,6 +98,16 @@ const std::vector<Flag>& Flags() {
              o.screenshot = std::filesystem::path(v);
              return std::string();
          }},
+        {"--size", "WxH", "the window or screenshot in pixels, e.g. 1024x768",
+         [](Options& o, std::string_view v) {
+             const auto x = v.find('x');
+             if (x == std::string_view::npos) return std::string("a size WIDTHxHEIGHT");
+             const auto w = ParseNumber<int>(v.substr(0, x), 64, 8192);
+             const auto h = ParseNumber<int>(v.substr(x + 1), 64, 8192);
+             if (!w || !h) return std::string("a size WIDTHxHEIGHT, each from 64 to 8192");
+             o.size = std::pair{*w, *h};
+             return std::string();
+         }},
         {"--help", "", "show this help",
          [](Options& o, std::string_view) {
              o.help = true;

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace app {
 
@@ -25,6 +26,8 @@ struct Options {
     std::optional<int> level;
     bool autoplay = false;
     std::optional<std::filesystem::path> screenshot;
+    // Pixels of the window or the screenshot; none gives the backend's own size.
+    std::optional<std::pair<int, int>> size;
 };
 
 struct ParsedOptions {

@@ -31,6 +31,18 @@ void JsonReader::Fail(std::string_view message) const {
     throw ContentError(where_ + ": " + std::string(message));
 }
 
+void JsonReader::FailMember(std::string_view key, std::string_view problem) const {
+    std::string message = "\"";
+    message.append(key).append("\" ").append(problem);
+    Fail(message);
+}
+
+std::string JsonReader::Quoted(std::string_view key) const {
+    std::string label = where_;
+    label.append(" \"").append(key).append("\"");
+    return label;
+}
+
 void JsonReader::Finish() const {
     for (const auto& [key, _] : record_.items()) {
         if (!read_.contains(key)) Fail("unknown member \"" + key + "\"");
@@ -40,28 +52,28 @@ void JsonReader::Finish() const {
 float JsonReader::Float(std::string_view key, float fallback) {
     const json* v = Find(key);
     if (!v) return fallback;
-    if (!v->is_number()) Fail("\"" + std::string(key) + "\" must be a number");
+    if (!v->is_number()) FailMember(key, "must be a number");
     return v->get<float>();
 }
 
 int JsonReader::Int(std::string_view key, int fallback) {
     const json* v = Find(key);
     if (!v) return fallback;
-    if (!v->is_number_integer()) Fail("\"" + std::string(key) + "\" must be a whole number");
+    if (!v->is_number_integer()) FailMember(key, "must be a whole number");
     return v->get<int>();
 }
 
 bool JsonReader::Bool(std::string_view key, bool fallback) {
     const json* v = Find(key);
     if (!v) return fallback;
-    if (!v->is_boolean()) Fail("\"" + std::string(key) + "\" must be true or false");
+    if (!v->is_boolean()) FailMember(key, "must be true or false");
     return v->get<bool>();
 }
 
 std::string JsonReader::String(std::string_view key, std::string fallback) {
     const json* v = Find(key);
     if (!v) return fallback;
-    if (!v->is_string()) Fail("\"" + std::string(key) + "\" must be a text");
+    if (!v->is_string()) FailMember(key, "must be a text");
     return v->get<std::string>();
 }
 
@@ -96,7 +108,7 @@ Color JsonReader::ToColor(const json& value, const std::string& where) {
 
 engine::Vec2 JsonReader::Vec(std::string_view key, engine::Vec2 fallback) {
     const json* v = Find(key);
-    return v ? ToVec2(*v, where_ + " \"" + std::string(key) + "\"") : fallback;
+    return v ? ToVec2(*v, Quoted(key)) : fallback;
 }
 
 engine::Vec3 JsonReader::Vec3(std::string_view key, engine::Vec3 fallback) {
@@ -106,13 +118,13 @@ engine::Vec3 JsonReader::Vec3(std::string_view key, engine::Vec3 fallback) {
         (*v)[2].is_number()) {
         return {(*v)[0].get<float>(), (*v)[1].get<float>(), (*v)[2].get<float>()};
     }
-    const engine::Vec2 xy = ToVec2(*v, where_ + " \"" + std::string(key) + "\"");
+    const engine::Vec2 xy = ToVec2(*v, Quoted(key));
     return {xy.x, xy.y, fallback.z};
 }
 
 Color JsonReader::Colour(std::string_view key, Color fallback) {
     const json* v = Find(key);
-    return v ? ToColor(*v, where_ + " \"" + std::string(key) + "\"") : fallback;
+    return v ? ToColor(*v, Quoted(key)) : fallback;
 }
 
 std::shared_ptr<const Sprite> JsonReader::SpriteRef(std::string_view key) {

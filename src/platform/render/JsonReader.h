@@ -37,6 +37,8 @@ public:
     const nlohmann::json* Member(std::string_view key);
 
     [[noreturn]] void Fail(std::string_view message) const;
+    // "\"key\" problem", for a member of the wrong kind.
+    [[noreturn]] void FailMember(std::string_view key, std::string_view problem) const;
     void Finish() const;
 
     static engine::Vec2 ToVec2(const nlohmann::json& value, const std::string& where);
@@ -44,6 +46,7 @@ public:
 
 private:
     const nlohmann::json* Find(std::string_view key);
+    std::string Quoted(std::string_view key) const;
 
     const nlohmann::json& record_;
     std::string where_;

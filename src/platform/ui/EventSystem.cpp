@@ -160,6 +160,10 @@ void EventSystem::KeyUp(Key key) {
     if (it != state().presses.end()) PointerUp(pointer, it->second.position);
 }
 
+const std::vector<EventSystem::InputEvent>& EventSystem::Queued() {
+    return state().queue;
+}
+
 void EventSystem::Queue(const InputEvent& event) {
     state().queue.push_back(event);
 }

@@ -32,6 +32,8 @@ public:
     // Backends queue what arrives between frames; the frame's input phase dispatches it.
     static void Queue(const InputEvent& event);
     static void DispatchQueued();
+    // What is waiting for the next input phase.
+    static const std::vector<InputEvent>& Queued();
 
     static void PointerDown(int pointerId, engine::Vec2 screen);
     static void PointerUp(int pointerId, engine::Vec2 screen);

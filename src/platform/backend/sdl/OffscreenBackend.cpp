@@ -16,13 +16,11 @@ std::unique_ptr<OffscreenBackend> OffscreenBackend::Open(int width, int height,
     std::unique_ptr<OffscreenBackend> b(new OffscreenBackend());
     if (!b->libraries_.ok()) return nullptr;
     b->surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (b->surface_) b->renderer_ = SDL_CreateSoftwareRenderer(b->surface_);
-    if (!b->renderer_) {
-        engine::Log::Error(std::string("No software renderer for the offscreen picture: ") +
-                           SDL_GetError());
+    if (!b->surface_) {
+        engine::Log::Error(std::string("No offscreen picture: ") + SDL_GetError());
         return nullptr;
     }
-    b->painter_ = std::make_unique<SdlPainter>(b->renderer_);
+    b->painter_ = std::make_unique<SurfacePainter>(b->surface_);
     b->captureFrame_ = captureFrame;
     b->screenshot_ = std::move(screenshot);
     return b;
@@ -30,7 +28,6 @@ std::unique_ptr<OffscreenBackend> OffscreenBackend::Open(int width, int height,
 
 OffscreenBackend::~OffscreenBackend() {
     painter_.reset();
-    if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
 }
 
@@ -42,7 +39,6 @@ void OffscreenBackend::RenderNow() {
     render::Screen::SetSize(surface_->w, surface_->h);
     ui::FrameRenderer::Draw(engine::SceneManager::GetActiveScene(), list_);
     painter_->Paint(list_);
-    SDL_RenderFlush(renderer_);
     drew_ = true;
 }
 

@@ -7,14 +7,14 @@
 
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/backend/sdl/SdlLibraries.h"
-#include "platform/backend/sdl/SdlPainter.h"
+#include "platform/backend/sdl/SurfacePainter.h"
 #include "platform/render/DrawList.h"
 
 namespace backend {
 
-// Headless frames drawn with SDL's software renderer into a picture in memory: the game's
-// screenshots (`--screenshot FILE --frames N` draws frame N into FILE as PNG), the picture
-// tests and the drawing benchmark. Deterministic on every machine.
+// Headless frames drawn by the software rasterizer into a picture in memory: the game's
+// screenshots (`--screenshot FILE --frames N` draws frame N into FILE as PNG, written with
+// SDL_image), the picture tests and the drawing benchmark. Deterministic on every machine.
 class OffscreenBackend final : public Backend {
 public:
     // Draws only frame `captureFrame` (every frame when 0) and writes it to `screenshot`
@@ -42,8 +42,7 @@ private:
 
     SdlLibraries libraries_;
     SDL_Surface* surface_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    std::unique_ptr<SdlPainter> painter_;
+    std::unique_ptr<SurfacePainter> painter_;
     render::DrawList list_;
     long long captureFrame_ = 0;
     std::filesystem::path screenshot_;

@@ -6,10 +6,15 @@ namespace {
 constexpr long long kKeepFrames = 120;
 }
 
+void SdlTextCache::Free(Entry& e) {
+    if (e.texture) SDL_DestroyTexture(e.texture);
+    if (e.surface) SDL_FreeSurface(e.surface);
+    e.texture = nullptr;
+    e.surface = nullptr;
+}
+
 SdlTextCache::~SdlTextCache() {
-    for (auto& [key, e] : entries_) {
-        if (e.texture) SDL_DestroyTexture(e.texture);
-    }
+    for (auto& [key, e] : entries_) Free(e);
 }
 
 const SdlTextCache::Entry& SdlTextCache::Get(const text::TextRun& run, int pixelSize, bool bold) {
@@ -21,14 +26,18 @@ const SdlTextCache::Entry& SdlTextCache::Get(const text::TextRun& run, int pixel
     TTF_Font* font = fonts_.ForRun(run, pixelSize, bold);
     if (!font || run.utf8.empty()) return e;
     e.ascent = TTF_FontAscent(font);
-    SDL_Surface* surface =
+    SDL_Surface* rendered =
         TTF_RenderUTF8_Blended(font, run.utf8.c_str(), SDL_Color{255, 255, 255, 255});
-    if (!surface) return e;
-    e.texture = SDL_CreateTextureFromSurface(renderer_, surface);
-    e.width = surface->w;
-    e.height = surface->h;
-    SDL_FreeSurface(surface);
-    if (e.texture) SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+    if (!rendered) return e;
+    e.surface = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(rendered);
+    if (!e.surface) return e;
+    e.width = e.surface->w;
+    e.height = e.surface->h;
+    if (renderer_) {
+        e.texture = SDL_CreateTextureFromSurface(renderer_, e.surface);
+        if (e.texture) SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+    }
     return e;
 }
 
@@ -36,7 +45,7 @@ void SdlTextCache::EndFrame() {
     ++frame_;
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (frame_ - it->second.lastUsed > kKeepFrames) {
-            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            Free(it->second);
             it = entries_.erase(it);
         } else {
             ++it;

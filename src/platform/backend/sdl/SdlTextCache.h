@@ -11,29 +11,32 @@
 
 namespace backend {
 
-// Rendered text runs kept as white textures (vertex colours tint them), dropped when a
-// few frames pass without use.
+// Rendered text runs kept as white ARGB pictures (and, for a window's renderer, as
+// textures), tinted when drawn; dropped when a few frames pass without use.
 class SdlTextCache {
 public:
     struct Entry {
-        SDL_Texture* texture = nullptr;
+        SDL_Surface* surface = nullptr;  // ARGB8888
+        SDL_Texture* texture = nullptr;  // only with a renderer
         int width = 0, height = 0;
         int ascent = 0;  // of the run's own font
         long long lastUsed = 0;
     };
 
+    // `renderer` may be null: pictures only.
     SdlTextCache(SDL_Renderer* renderer, SdlFonts& fonts) : renderer_(renderer), fonts_(fonts) {}
     ~SdlTextCache();
     SdlTextCache(const SdlTextCache&) = delete;
     SdlTextCache& operator=(const SdlTextCache&) = delete;
 
-    // Null texture when the run draws nothing.
+    // An entry without a picture when the run draws nothing.
     const Entry& Get(const text::TextRun& run, int pixelSize, bool bold);
     // Frees what has not been drawn for a while.
     void EndFrame();
 
 private:
     using Key = std::tuple<std::string, int, bool, int, bool>;
+    static void Free(Entry& e);
     SDL_Renderer* renderer_;
     SdlFonts& fonts_;
     std::map<Key, Entry> entries_;
