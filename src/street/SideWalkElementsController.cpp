@@ -220,13 +220,12 @@ engine::Routine SideWalkElementsController::CatchSideWalkReaction(SidewalkRef si
     }
     const auto reaction = skeleton->animation().Play(AnimationName(SideWalkAnim::react), 1);
     // Ends too if the element went away meanwhile, so the pavement never stays frozen. The
-    // condition is made in a statement of its own: g++ 12 destroys a capturing lambda that is
-    // a temporary inside a co_await expression twice.
+    // condition is named first: g++ 12 destroys the temporaries of a co_await twice.
     std::function<bool()> reacted = [reaction, sidewalk] {
         engine::GameObject* object = sidewalk->elementObject();
         return !reaction || reaction->isCompleted() || !object || !object->activeInHierarchy();
     };
-    co_await engine::WaitUntil(std::move(reacted));
+    co_await engine::WaitUntil(reacted);
     if (WalksOn(KindOf(*sidewalk))) {
         if (render::SkeletonAnimation* again = SkeletonOf(*sidewalk))
             again->animation().Play(AnimationName(SideWalkAnim::idle));
