@@ -17,7 +17,8 @@ def sprites_for_effects(sprites):
     sprites.add("Fx.PuffOutlined", sprite([group([circle(x, y, r, "#f2f2f2", outline=0.05) for x, y, r in
                                                   ((-0.2, -0.05, 0.28), (0.15, 0.1, 0.32), (0.25, -0.15, 0.22),
                                                    (-0.05, 0.2, 0.24))] + [circle(0.05, 0.02, 0.3, "#ffffff", outline=False)])]))
-    sprites.add("Fx.Ring", sprite([circle(0, 0, 0.45, "#ffffff40", outline=0.08),
+    sprites.add("Fx.Ring", sprite([circle(0, 0, 0.45, "#ffffff40", outline=False),
+                                   line(arc_points(0, 0, 0.45, 0.45, 0, 360, 24), 0.08, "#ffffff", closed=True),
                                    ellipse(-0.15, 0.18, 0.12, 0.07, "#ffffffc0", outline=False)]))
     sprites.add("Fx.Star", sprite([poly([(0, 0.5), (0.12, 0.12), (0.5, 0), (0.12, -0.12), (0, -0.5), (-0.12, -0.12),
                                          (-0.5, 0), (-0.12, 0.12)], "#ffffff", outline=False)]))
@@ -76,8 +77,8 @@ FART_EFFECTS = {
                              order=1),
                       [puffs("Smoke", direction=270, rate=18, size=(0.25, 0.4), grow=2.8, speed=(1.8, 2.6), seed=114)]),
 }
-TINTED = {"Fart1": ["."], "Fart2": [".", "Bubbles"], "Fart3": [".", "Lower"], "Fart4": ["."], "Fart5": ["."],
-          "Fart6": ["."], "Fart7": [".", "Cloud"], "Fart8": ["Smoke"]}
+TINTED = {"Fart1": [""], "Fart2": ["", "Bubbles"], "Fart3": ["", "Lower"], "Fart4": [""], "Fart5": [""],
+          "Fart6": [""], "Fart7": ["", "Cloud"], "Fart8": ["Smoke"]}  # "" is the effect itself
 
 GREY = ["#e8ecf0a0", "#c7cfd8a0"]
 STEALTH_EFFECTS = {
