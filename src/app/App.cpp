@@ -30,6 +30,7 @@
 #include "scenes/SceneContent.h"
 #include "scenes/SceneList.h"
 #include "scenes/StreetSelection.h"
+#include "services/MonetizationController.h"
 #include "street/AutoPlayer.h"
 #include "street/GameController.h"
 
@@ -166,6 +167,9 @@ int App::Run() {
     if (!backend) return 1;
     StartAudio();
     PlatformServices::Start(GS_CONTENT_DIR, folder);
+    // The start-up scene initialises the ad SDK; a run that opens another scene first (a
+    // game chosen on the command line) does it here, so its video buttons work.
+    if (first != "SplashScene") MonetizationController::AdsInitialize();
     engine::World::SetDrawPhase([&backend] { backend->Draw(); });
     engine::SceneManager::Open(first);
     const auto limit = FrameLimit();

@@ -245,6 +245,8 @@ void GameController::SetTasks() {
         if (task.sprite && task.taskData && task.taskData->sprite) {
             task.sprite->sprite = task.taskData->sprite;
         }
+        // A row without a picture shows no blank box.
+        if (task.sprite) task.sprite->SetEnabled(task.sprite->sprite != nullptr);
         SetText(task.collectedText, task.collected);
         SetText(task.objectiveText, task.objective);
         Show(task.taskObject, true);

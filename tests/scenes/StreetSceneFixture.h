@@ -28,6 +28,7 @@
 #include "platform/sdk/RecordingAdService.h"
 #include "platform/sdk/RecordingAnalytics.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Label.h"
 #include "scenes/SceneContent.h"
 #include "scenes/SceneList.h"
 #include "scenes/StreetSelection.h"
@@ -171,7 +172,54 @@ protected:
     static void ClearRoad();
 
     std::vector<std::string> EventNames() const { return analytics_->Names(); }
+    // The last event of that name, or null; valid until the next call.
     const sdk::AnalyticsEvent* LastEvent(const std::string& name) const;
+    mutable std::vector<sdk::AnalyticsEvent> events_;
     sdk::RecordingAnalytics* analytics_ = nullptr;
     sdk::RecordingAdService* ads_ = nullptr;
 };
+
+inline std::string StreetSceneTest::Text(const std::string& path) {
+    return Get<ui::Label>(path).text;
+}
+
+inline void StreetSceneTest::ParkMover(GameData::Vehicles vehicle, ::Subsidiaries subsidiary) {
+    for (const auto& record : VehicleController::vehiclesStorage) {
+        if (record->data()->vehicle != vehicle || record->data()->subsidiary != subsidiary)
+            continue;
+        engine::GameObject* object = record->vehicleObject();
+        object->SetActive(true);
+        record->caught = false;
+        record->start = {-12, VehicleController::vehicles.empty() ? -0.9f : -2.1f, 0};
+        record->end = {100000, record->start.y, 0};  // it never arrives
+        object->transform.SetPosition(record->start);
+        VehicleController::vehicles.push_back(record);
+        return;
+    }
+    throw std::runtime_error("no such road mover in the location");
+}
+
+inline void StreetSceneTest::ClearRoad() {
+    for (const auto& record : VehicleController::vehicles)
+        record->vehicleObject()->SetActive(false);
+    VehicleController::vehicles.clear();
+}
+
+inline const sdk::AnalyticsEvent* StreetSceneTest::LastEvent(const std::string& name) const {
+    events_ = analytics_->events();
+    for (auto it = events_.rbegin(); it != events_.rend(); ++it) {
+        if (it->name == name) return &*it;
+    }
+    return nullptr;
+}
+
+inline AssetRef<TaskData> StreetSceneTest::MakeTask(::Tasks type, int objective,
+                                                    GameData::Vehicles vehicle,
+                                                    ::Sidewalks sidewalk) {
+    auto task = std::make_shared<TaskData>();
+    task->taskType = type;
+    task->objective = objective;
+    task->vehicle = vehicle;
+    task->sidewalk = sidewalk;
+    return task;
+}
