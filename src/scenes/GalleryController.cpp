@@ -70,10 +70,9 @@ engine::Routine GalleryController::PlayAnimations() {
                 skeleton->animation().FadeIn(name, render::AnimationPlayer::kDefault, once ? 1 : 0);
             if (!state) co_return;
             if (once) {
-                // A named wait: g++ 12 destroys a capturing lambda written inside the
-                // co_await twice when the routine ends during the wait.
-                auto completed = engine::WaitUntil([state] { return state->isCompleted(); });
-                co_await completed;
+                // Named: the condition owns a shared pointer (see the note on WaitUntil).
+                auto completed = [state] { return state->isCompleted(); };
+                co_await engine::WaitUntil(completed);
                 co_await engine::WaitForSeconds(0.3f);
             } else {
                 co_await engine::WaitForSeconds(kIdleSeconds);
