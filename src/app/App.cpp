@@ -12,7 +12,9 @@
 #include "platform/audio/Haptics.h"
 #include "platform/audio/SoundSetLoader.h"
 #include "platform/backend/headless/HeadlessBackend.h"
+#include "platform/backend/sdl/OffscreenBackend.h"
 #include "platform/backend/sdl/SdlAudioManager.h"
+#include "platform/backend/sdl/SdlBackend.h"
 #include "platform/backend/sdl/SdlHaptics.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
@@ -22,13 +24,21 @@
 #include "platform/prefs/DataFolder.h"
 #include "platform/prefs/PreferencesStore.h"
 #include "platform/prefs/SqlitePreferencesStore.h"
+#include "platform/render/RenderComponents.h"
+#include "platform/render/TemplateContent.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/UiComponents.h"
 #include "scenes/SceneList.h"
+#include "services/ServiceComponents.h"
 
 namespace app {
 
 namespace {
 // How long the demo plays when no --frames is given: ten seconds at 60 frames a second.
 constexpr long long kDemoFrames = 600;
+// Size of screenshots drawn by the software renderer.
+constexpr int kScreenshotWidth = 1280;
+constexpr int kScreenshotHeight = 720;
 
 std::string SceneNames() {
     std::string names;
@@ -48,8 +58,17 @@ std::optional<long long> App::FrameLimit() const {
 }
 
 std::unique_ptr<backend::Backend> App::MakeBackend() const {
+    if (options_.screenshot) {
+        if (auto offscreen = backend::OffscreenBackend::Open(kScreenshotWidth, kScreenshotHeight,
+                                                             options_.frames.value_or(1),
+                                                             *options_.screenshot)) {
+            return offscreen;
+        }
+        return nullptr;
+    }
     if (!options_.headless) {
-        engine::Log::Info("This build has no window yet; the game runs without one");
+        if (auto window = backend::SdlBackend::Open({})) return window;
+        engine::Log::Warning("No window could be opened; the game runs without one");
     }
     return std::make_unique<backend::HeadlessBackend>(/*paced=*/!options_.headless);
 }
@@ -90,6 +109,12 @@ int App::Run() {
     prefs::Preferences::Install(prefs::SqlitePreferencesStore::OpenOrFallback(profile));
     engine::Log::Info("Profile: " + profile.string());
 
+    // Pictures, skeletons and templates first: the data records name them.
+    render::RenderComponents::Register();
+    ui::UiComponents::Register();
+    ServiceComponents::Register();
+    render::TemplateContent::Load(GS_CONTENT_DIR);
+
     // Content before the profile: the profile finds the current chapter by its asset name.
     // Content that cannot be used stops here, with its one error line already logged.
     if (!Content::LoadAtStartUp(GS_CONTENT_DIR)) return 1;
@@ -99,6 +124,9 @@ int App::Run() {
     engine::World::SetSceneSwitchHook([] { prefs::Preferences::Store().Checkpoint(); });
 
     auto backend = MakeBackend();
+    if (!backend) return 1;
+    engine::World::SetInputPhase([] { ui::EventSystem::DispatchQueued(); });
+    engine::World::SetDrawPhase([&backend] { backend->Draw(); });
     StartAudio();
     PlatformServices::Start(GS_CONTENT_DIR, folder);
     engine::SceneManager::Open(first);
@@ -112,6 +140,9 @@ int App::Run() {
     }
     PlatformServices::Stop();
     prefs::Preferences::Store().Checkpoint();
+    const bool finished = backend->Finish();
+    engine::World::SetDrawPhase({});
+    if (!finished) return 1;
     if (options_.demo) {
         std::printf("demo: %lld frames, %.1f s of game time on %s\n", frames,
                     static_cast<double>(engine::Time::time), first.c_str());

@@ -70,6 +70,13 @@ const std::vector<Flag>& Flags() {
              o.exportSounds = std::filesystem::path(v);
              return std::string();
          }},
+        {"--screenshot", "FILE",
+         "draw the last frame (--frames N) with the software renderer into FILE (PNG)",
+         [](Options& o, std::string_view v) {
+             if (v.empty()) return std::string("a file name");
+             o.screenshot = std::filesystem::path(v);
+             return std::string();
+         }},
         {"--help", "", "show this help",
          [](Options& o, std::string_view) {
              o.help = true;
@@ -122,6 +129,9 @@ ParsedOptions ParseOptions(std::span<const std::string_view> args) {
             parsed.error = fmt::format("{} {}: expected {}", flag->name, value, expected);
             return parsed;
         }
+    }
+    if (parsed.options.screenshot && !parsed.options.frames) {
+        parsed.error = "--screenshot needs --frames N (the frame to draw)";
     }
     return parsed;
 }

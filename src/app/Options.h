@@ -19,6 +19,7 @@ struct Options {
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::string> scene;
     std::optional<std::filesystem::path> exportSounds;
+    std::optional<std::filesystem::path> screenshot;
 };
 
 struct ParsedOptions {

@@ -1,12 +1,14 @@
 #include "scenes/SceneList.h"
 
 #include "scenes/EngineSampleScene.h"
+#include "scenes/GalleryScene.h"
 
 namespace scenes {
 
 const std::vector<SceneEntry>& AllScenes() {
     static const std::vector<SceneEntry> scenes = {
         {"EngineSample", 100, &BuildEngineSampleScene},
+        {"Gallery", 101, &BuildGalleryScene},
     };
     return scenes;
 }
@@ -17,8 +19,9 @@ void RegisterAllScenes() {
     }
 }
 
+// Until the game's own scenes exist, the game opens on the gallery.
 std::string FirstScene() {
-    return "EngineSample";
+    return "Gallery";
 }
 
 }  // namespace scenes

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <memory>
+#include <type_traits>
 #include <utility>
 
 namespace engine {
@@ -28,7 +30,9 @@ struct RoutineWait {
 //   }
 //
 // Pass values in as parameters, never as captures of a lambda coroutine: the lambda object
-// dies before the routine has finished.
+// dies before the routine has finished. Inside a co_await expression, build no temporary that
+// owns something (a lambda capturing a shared pointer or a string, a braced record holding one):
+// g++ 12 destroys such temporaries twice. Name it first, then await.
 class Routine {
 public:
     struct promise_type {
@@ -89,29 +93,52 @@ double GameClock();
 double RealClock();
 long long Frame();
 
+// g++ 12 destroys the temporaries of a co_await expression twice. The awaiter is therefore
+// trivially destructible: a condition travels on the heap and the task takes it over when
+// the routine suspends. Always await what the wait functions return.
 struct WaitAwaiter {
-    RoutineWait wait;
+    RoutineWait::Kind kind;
+    double until;
+    long long frame;
+    std::function<bool()>* condition;
+
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle routine) { SetWait(routine, std::move(wait)); }
+    void await_suspend(Routine::Handle routine) {
+        std::unique_ptr<std::function<bool()>> owned(std::exchange(condition, nullptr));
+        SetWait(routine, {kind, until, owned ? std::move(*owned) : std::function<bool()>{}, frame});
+    }
     void await_resume() const noexcept {}
 };
+static_assert(std::is_trivially_destructible_v<WaitAwaiter>);
 }  // namespace detail
 
 // Waits for this many seconds of game time (stands still while the time scale is 0).
 inline detail::WaitAwaiter WaitForSeconds(double seconds) {
-    return {{RoutineWait::Kind::GameSeconds, detail::GameClock() + seconds, {}, detail::Frame()}};
+    return {RoutineWait::Kind::GameSeconds, detail::GameClock() + seconds, detail::Frame(),
+            nullptr};
 }
 // Waits for this many seconds of real time (runs while the game is paused).
 inline detail::WaitAwaiter WaitForSecondsRealtime(double seconds) {
-    return {{RoutineWait::Kind::RealSeconds, detail::RealClock() + seconds, {}, detail::Frame()}};
+    return {RoutineWait::Kind::RealSeconds, detail::RealClock() + seconds, detail::Frame(),
+            nullptr};
 }
 // Waits until the condition holds; tested once per frame, from the next frame on.
-inline detail::WaitAwaiter WaitUntil(std::function<bool()> condition) {
-    return {{RoutineWait::Kind::Until, 0, std::move(condition), detail::Frame()}};
+// A condition written in place may capture only pointers, references, numbers or Refs: g++ 12
+// destroys a lambda temporary of a co_await expression twice, so a captured shared pointer or
+// string would be released twice. Name such a condition first and pass the name.
+template <class Condition>
+detail::WaitAwaiter WaitUntil(Condition&& condition) {
+    static_assert(std::is_lvalue_reference_v<Condition> ||
+                      std::is_trivially_destructible_v<std::remove_cvref_t<Condition>>,
+                  "capture only pointers, references, numbers or Refs in a condition written "
+                  "in place, or name the condition first (g++ 12 destroys co_await temporaries "
+                  "twice)");
+    return {RoutineWait::Kind::Until, 0, detail::Frame(),
+            new std::function<bool()>(std::forward<Condition>(condition))};
 }
 // Waits for the next frame.
 inline detail::WaitAwaiter NextFrame() {
-    return {{RoutineWait::Kind::NextFrame, 0, {}, detail::Frame()}};
+    return {RoutineWait::Kind::NextFrame, 0, detail::Frame(), nullptr};
 }
 
 }  // namespace engine

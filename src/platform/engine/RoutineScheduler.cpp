@@ -111,6 +111,7 @@ void RoutineScheduler::End(RoutineTask& task) {
         task.frames.back().destroy();
         task.frames.pop_back();
     }
+    task.wait = {};  // let go of what the condition holds now, not at the next compaction
     task.finished = true;
     state().needsCompaction = true;
 }

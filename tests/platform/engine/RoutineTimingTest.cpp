@@ -1,5 +1,6 @@
 // When routine waits and repeated methods end, for given frame times and time scales.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -223,6 +224,33 @@ TEST_F(RoutineEnding, AnExceptionEndsTheRoutineWithAnErrorLine) {
     StepFrames(2);
     EXPECT_TRUE(engine::Log::Contains("bad data", engine::LogLevel::Error));
     EXPECT_EQ(engine::RoutineScheduler::Count(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+Routine WaitOnShared(std::shared_ptr<int> value) {
+    auto ready = [value] { return *value == 42; };  // named: see the note on WaitUntil
+    co_await engine::WaitUntil(ready);
+}
+
+// A routine holding shared state releases it exactly once, whether it finishes or is ended
+// while it waits (g++ 12 would release co_await temporaries twice).
+TEST_F(RoutineEnding, ReleasesWhatItHoldsExactlyOnce) {
+    for (bool finish : {true, false}) {
+        auto value = std::make_shared<int>(1);
+        auto& object = engine::GameObject::Create("holder");
+        auto& probe = object.AddComponent<Probe>();
+        probe.StartRoutine(WaitOnShared(value));
+        StepFrames(1);
+        if (finish) *value = 42;
+        StepFrames(1);
+        object.SetActive(false);
+        EXPECT_EQ(value.use_count(), 1) << (finish ? "finished" : "ended while waiting");
+        engine::GameObject::Destroy(&object);
+        StepFrames(1);
+    }
 }
 
 }  // namespace

@@ -10,8 +10,12 @@ public:
     virtual bool PumpEvents() = 0;
     // Real seconds of the frame about to run.
     virtual double NextFrameSeconds() = 0;
+    // The frame's drawing phase: takes the picture of the running scene (nothing headless).
+    virtual void Draw() {}
     // Shows what the frame drew.
     virtual void Present() {}
+    // After the last frame: writes what was asked for (a screenshot); false when it failed.
+    virtual bool Finish() { return true; }
 };
 
 }  // namespace backend

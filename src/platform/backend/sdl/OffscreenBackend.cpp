@@ -1,0 +1,76 @@
+#include "platform/backend/sdl/OffscreenBackend.h"
+
+#include <SDL_image.h>
+
+#include "platform/engine/Log.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Time.h"
+#include "platform/render/Screen.h"
+#include "platform/ui/FrameRenderer.h"
+
+namespace backend {
+
+std::unique_ptr<OffscreenBackend> OffscreenBackend::Open(int width, int height,
+                                                         long long captureFrame,
+                                                         std::filesystem::path screenshot) {
+    std::unique_ptr<OffscreenBackend> b(new OffscreenBackend());
+    if (!b->libraries_.ok()) return nullptr;
+    b->surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!b->surface_) {
+        engine::Log::Error(std::string("No offscreen picture: ") + SDL_GetError());
+        return nullptr;
+    }
+    b->painter_ = std::make_unique<SurfacePainter>(b->surface_);
+    b->captureFrame_ = captureFrame;
+    b->screenshot_ = std::move(screenshot);
+    return b;
+}
+
+OffscreenBackend::~OffscreenBackend() {
+    painter_.reset();
+    if (surface_) SDL_FreeSurface(surface_);
+}
+
+void OffscreenBackend::Draw() {
+    if (captureFrame_ == 0 || engine::Time::frameCount == captureFrame_) RenderNow();
+}
+
+void OffscreenBackend::RenderNow() {
+    render::Screen::SetSize(surface_->w, surface_->h);
+    ui::FrameRenderer::Draw(engine::SceneManager::GetActiveScene(), list_);
+    painter_->Paint(list_);
+    drew_ = true;
+}
+
+bool OffscreenBackend::SavePng(const std::filesystem::path& file) const {
+    if (IMG_SavePNG(surface_, file.string().c_str()) != 0) {
+        engine::Log::Error("Screenshot " + file.string() +
+                           " could not be written: " + IMG_GetError());
+        return false;
+    }
+    return true;
+}
+
+bool OffscreenBackend::Finish() {
+    if (screenshot_.empty()) return true;
+    if (!drew_) {
+        engine::Log::Error("No frame was drawn for the screenshot " + screenshot_.string());
+        return false;
+    }
+    if (!SavePng(screenshot_)) return false;
+    engine::Log::Info("Screenshot written to " + screenshot_.string());
+    return true;
+}
+
+SDL_Color OffscreenBackend::PixelAt(int x, int y) const {
+    if (!surface_ || x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return {0, 0, 0, 0};
+    const auto* row = static_cast<const Uint8*>(surface_->pixels) +
+                      static_cast<std::ptrdiff_t>(y) * surface_->pitch;
+    Uint32 pixel = 0;
+    SDL_memcpy(&pixel, row + static_cast<std::ptrdiff_t>(x) * 4, sizeof pixel);
+    SDL_Color c{};
+    SDL_GetRGBA(pixel, surface_->format, &c.r, &c.g, &c.b, &c.a);
+    return c;
+}
+
+}  // namespace backend

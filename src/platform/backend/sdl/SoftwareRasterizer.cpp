@@ -1,0 +1,225 @@
+#include "platform/backend/sdl/SoftwareRasterizer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace backend {
+
+namespace {
+
+std::uint32_t Pack(int r, int g, int b) {
+    return 0xFF000000u | (static_cast<std::uint32_t>(r) << 16) |
+           (static_cast<std::uint32_t>(g) << 8) | static_cast<std::uint32_t>(b);
+}
+
+// x / 255 rounded in each lane of `mask` (red and blue side by side, or green); `half`
+// is 128 in each lane.
+std::uint32_t Div255(std::uint32_t x, std::uint32_t mask, std::uint32_t half) {
+    x += half;
+    return ((x + ((x >> 8) & mask)) >> 8) & mask;
+}
+
+// A colour already weighted by its coverage (`rb`, `g`: channel * a), over `dst` with the
+// rest (`ia` = 255 - a); the frame stays opaque.
+std::uint32_t OverWeighted(std::uint32_t dst, std::uint32_t rb, std::uint32_t g, std::uint32_t ia) {
+    const std::uint32_t outRb = Div255(rb + (dst & 0x00FF00FFu) * ia, 0x00FF00FFu, 0x00800080u);
+    const std::uint32_t outG = Div255(g + (dst & 0x0000FF00u) * ia, 0x0000FF00u, 0x00008000u);
+    return 0xFF000000u | outRb | outG;
+}
+
+// `src` over `dst` with coverage `a` (0..255).
+std::uint32_t Over(std::uint32_t dst, int r, int g, int b, int a) {
+    const auto ua = static_cast<std::uint32_t>(a);
+    const std::uint32_t rb =
+        ((static_cast<std::uint32_t>(r) << 16) | static_cast<std::uint32_t>(b)) * ua;
+    return OverWeighted(dst, rb, (static_cast<std::uint32_t>(g) << 8) * ua, 255 - ua);
+}
+
+int Clamp255(float v) {
+    return std::clamp(static_cast<int>(v + 0.5f), 0, 255);
+}
+
+// A source pixel tinted and laid over `dst`.
+inline void Tint(std::uint32_t& dst, std::uint32_t p, render::Color tint) {
+    const std::uint32_t alpha = p >> 24;
+    if (alpha == 0) return;
+    const int a = static_cast<int>((alpha * tint.a + 127) / 255);
+    const int r = static_cast<int>((((p >> 16) & 0xFF) * tint.r + 127) / 255);
+    const int g = static_cast<int>((((p >> 8) & 0xFF) * tint.g + 127) / 255);
+    const int b = static_cast<int>(((p & 0xFF) * tint.b + 127) / 255);
+    dst = a >= 255 ? Pack(r, g, b) : Over(dst, r, g, b, a);
+}
+
+// First pixel whose centre is at or after `edge`.
+int FirstCentre(float edge) {
+    return static_cast<int>(std::ceil(edge - 0.5f));
+}
+
+}  // namespace
+
+void SoftwareRasterizer::SetClip(int x, int y, int w, int h) {
+    clipX0_ = std::clamp(x, 0, width_);
+    clipY0_ = std::clamp(y, 0, height_);
+    clipX1_ = std::clamp(x + w, 0, width_);
+    clipY1_ = std::clamp(y + h, 0, height_);
+}
+
+void SoftwareRasterizer::ClearClip() {
+    SetClip(0, 0, width_, height_);
+}
+
+void SoftwareRasterizer::FillRect(int x, int y, int w, int h, render::Color c) {
+    const int x0 = std::max(x, clipX0_), x1 = std::min(x + w, clipX1_);
+    const int y0 = std::max(y, clipY0_), y1 = std::min(y + h, clipY1_);
+    const std::uint32_t packed = Pack(c.r, c.g, c.b);
+    for (int row = y0; row < y1; ++row)
+        std::fill(pixels_ + row * pitch_ + x0, pixels_ + row * pitch_ + x1, packed);
+}
+
+void SoftwareRasterizer::UniformSpan(int y, int x0, int x1, render::Color c) {
+    std::uint32_t* p = pixels_ + y * pitch_;
+    if (c.a == 255) {
+        std::fill(p + x0, p + x1, Pack(c.r, c.g, c.b));
+        return;
+    }
+    const std::uint32_t a = c.a;
+    const std::uint32_t rb = ((static_cast<std::uint32_t>(c.r) << 16) | c.b) * a;
+    const std::uint32_t g = (static_cast<std::uint32_t>(c.g) << 8) * a;
+    for (int x = x0; x < x1; ++x) p[x] = OverWeighted(p[x], rb, g, 255 - a);
+}
+
+void SoftwareRasterizer::Span(int y, int x0, int x1, const float* c, const float* d) {
+    // Colours that barely change along the span (a vertical gradient, a flat fan) fill as one.
+    const float reach = static_cast<float>(x1 - x0);
+    if (std::fabs(d[0]) * reach < 0.5f && std::fabs(d[1]) * reach < 0.5f &&
+        std::fabs(d[2]) * reach < 0.5f && std::fabs(d[3]) * reach < 0.5f) {
+        const float mid = reach * 0.5f;
+        UniformSpan(y, x0, x1,
+                    {static_cast<std::uint8_t>(Clamp255(c[0] + d[0] * mid)),
+                     static_cast<std::uint8_t>(Clamp255(c[1] + d[1] * mid)),
+                     static_cast<std::uint8_t>(Clamp255(c[2] + d[2] * mid)),
+                     static_cast<std::uint8_t>(Clamp255(c[3] + d[3] * mid))});
+        return;
+    }
+    std::uint32_t* p = pixels_ + y * pitch_;
+    float r = c[0], g = c[1], b = c[2], a = c[3];
+    for (int x = x0; x < x1; ++x) {
+        const int ia = Clamp255(a);
+        if (ia >= 255) {
+            p[x] = Pack(Clamp255(r), Clamp255(g), Clamp255(b));
+        } else if (ia > 0) {
+            p[x] = Over(p[x], Clamp255(r), Clamp255(g), Clamp255(b), ia);
+        }
+        r += d[0], g += d[1], b += d[2], a += d[3];
+    }
+}
+
+void SoftwareRasterizer::Triangles(const render::DrawVertex* v, const int* indices,
+                                   std::uint32_t count) {
+    for (std::uint32_t i = 0; i + 2 < count; i += 3)
+        Triangle(v[indices[i]], v[indices[i + 1]], v[indices[i + 2]]);
+}
+
+void SoftwareRasterizer::Triangle(const render::DrawVertex& A, const render::DrawVertex& B,
+                                  const render::DrawVertex& C) {
+    const float ax = A.position.x, ay = A.position.y, bx = B.position.x, by = B.position.y;
+    const float cx = C.position.x, cy = C.position.y;
+    const float area = (bx - ax) * (cy - ay) - (cx - ax) * (by - ay);
+    if (!(std::fabs(area) > 1e-6f)) return;  // flat, or not a number
+    if (A.color.a == 0 && B.color.a == 0 && C.color.a == 0) return;
+
+    const int y0 = std::max(clipY0_, FirstCentre(std::min({ay, by, cy})));
+    const int y1 = std::min(clipY1_, FirstCentre(std::max({ay, by, cy})));
+    if (y0 >= y1) return;
+
+    // Colours as planes over the screen: value = base + dx * x + dy * y.
+    const bool uniform = A.color == B.color && B.color == C.color;
+    float base[4] = {}, dx[4] = {}, dy[4] = {};
+    if (!uniform) {
+        const std::uint8_t ca[4] = {A.color.r, A.color.g, A.color.b, A.color.a};
+        const std::uint8_t cb[4] = {B.color.r, B.color.g, B.color.b, B.color.a};
+        const std::uint8_t cc[4] = {C.color.r, C.color.g, C.color.b, C.color.a};
+        for (int k = 0; k < 4; ++k) {
+            const float va = ca[k], vb = cb[k], vc = cc[k];
+            dx[k] = ((vb - va) * (cy - ay) - (vc - va) * (by - ay)) / area;
+            dy[k] = ((vc - va) * (bx - ax) - (vb - va) * (cx - ax)) / area;
+            base[k] = va - dx[k] * ax - dy[k] * ay;
+        }
+    }
+
+    // Top to bottom: the long edge runs from the top vertex to the bottom one, the two short
+    // edges meet at the middle vertex; rows above it use the first, rows below the second.
+    engine::Vec2 v[3] = {A.position, B.position, C.position};
+    std::sort(v, v + 3, [](engine::Vec2 p, engine::Vec2 q) { return p.y < q.y; });
+    auto slope = [](engine::Vec2 p, engine::Vec2 q) {
+        return q.y > p.y ? (q.x - p.x) / (q.y - p.y) : 0.0f;
+    };
+    const float longSlope = slope(v[0], v[2]);
+    const float firstSlope = slope(v[0], v[1]), secondSlope = slope(v[1], v[2]);
+
+    auto row = [&](int y, float lo, float hi) {
+        if (lo > hi) std::swap(lo, hi);
+        const int x0 = std::max(clipX0_, FirstCentre(lo));
+        const int x1 = std::min(clipX1_, FirstCentre(hi));
+        if (x0 >= x1) return;
+        if (uniform) {
+            UniformSpan(y, x0, x1, A.color);
+            return;
+        }
+        const float fx = static_cast<float>(x0) + 0.5f, sy = static_cast<float>(y) + 0.5f;
+        const float start[4] = {
+            base[0] + dx[0] * fx + dy[0] * sy, base[1] + dx[1] * fx + dy[1] * sy,
+            base[2] + dx[2] * fx + dy[2] * sy, base[3] + dx[3] * fx + dy[3] * sy};
+        Span(y, x0, x1, start, dx);
+    };
+    const int middle = std::clamp(FirstCentre(v[1].y), y0, y1);
+    for (int y = y0; y < middle; ++y) {
+        const float sy = static_cast<float>(y) + 0.5f;
+        row(y, v[0].x + longSlope * (sy - v[0].y), v[0].x + firstSlope * (sy - v[0].y));
+    }
+    for (int y = middle; y < y1; ++y) {
+        const float sy = static_cast<float>(y) + 0.5f;
+        row(y, v[0].x + longSlope * (sy - v[0].y), v[1].x + secondSlope * (sy - v[1].y));
+    }
+}
+
+void SoftwareRasterizer::Picture(const std::uint32_t* src, int sw, int sh, int spitch,
+                                 const render::Affine2& m, render::Color tint) {
+    if (sw <= 0 || sh <= 0 || tint.a == 0) return;
+    const engine::Vec2 corners[4] = {m.Apply({0, 0}), m.Apply({static_cast<float>(sw), 0}),
+                                     m.Apply({static_cast<float>(sw), static_cast<float>(sh)}),
+                                     m.Apply({0, static_cast<float>(sh)})};
+    float minX = corners[0].x, maxX = minX, minY = corners[0].y, maxY = minY;
+    for (const auto& c : corners) {
+        minX = std::min(minX, c.x), maxX = std::max(maxX, c.x);
+        minY = std::min(minY, c.y), maxY = std::max(maxY, c.y);
+    }
+    const int x0 = std::max(clipX0_, FirstCentre(minX)), x1 = std::min(clipX1_, FirstCentre(maxX));
+    const int y0 = std::max(clipY0_, FirstCentre(minY)), y1 = std::min(clipY1_, FirstCentre(maxY));
+    const bool shifted = m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1 && m.tx == std::floor(m.tx) &&
+                         m.ty == std::floor(m.ty);
+    if (shifted) {
+        // Upright text at its own size: source rows straight onto screen rows.
+        const int ox = static_cast<int>(m.tx), oy = static_cast<int>(m.ty);
+        for (int y = y0; y < y1; ++y) {
+            const std::uint32_t* from = src + (y - oy) * spitch - ox;
+            std::uint32_t* row = pixels_ + y * pitch_;
+            for (int x = x0; x < x1; ++x) Tint(row[x], from[x], tint);
+        }
+        return;
+    }
+    const render::Affine2 back = m.Inverse();
+    for (int y = y0; y < y1; ++y) {
+        std::uint32_t* row = pixels_ + y * pitch_;
+        for (int x = x0; x < x1; ++x) {
+            // The source pixel under this pixel's centre, nearest.
+            const engine::Vec2 s =
+                back.Apply({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f});
+            const int u = static_cast<int>(std::floor(s.x)), v = static_cast<int>(std::floor(s.y));
+            if (u < 0 || v < 0 || u >= sw || v >= sh) continue;
+            Tint(row[x], src[v * spitch + u], tint);
+        }
+    }
+}
+
+}  // namespace backend

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "platform/text/FontFace.h"
+
+namespace text {
+
+// Where each face's font file is: Debian's Noto fonts, and for the CJK faces the fonts cut
+// at build time to the characters the game's content uses, else the full system
+// collection (with the face's index in it).
+class FontSet {
+public:
+    struct Location {
+        std::filesystem::path file;
+        int index = 0;  // face within a collection
+    };
+
+    static Location Find(FontFace face, bool bold);
+    static const char* Name(FontFace face);
+};
+
+}  // namespace text
