@@ -14,6 +14,8 @@
 #include "platform/prefs/MemoryPreferencesStore.h"
 #include "platform/prefs/PreferencesStore.h"
 #include "platform/prefs/SqlitePreferencesStore.h"
+#include "support/BenchFolder.h"
+#include "support/LatencyRecorder.h"
 
 namespace {
 
@@ -37,32 +39,22 @@ void RunCatches(benchmark::State& state) {
     FillProfile();
     state.counters["MainData_bytes"] =
         static_cast<double>(prefs::Preferences::Store().GetString("MainData", "").size());
-    std::vector<double> micros;
-    micros.reserve(static_cast<std::size_t>(state.max_iterations));
+    benchsupport::LatencyRecorder latency(state);
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
+        latency.Start();
         GameManager::SetVehiclesCaught(GameManager::VehiclesCaught() + 1);
-        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        state.SetIterationTime(took.count());
-        micros.push_back(took.count() * 1e6);
-    }
-    if (!micros.empty()) {
-        std::sort(micros.begin(), micros.end());
-        state.counters["p50_us"] = micros[micros.size() / 2];
-        state.counters["p99_us"] = micros[micros.size() * 99 / 100];
-        state.counters["max_us"] = micros.back();
+        latency.Stop();
     }
 }
 
 void BM_CatchWriteThroughSqlite(benchmark::State& state) {
     engine::Log::SetEcho(true);
-    std::string pattern = (std::filesystem::temp_directory_path() / "gassy-bench-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) {
+    const benchsupport::BenchFolder folder;
+    if (!folder.ok()) {
         state.SkipWithError("cannot create a temporary folder");
         return;
     }
-    const std::filesystem::path folder = pattern;
-    auto store = prefs::SqlitePreferencesStore::OpenOrFallback(folder / "profile.db");
+    auto store = prefs::SqlitePreferencesStore::OpenOrFallback(folder.path() / "profile.db");
     if (!dynamic_cast<prefs::SqlitePreferencesStore*>(store.get())) {
         state.SkipWithError("no SQLite store");
     } else {
@@ -71,7 +63,6 @@ void BM_CatchWriteThroughSqlite(benchmark::State& state) {
     }
     prefs::Preferences::ResetToMemory();  // closes the file before it is removed
     Profile::ResetStatics();
-    std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_CatchWriteThroughSqlite)
     ->Iterations(5000)

@@ -10,6 +10,8 @@
 
 #include "platform/engine/Log.h"
 #include "platform/prefs/SqlitePreferencesStore.h"
+#include "support/BenchFolder.h"
+#include "support/LatencyRecorder.h"
 
 namespace {
 
@@ -26,38 +28,27 @@ std::string RecordText() {
 // checkpoints on scene switches, and a level plays far fewer saves than this between two.
 void BM_PreferencesSetString2KB(benchmark::State& state) {
     engine::Log::SetEcho(true);
-    std::string pattern = (std::filesystem::temp_directory_path() / "gassy-bench-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) {
+    const benchsupport::BenchFolder folder;
+    if (!folder.ok()) {
         state.SkipWithError("cannot create a temporary folder");
         return;
     }
-    const std::filesystem::path folder = pattern;
     {
-        auto store = prefs::SqlitePreferencesStore::OpenOrFallback(folder / "profile.db");
+        auto store = prefs::SqlitePreferencesStore::OpenOrFallback(folder.path() / "profile.db");
         if (!dynamic_cast<prefs::SqlitePreferencesStore*>(store.get()))
             state.SkipWithError("no SQLite store");
         const std::array<const char*, 4> keys{"MainData", "PlayerData", "LimitsData", "TimersData"};
         std::string value = RecordText();
-        std::vector<double> micros;
-        micros.reserve(static_cast<std::size_t>(state.max_iterations));
+        benchsupport::LatencyRecorder latency(state);
         std::size_t n = 0;
         for (auto _ : state) {
             value[20] = static_cast<char>('a' + n % 26);  // a changed record, as in play
-            const auto start = std::chrono::steady_clock::now();
+            latency.Start();
             store->SetString(keys[n % keys.size()], value);
-            const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-            state.SetIterationTime(took.count());
-            micros.push_back(took.count() * 1e6);
+            latency.Stop();
             ++n;
         }
-        if (!micros.empty()) {
-            std::sort(micros.begin(), micros.end());
-            state.counters["p50_us"] = micros[micros.size() / 2];
-            state.counters["p99_us"] = micros[micros.size() * 99 / 100];
-            state.counters["max_us"] = micros.back();
-        }
     }
-    std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_PreferencesSetString2KB)
     ->Iterations(10000)

@@ -1,12 +1,16 @@
 #include "app/PlatformServices.h"
 
 #include "platform/prefs/DataFolder.h"
+#include "platform/sdk/AdOverlay.h"
 #include "platform/sdk/Ads.h"
 #include "platform/sdk/Analytics.h"
+#include "platform/sdk/ConsentDialog.h"
+#include "platform/sdk/ConsentForm.h"
 #include "platform/sdk/DependencyCheck.h"
 #include "platform/sdk/GameServices.h"
 #include "platform/sdk/InstallReferrer.h"
 #include "platform/sdk/JsonLinesAnalytics.h"
+#include "platform/sdk/LeaderboardScreen.h"
 #include "platform/sdk/LocalAdService.h"
 #include "platform/sdk/SdkSettings.h"
 #include "platform/sdk/SqliteLeaderboardStore.h"
@@ -18,7 +22,13 @@ void PlatformServices::Start(const std::filesystem::path& contentDir,
                              const std::filesystem::path& dataFolder) {
     const auto settings = sdk::SdkSettings::Load(contentDir / "settings.json");
     MonetizationController::appKey = settings.adAppKey;
-    sdk::Ads::Install(std::make_unique<sdk::LocalAdService>(settings));
+    auto ads = std::make_unique<sdk::LocalAdService>(settings);
+    ads->SetOverlay([](bool show) {
+        if (show) sdk::AdOverlay::Open();  // it closes itself when the video ends
+    });
+    sdk::Ads::Install(std::move(ads));
+    sdk::ConsentForm::SetDialog([](sdk::ConsentForm& form) { sdk::ConsentDialog::Open(form); });
+    sdk::GameServices::SetLeaderboardScreen([] { sdk::LeaderboardScreen::Open(); });
     sdk::Analytics::Install(
         std::make_shared<sdk::JsonLinesAnalytics>(dataFolder / settings.analyticsFileName));
     sdk::DependencyCheck::Configure(sdk::DependencyStatus::Available,

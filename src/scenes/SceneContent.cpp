@@ -4,6 +4,7 @@
 #include "platform/render/RenderComponents.h"
 #include "platform/render/TemplateContent.h"
 #include "platform/ui/UiComponents.h"
+#include "services/ServiceComponents.h"
 #include "street/StreetComponents.h"
 
 namespace scenes {
@@ -12,6 +13,7 @@ bool SceneContent::Load(const std::filesystem::path& contentDir) {
     // Registering again replaces a kind with itself, so a second load (tests) is harmless.
     render::RenderComponents::Register();
     ui::UiComponents::Register();
+    ServiceComponents::Register();
     StreetComponents::Register();
     const auto summary = render::TemplateContent::Load(contentDir);
     return summary.errors == 0;

@@ -31,6 +31,7 @@
 #include "platform/ui/Label.h"
 #include "scenes/SceneContent.h"
 #include "scenes/SceneList.h"
+#include "scenes/StreetScreen.h"
 #include "scenes/StreetSelection.h"
 #include "street/AutoPlayer.h"
 #include "street/FartController.h"
@@ -59,7 +60,6 @@ protected:
     void SetUp() override {
         testsupport::FreshLaunch::SetUp();
         prefs::Preferences::ResetToMemory();
-        engine::AssetRegistry::Clear();
         ResetStatics();
         audio::Audio::UseRecording();
         audio::Haptics::UseRecording();
@@ -71,7 +71,11 @@ protected:
         engine::World::SetInputPhase([] { ui::EventSystem::DispatchQueued(); });
         engine::SceneManager::ClearRegistry();
         scenes::RegisterAllScenes();
-        scenes::SceneContent::Load(GS_CONTENT_DIR);
+        // The pictures, skeletons and templates load once per run (they are read-only);
+        // the data assets and everything else start afresh for every test.
+        if (!engine::AssetRegistry::Has<engine::ObjectTemplate>(scenes::StreetScreen::kLayout)) {
+            ASSERT_TRUE(scenes::SceneContent::Load(GS_CONTENT_DIR));
+        }
         ASSERT_TRUE(Content::LoadAtStartUp(GS_CONTENT_DIR));
         Profile::CheckData();
     }

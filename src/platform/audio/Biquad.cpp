@@ -6,8 +6,8 @@
 
 namespace audio {
 
-void Biquad::Set(FilterSpec::Type type, float cutoffHz, float q, float sampleRate) {
-    if (type == FilterSpec::Type::None) {
+void Biquad::Set(FilterRecipe::Type type, float cutoffHz, float q, float sampleRate) {
+    if (type == FilterRecipe::Type::None) {
         b0_ = 1;
         b1_ = b2_ = a1_ = a2_ = 0;
         return;
@@ -20,22 +20,22 @@ void Biquad::Set(FilterSpec::Type type, float cutoffHz, float q, float sampleRat
     const float alpha = std::sin(w) / (2.0f * std::max(q, 0.05f));
     float b0 = 0, b1 = 0, b2 = 0;
     switch (type) {
-        case FilterSpec::Type::Lowpass:
+        case FilterRecipe::Type::Lowpass:
             b0 = (1 - cw) / 2;
             b1 = 1 - cw;
             b2 = (1 - cw) / 2;
             break;
-        case FilterSpec::Type::Highpass:
+        case FilterRecipe::Type::Highpass:
             b0 = (1 + cw) / 2;
             b1 = -(1 + cw);
             b2 = (1 + cw) / 2;
             break;
-        case FilterSpec::Type::Bandpass:
+        case FilterRecipe::Type::Bandpass:
             b0 = alpha;
             b1 = 0;
             b2 = -alpha;
             break;
-        case FilterSpec::Type::None:
+        case FilterRecipe::Type::None:
             break;
     }
     const float a0 = 1 + alpha;

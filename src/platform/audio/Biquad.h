@@ -7,7 +7,7 @@ namespace audio {
 // A second-order filter (the usual audio cookbook forms), direct form I.
 class Biquad {
 public:
-    void Set(FilterSpec::Type type, float cutoffHz, float q, float sampleRate);
+    void Set(FilterRecipe::Type type, float cutoffHz, float q, float sampleRate);
     float Process(float x) {
         const float y = b0_ * x + b1_ * x1_ + b2_ * x2_ - a1_ * y1_ - a2_ * y2_;
         x2_ = x1_;

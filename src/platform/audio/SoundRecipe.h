@@ -11,7 +11,7 @@ namespace audio {
 // What a voice is made of before its filter.
 enum class Source { Sine, Saw, Square, Triangle, Noise, Brown };
 
-struct FilterSpec {
+struct FilterRecipe {
     enum class Type { None, Lowpass, Highpass, Bandpass };
     Type type = Type::None;
     Curve cutoff{1000.0f};  // Hz over the voice's time
@@ -35,11 +35,11 @@ struct Note {
 // One layer of a sound: an oscillator or noise through an envelope and a filter. A layer
 // with notes plays one voice per note at the note's pitch, its envelope stretched over the
 // note (envelope times then run 0..1).
-struct LayerSpec {
+struct LayerRecipe {
     Source source = Source::Sine;
     Curve pitch{220.0f};   // Hz over the voice's time
     Curve envelope{1.0f};  // amplitude over the voice's time
-    FilterSpec filter;
+    FilterRecipe filter;
     Wobble vibrato;         // pitch
     Wobble flutter;         // amplitude: the flapping of a fart
     float jitter = 0;       // random pitch wander, fraction of the pitch
@@ -62,7 +62,7 @@ struct SoundRecipe {
     float crossfade = 0.25f;  // seconds, loops only
     float peak = 0.8f;        // the loudest sample after rendering; 0 keeps the raw level
     std::uint32_t seed = 1;
-    std::vector<LayerSpec> layers;
+    std::vector<LayerRecipe> layers;
 };
 
 }  // namespace audio

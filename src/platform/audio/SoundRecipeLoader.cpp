@@ -22,12 +22,12 @@ Source ReadSource(const std::string& name) {
     return it->second;
 }
 
-FilterSpec::Type ReadFilterType(const std::string& name) {
-    static const std::map<std::string, FilterSpec::Type, std::less<>> types = {
-        {"none", FilterSpec::Type::None},
-        {"lowpass", FilterSpec::Type::Lowpass},
-        {"highpass", FilterSpec::Type::Highpass},
-        {"bandpass", FilterSpec::Type::Bandpass}};
+FilterRecipe::Type ReadFilterType(const std::string& name) {
+    static const std::map<std::string, FilterRecipe::Type, std::less<>> types = {
+        {"none", FilterRecipe::Type::None},
+        {"lowpass", FilterRecipe::Type::Lowpass},
+        {"highpass", FilterRecipe::Type::Highpass},
+        {"bandpass", FilterRecipe::Type::Bandpass}};
     auto it = types.find(name);
     if (it == types.end()) throw std::invalid_argument("unknown filter \"" + name + "\"");
     return it->second;
@@ -46,8 +46,8 @@ Wobble ReadWobble(const json& value) {
     return {value.value("rate", 0.0f), value.value("depth", 0.0f)};
 }
 
-LayerSpec ReadLayer(const json& j) {
-    LayerSpec layer;
+LayerRecipe ReadLayer(const json& j) {
+    LayerRecipe layer;
     layer.source = ReadSource(j.value("source", std::string("sine")));
     if (j.contains("pitch")) layer.pitch = ReadCurve(j.at("pitch"));
     if (j.contains("envelope")) layer.envelope = ReadCurve(j.at("envelope"));

@@ -57,7 +57,7 @@ void Normalise(std::vector<float>& samples, float peak) {
 }  // namespace
 
 struct SoundSynthesizer::Voice {
-    const LayerSpec* layer;
+    const LayerRecipe* layer;
     std::size_t begin;  // first sample
     std::size_t count;  // samples
     Curve pitch;
@@ -67,12 +67,12 @@ struct SoundSynthesizer::Voice {
 };
 
 void SoundSynthesizer::RenderVoice(const Voice& v, std::vector<float>& out) const {
-    const LayerSpec& layer = *v.layer;
+    const LayerRecipe& layer = *v.layer;
     const float step = 1.0f / static_cast<float>(sampleRate_);
     Oscillator osc(layer.source, v.seed, layer.pulseWidth);
     Oscillator wander(Source::Noise, v.seed * 2654435761u + 7u, 0.5f);
     Biquad filter;
-    const bool filtered = layer.filter.type != FilterSpec::Type::None;
+    const bool filtered = layer.filter.type != FilterRecipe::Type::None;
     const bool movingCutoff = !layer.filter.cutoff.IsConstant();
     if (filtered)
         filter.Set(layer.filter.type, layer.filter.cutoff.At(0), layer.filter.q,
@@ -116,7 +116,7 @@ void SoundSynthesizer::RenderVoice(const Voice& v, std::vector<float>& out) cons
     }
 }
 
-void SoundSynthesizer::AddLayer(const LayerSpec& layer, std::uint32_t seed, std::size_t bedLength,
+void SoundSynthesizer::AddLayer(const LayerRecipe& layer, std::uint32_t seed, std::size_t bedLength,
                                 std::vector<float>& out) const {
     const auto sr = static_cast<float>(sampleRate_);
     const int copies = layer.repeatEvery > 0 ? std::max(1, layer.repeatCount) : 1;
@@ -157,7 +157,7 @@ SoundClip SoundSynthesizer::Render(const SoundRecipe& recipe) const {
             : 0;
     clip.samples.assign(length + fade, 0.0f);
     std::uint32_t seed = recipe.seed * 2246822519u + 1u;
-    for (const LayerSpec& layer : recipe.layers)
+    for (const LayerRecipe& layer : recipe.layers)
         AddLayer(layer, seed += 104729u, length + fade, clip.samples);
     if (recipe.loop && fade > 0)
         CloseLoop(clip.samples, length);

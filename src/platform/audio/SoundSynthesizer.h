@@ -20,7 +20,7 @@ public:
 private:
     struct Voice;
     void RenderVoice(const Voice& voice, std::vector<float>& out) const;
-    void AddLayer(const LayerSpec& layer, std::uint32_t seed, std::size_t bedLength,
+    void AddLayer(const LayerRecipe& layer, std::uint32_t seed, std::size_t bedLength,
                   std::vector<float>& out) const;
 
     int sampleRate_;

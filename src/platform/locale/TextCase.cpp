@@ -1,5 +1,7 @@
 #include "platform/locale/TextCase.h"
 
+#include "platform/engine/Utf8.h"
+
 namespace locale {
 
 namespace {
@@ -8,44 +10,6 @@ bool AlternatingPair(char32_t c, char32_t first, char32_t last) {
     return c >= first && c <= last && ((c - first) & 1) == 1;
 }
 
-// Decodes one UTF-8 sequence at `i`; false for a malformed one.
-bool Decode(std::string_view s, std::size_t& i, char32_t& out) {
-    const auto b0 = static_cast<unsigned char>(s[i]);
-    int extra = b0 < 0x80           ? 0
-                : (b0 >> 5) == 0x6  ? 1
-                : (b0 >> 4) == 0xE  ? 2
-                : (b0 >> 3) == 0x1E ? 3
-                                    : -1;
-    if (extra < 0) return false;
-    if (extra > 0 && i + static_cast<std::size_t>(extra) >= s.size()) return false;
-    char32_t c = extra == 0 ? b0 : (b0 & (0x3F >> extra));
-    for (int k = 1; k <= extra; ++k) {
-        const auto b = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
-        if ((b & 0xC0) != 0x80) return false;
-        c = (c << 6) | (b & 0x3F);
-    }
-    i += static_cast<std::size_t>(extra) + 1;
-    out = c;
-    return true;
-}
-
-void Encode(char32_t c, std::string& out) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
 }  // namespace
 
 char32_t TextCase::UpperOf(char32_t c) {
@@ -89,7 +53,7 @@ std::string TextCase::ToUpper(std::string_view s) {
     for (std::size_t i = 0; i < s.size();) {
         char32_t c = 0;
         const std::size_t at = i;
-        if (!Decode(s, i, c)) {
+        if (!engine::Utf8::DecodeOne(s, i, c)) {
             out += s[at];
             i = at + 1;
             continue;
@@ -98,7 +62,7 @@ std::string TextCase::ToUpper(std::string_view s) {
             out += "SS";
             continue;
         }
-        Encode(UpperOf(c), out);
+        engine::Utf8::Append(UpperOf(c), out);
     }
     return out;
 }

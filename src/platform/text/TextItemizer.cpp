@@ -3,8 +3,8 @@
 #include <fribidi.h>
 #include <algorithm>
 
+#include "platform/engine/Utf8.h"
 #include "platform/text/ScriptInfo.h"
-#include "platform/text/Utf8.h"
 
 namespace text {
 
@@ -69,7 +69,8 @@ std::vector<TextItemizer::Span> TextItemizer::Spans(std::size_t begin, std::size
 
 TextRun TextItemizer::MakeRun(const Span& span) const {
     TextRun run;
-    run.utf8 = Utf8::Encode(std::u32string_view(text_).substr(span.begin, span.end - span.begin));
+    run.utf8 =
+        engine::Utf8::Encode(std::u32string_view(text_).substr(span.begin, span.end - span.begin));
     run.face = span.face;
     run.rightToLeft = span.level % 2 == 1;
     const FontFace han = ScriptInfo::HanFaceFor(text_);

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/engine/Utf8.h"
 #include "platform/text/ScriptInfo.h"
 #include "platform/text/TextItemizer.h"
-#include "platform/text/Utf8.h"
 
 namespace text {
 
@@ -84,7 +84,7 @@ private:
 TextBlock TextLayout::Layout(std::string_view utf8, float px, bool bold, const Box& box,
                              TextMeasurer& measurer) {
     TextBlock block;
-    const std::u32string all = Utf8::Decode(utf8);
+    const std::u32string all = engine::Utf8::Decode(utf8);
     auto covers = [&measurer](FontFace f, char32_t c) { return measurer.Covers(f, c); };
 
     std::vector<Line> lines;

@@ -2,8 +2,8 @@
 // order, and a font for every run.
 #include <gtest/gtest.h>
 
+#include "platform/engine/Utf8.h"
 #include "platform/text/TextItemizer.h"
-#include "platform/text/Utf8.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ struct RunCase {
 class VisualOrder : public ::testing::TestWithParam<RunCase> {};
 
 TEST_P(VisualOrder, PutsRunsWhereTheyAreSeen) {
-    const TextItemizer items(text::Utf8::Decode(GetParam().text), CoversAll);
+    const TextItemizer items(engine::Utf8::Decode(GetParam().text), CoversAll);
     EXPECT_EQ(items.rightToLeft(), GetParam().rightToLeft);
     std::vector<std::pair<std::string, bool>> seen;
     for (const TextRun& r : items.VisualRuns(0, items.text().size()))
@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Fonts, FollowTheScriptAndShareCommonCharactersWithTheirNeighbours) {
-    const TextItemizer items(text::Utf8::Decode("Уровень 12 — 中文"), CoversAll);
+    const TextItemizer items(engine::Utf8::Decode("Уровень 12 — 中文"), CoversAll);
     const auto runs = items.LogicalRuns(0, items.text().size());
     ASSERT_EQ(runs.size(), 2u);
     EXPECT_EQ(runs[0].face, FontFace::Latin);  // Cyrillic is in the Latin font, digits with it
@@ -70,7 +70,7 @@ TEST(Fonts, FollowTheScriptAndShareCommonCharactersWithTheirNeighbours) {
 }
 
 TEST(Fonts, CharactersAFontLacksFallBackToTheLatinFont) {
-    const TextItemizer items(text::Utf8::Decode("المستوى 12!"), ArabicLacksAscii);
+    const TextItemizer items(engine::Utf8::Decode("المستوى 12!"), ArabicLacksAscii);
     const auto runs = items.LogicalRuns(0, items.text().size());
     ASSERT_EQ(runs.size(), 3u);
     EXPECT_EQ(runs[0].face, FontFace::Arabic);  // the space is Arabic's own
@@ -82,7 +82,7 @@ TEST(Fonts, CharactersAFontLacksFallBackToTheLatinFont) {
 
 TEST(Fonts, HanTakesTheRegionalFormTheParagraphCallsFor) {
     auto hanFace = [](const char* s) {
-        const TextItemizer items(text::Utf8::Decode(s), CoversAll);
+        const TextItemizer items(engine::Utf8::Decode(s), CoversAll);
         return items.LogicalRuns(0, 1)[0].face;
     };
     EXPECT_EQ(hanFace("中文：第12关"), FontFace::Chinese);
@@ -92,10 +92,10 @@ TEST(Fonts, HanTakesTheRegionalFormTheParagraphCallsFor) {
 
 TEST(Utf8, RoundTripsAndMarksBrokenBytes) {
     const std::string text = "Tiếng Việt 日本 🚕";
-    EXPECT_EQ(text::Utf8::Encode(text::Utf8::Decode(text)), text);
-    EXPECT_EQ(text::Utf8::Decode("a\xC3"), U"a\uFFFD");                    // cut short
-    EXPECT_EQ(text::Utf8::Decode("\xFFz"), U"\uFFFDz");                    // never a lead byte
-    EXPECT_EQ(text::Utf8::Decode("\xED\xA0\x80"), U"\uFFFD\uFFFD\uFFFD");  // a surrogate
+    EXPECT_EQ(engine::Utf8::Encode(engine::Utf8::Decode(text)), text);
+    EXPECT_EQ(engine::Utf8::Decode("a\xC3"), U"a\uFFFD");                    // cut short
+    EXPECT_EQ(engine::Utf8::Decode("\xFFz"), U"\uFFFDz");                    // never a lead byte
+    EXPECT_EQ(engine::Utf8::Decode("\xED\xA0\x80"), U"\uFFFD\uFFFD\uFFFD");  // a surrogate
 }
 
 }  // namespace

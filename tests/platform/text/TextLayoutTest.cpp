@@ -2,8 +2,8 @@
 // visual order, the block placed by the alignment.
 #include <gtest/gtest.h>
 
+#include "platform/engine/Utf8.h"
 #include "platform/text/TextLayout.h"
-#include "platform/text/Utf8.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ using text::TextLayout;
 class FixedWidths : public text::TextMeasurer {
 public:
     float RunWidth(const text::TextRun& run, float, bool) override {
-        return 10.0f * static_cast<float>(text::Utf8::Decode(run.utf8).size());
+        return 10.0f * static_cast<float>(engine::Utf8::Decode(run.utf8).size());
     }
     bool Covers(text::FontFace, char32_t) override { return true; }
     float LineHeight(float, bool) override { return 20; }

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "platform/audio/RecordingAudioManager.h"
+#include "platform/audio/SoundSetLoader.h"
 #include "platform/backend/sdl/SdlAudioManager.h"
 #include "platform/backend/sdl/SdlHaptics.h"
 #include "platform/engine/Log.h"
@@ -52,6 +53,16 @@ TEST_F(SdlAudioManagerTest, PlaysPausesAndStopsOnTheDevice) {
     manager->SetSoundVolume(0.5f);
     EXPECT_EQ(Mix_Volume(1, -1), MIX_MAX_VOLUME / 2);
     EXPECT_TRUE(other);
+}
+
+TEST_F(SdlAudioManagerTest, TheDeviceTakesEverySoundOfTheGame) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    auto manager = backend::SdlAudioManager::Open();
+    manager->SetBank(audio::SoundSetLoader::Load(GS_CONTENT_DIR));
+    EXPECT_FALSE(engine::Log::Contains("cannot be played"));
+    EXPECT_TRUE(manager->PlaySound("fart3"));
+    manager->PlayMusic("atmos_village");
+    EXPECT_EQ(Mix_Playing(-1), 2);
 }
 
 TEST_F(SdlAudioManagerTest, WithoutADeviceTheGameRunsSilentAndSaysSoOnce) {

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/engine/Component.h"
+
+namespace sdk {
+
+class ConsentForm;
+
+// The consent form as a dialog: personalised ads or not. The choice closes the form.
+class ConsentDialog : public engine::Component {
+public:
+    static constexpr const char* kObjectName = "ConsentDialog";
+    static void Open(ConsentForm& form);
+};
+
+}  // namespace sdk

@@ -1,0 +1,28 @@
+#include "platform/sdk/LeaderboardScreen.h"
+
+#include "platform/sdk/GameServices.h"
+#include "platform/sdk/OverlayBuilder.h"
+
+namespace sdk {
+
+void LeaderboardScreen::Open() {
+    auto& screen = OverlayBuilder::Screen(kObjectName);
+    screen.AddComponent<LeaderboardScreen>();
+    OverlayBuilder::AddLabel(screen, "Title", "Leaderboard", {0.5f, 0.9f}, {1200, 120}, 80);
+    const auto best = GameServices::BestScores(GameServices::LeaderboardId(), kRows);
+    if (best.empty())
+        OverlayBuilder::AddLabel(screen, "Empty", "No scores yet", {0.5f, 0.5f}, {1200, 100}, 56);
+    for (std::size_t i = 0; i < best.size(); ++i) {
+        const float y = 0.78f - 0.065f * static_cast<float>(i);
+        OverlayBuilder::AddLabel(
+            screen, "Row" + std::to_string(i + 1),
+            std::to_string(i + 1) + ".  " + best[i].player + "   " + std::to_string(best[i].score),
+            {0.5f, y}, {1200, 70}, 48);
+    }
+    OverlayBuilder::AddButton(screen, "Close", "X", {0.95f, 0.92f}, {110, 110},
+                              [screen = engine::Ref<engine::GameObject>(&screen)] {
+                                  if (screen) engine::GameObject::Destroy(screen.get());
+                              });
+}
+
+}  // namespace sdk

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Vec.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+
+namespace sdk {
+
+// Builds the platform's own full-screen screens (the video overlay, the consent dialog,
+// the leaderboard) from the interface controls: a canvas above the game's interface with a
+// backdrop that takes every press, labels and buttons placed by anchor.
+class OverlayBuilder {
+public:
+    static constexpr int kSortingOrder = 1000;
+
+    // A canvas at the root of the running scene, filled by a dark backdrop.
+    static engine::GameObject& Screen(const std::string& name);
+    static ui::Label& AddLabel(engine::GameObject& parent, const std::string& name,
+                               const std::string& text, engine::Vec2 anchor, engine::Vec2 size,
+                               float fontSize);
+    static ui::Button& AddButton(engine::GameObject& parent, const std::string& name,
+                                 const std::string& caption, engine::Vec2 anchor, engine::Vec2 size,
+                                 std::function<void()> onClick);
+};
+
+}  // namespace sdk

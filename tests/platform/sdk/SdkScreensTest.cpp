@@ -1,0 +1,129 @@
+// The platform's own screens: the video overlay, the consent dialog, the leaderboard.
+#include <gtest/gtest.h>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/prefs/PreferencesStore.h"
+#include "platform/sdk/AdOverlay.h"
+#include "platform/sdk/Ads.h"
+#include "platform/sdk/ConsentDialog.h"
+#include "platform/sdk/ConsentForm.h"
+#include "platform/sdk/FrameLoopQueue.h"
+#include "platform/sdk/GameServices.h"
+#include "platform/sdk/LeaderboardScreen.h"
+#include "platform/sdk/LocalAdService.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "support/FreshLaunch.h"
+
+namespace {
+
+class Closed final : public sdk::RewardedVideoListener {
+public:
+    std::vector<bool> closed;
+    void onRewardedVideoLoaded(bool) override {}
+    void onRewardedVideoFailedToLoad() override {}
+    void onRewardedVideoShowFailed() override {}
+    void onRewardedVideoShown() override {}
+    void onRewardedVideoFinished(double, const std::string&) override {}
+    void onRewardedVideoClosed(bool finished) override { closed.push_back(finished); }
+    void onRewardedVideoExpired() override {}
+    void onRewardedVideoClicked() override {}
+};
+
+class SdkScreensTest : public testsupport::FreshLaunch {
+protected:
+    void SetUp() override {
+        FreshLaunch::SetUp();
+        sdk::FrameLoopQueue::Clear();
+        engine::SceneManager::Register("Screens", 0, [](engine::Scene&) {});
+        engine::SceneManager::Open("Screens");
+    }
+    void TearDown() override {
+        sdk::FrameLoopQueue::Clear();
+        sdk::GameServices::Reset();
+        sdk::Ads::UseRecording();
+        FreshLaunch::TearDown();
+    }
+    static void Frames(int n, double seconds = 0.1) {
+        for (int i = 0; i < n; ++i) {
+            sdk::Ads::Pump();
+            StepFrames(1, seconds);
+        }
+    }
+    static engine::GameObject* Find(const char* name) {
+        return engine::SceneManager::GetActiveScene().FindObject(name);
+    }
+    static void Press(const char* screen, const char* button) {
+        Find(screen)->Find(button)->GetComponent<ui::Button>()->onClick.Invoke();
+    }
+};
+
+TEST_F(SdkScreensTest, TheVideoOverlayCountsDownAndClosingEarlyGivesNoReward) {
+    sdk::SdkSettings settings;
+    settings.adLoadSeconds = 0.5;
+    settings.adVideoSeconds = 10;
+    auto service = std::make_unique<sdk::LocalAdService>(settings);
+    service->SetOverlay([](bool show) {
+        if (show) sdk::AdOverlay::Open();
+    });
+    auto& ads = *service;
+    sdk::Ads::Install(std::move(service));
+    Closed listener;
+    sdk::Ads::setRewardedVideoCallbacks(&listener);
+    ads.setAutoCache(sdk::AdType::REWARDED_VIDEO, true);
+    ads.initialize(std::string(48, 'e'), sdk::AdType::REWARDED_VIDEO, true);
+    Frames(8);
+    ASSERT_TRUE(ads.show(sdk::AdType::REWARDED_VIDEO, "default"));
+    Frames(31);  // 3.1 s of the video
+    ASSERT_NE(Find(sdk::AdOverlay::kObjectName), nullptr);
+    EXPECT_EQ(Find(sdk::AdOverlay::kObjectName)->Find("Countdown")->GetComponent<ui::Label>()->text,
+              "Reward in 7 s");
+    Press(sdk::AdOverlay::kObjectName, "Close");
+    Frames(2);
+    EXPECT_EQ(listener.closed, std::vector<bool>{false});
+    EXPECT_EQ(Find(sdk::AdOverlay::kObjectName), nullptr);
+}
+
+TEST_F(SdkScreensTest, TheConsentDialogReportsTheChoice) {
+    prefs::Preferences::ResetToMemory();
+    sdk::ConsentForm::SetDialog([](sdk::ConsentForm& form) { sdk::ConsentDialog::Open(form); });
+    struct Heard final : sdk::ConsentFormListener {
+        std::vector<sdk::ConsentStatus> closed;
+        void onConsentFormLoaded() override {}
+        void onConsentFormError(const sdk::ConsentError*) override {}
+        void onConsentFormOpened() override {}
+        void onConsentFormClosed(const sdk::Consent& c) override { closed.push_back(c.status); }
+    } heard;
+    sdk::ConsentForm form(&heard);
+    form.load();
+    Frames(1);
+    form.showAsDialog();
+    Frames(1);
+    Press(sdk::ConsentDialog::kObjectName, "NonPersonalised");
+    Frames(2);
+    EXPECT_EQ(heard.closed, std::vector<sdk::ConsentStatus>{sdk::ConsentStatus::NON_PERSONALIZED});
+    EXPECT_EQ(Find(sdk::ConsentDialog::kObjectName), nullptr);
+    sdk::ConsentForm::SetDialog(nullptr);
+}
+
+TEST_F(SdkScreensTest, TheLeaderboardListsTheBestScoresHighestFirst) {
+    sdk::GameServices::SetLeaderboardId("exp");
+    sdk::GameServices::SetLeaderboardScreen([] { sdk::LeaderboardScreen::Open(); });
+    sdk::GameServices::Activate();
+    sdk::GameServices::Authenticate(true, {});
+    sdk::GameServices::JoinAll();
+    sdk::GameServices::ReportScore(40, "exp", {});
+    sdk::GameServices::ReportScore(1250, "exp", {});
+    sdk::GameServices::ShowLeaderboardUI();
+    auto* screen = Find(sdk::LeaderboardScreen::kObjectName);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->Find("Row1")->GetComponent<ui::Label>()->text, "1.  Player   1250");
+    EXPECT_EQ(screen->Find("Row2"), nullptr) << "one player, one best score";
+    Press(sdk::LeaderboardScreen::kObjectName, "Close");
+    Frames(1);
+    EXPECT_EQ(Find(sdk::LeaderboardScreen::kObjectName), nullptr);
+}
+
+}  // namespace
