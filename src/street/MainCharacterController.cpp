@@ -12,6 +12,7 @@
 #include "platform/render/AnimationPlayer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SkeletonAnimation.h"
+#include "services/ParticlesContainer.h"
 #include "street/LocationController.h"
 
 namespace {
@@ -59,10 +60,13 @@ render::Color ToRender(const Color& c) {
     return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
 }
 
-// The particle systems that the effect lists for tinting.
-// Until the services' ParticlesContainer is on this branch no system is listed.
-std::vector<render::ParticleSystem*> TintedSystems(engine::GameObject&) {
-    return {};
+// The particle systems that the effect's ParticlesContainer lists, in its order.
+std::vector<render::ParticleSystem*> TintedSystems(engine::GameObject& effect) {
+    std::vector<render::ParticleSystem*> systems;
+    if (const auto* container = effect.GetComponent<ParticlesContainer>())
+        for (const auto& system : container->GetParticles())
+            if (system) systems.push_back(system.get());
+    return systems;
 }
 
 }  // namespace

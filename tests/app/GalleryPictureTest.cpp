@@ -17,6 +17,8 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/UiComponents.h"
 #include "scenes/GalleryScene.h"
+#include "services/ServiceComponents.h"
+#include "street/StreetComponents.h"
 #include "support/FreshLaunch.h"
 
 namespace {
@@ -57,6 +59,9 @@ protected:
         ui::EventSystem::Reset();
         render::RenderComponents::Register();
         ui::UiComponents::Register();
+        // The content folder holds the street's and the services' templates too.
+        ServiceComponents::Register();
+        StreetComponents::Register();
         const auto loaded = render::TemplateContent::Load(render::TemplateContent::DefaultDir());
         ASSERT_EQ(loaded.errors, 0);
         engine::SceneManager::Register("Gallery", 101, scenes::BuildGalleryScene);

@@ -106,6 +106,28 @@ INSTANTIATE_TEST_SUITE_P(Effects, EffectTurn,
                                            TurnCase{7, 0, 280, 0}, TurnCase{0, 5, 0, 280},
                                            TurnCase{7, 5, 280, 280}));
 
+render::Color Channels(const Color& c) {
+    auto v = [](float f) { return static_cast<std::uint8_t>(f * 255.0f + 0.5f); };
+    return {v(c.r), v(c.g), v(c.b), v(c.a)};
+}
+
+// The special item colours the systems the fart's container lists and nothing else: the
+// fart's sparkles and the stealth-fart effect keep their own colours.
+TEST_F(MainCharacterControllerTest, TheSpecialItemTintsOnlyTheListedFartSystems) {
+    Choose(CharacterType::Lily, /*fart=*/5, /*stealth=*/0, /*item=*/1);
+    Open();
+    const ColorGradient& item = GameManager::specialItems[1]->color;
+    const render::ParticleSystem& puffs = *MainCharacterController::fartEffect;
+    EXPECT_EQ(puffs.main.startColor.mode, render::MinMaxColor::Mode::TwoColors);
+    EXPECT_EQ(puffs.main.startColor.colorMin, Channels(item.colorMin));
+    EXPECT_EQ(puffs.main.startColor.colorMax, Channels(item.colorMax));
+    const auto* sparkles =
+        puffs.gameObject().Find("Sparkles")->GetComponent<render::ParticleSystem>();
+    EXPECT_EQ(sparkles->main.startColor.colorMin, *render::Color::FromHex("#fff3a0"));
+    const render::ParticleSystem& stealth = *MainCharacterController::stealthFartEffect;
+    EXPECT_EQ(stealth.main.startColor.colorMin, *render::Color::FromHex("#e8ecf0a0"));
+}
+
 TEST_F(MainCharacterControllerTest, LilyShowsHerParfumeOnAWin) {
     Choose(CharacterType::Lily);
     Open();

@@ -12,6 +12,7 @@
 #include "platform/render/RenderComponents.h"
 #include "platform/render/TemplateContent.h"
 #include "platform/ui/UiComponents.h"
+#include "services/ServiceComponents.h"
 #include "street/FartController.h"
 #include "street/LocationController.h"
 #include "street/MainCharacterController.h"
@@ -46,6 +47,7 @@ void StreetActorsTest::SetUp() {
         engine::AssetRegistry::Clear();
         render::RenderComponents::Register();
         ui::UiComponents::Register();
+        ServiceComponents::Register();
         StreetComponents::Register();
         render::TemplateContent::Load(GS_CONTENT_DIR);
         ASSERT_TRUE(Content::LoadAtStartUp(GS_CONTENT_DIR));
