@@ -45,8 +45,10 @@ public:
                                      std::string_view suffix) const {
         std::vector<engine::Ref<T>> rows;
         for (int i = 0; i < count; ++i) {
-            std::string path = std::string(prefix) + std::to_string(i);
-            if (!suffix.empty()) path += "/" + std::string(suffix);
+            // Built by appending: g++ 12 warns (-Wrestrict) on a literal added to a string.
+            std::string path(prefix);
+            path.append(std::to_string(i));
+            if (!suffix.empty()) path.append("/").append(suffix);
             if constexpr (std::is_same_v<T, engine::GameObject>) {
                 rows.emplace_back(Object(path));
             } else {

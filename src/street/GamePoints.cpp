@@ -9,12 +9,12 @@ void GamePoints::ResetStatics() {
 
 void GamePoints::Start() {
     ResetStatics();
-    if (gamePointsText) gamePointsText->text = DefaultNumberPoints;
+    if (gamePointsText) gamePointsText->text = std::string(DefaultNumberPoints);
 }
 
 void GamePoints::Update() {
     if (!gamePointsText) return;
-    gamePointsText->text = PointsGame < 0
-                               ? std::string(DefaultNumberPoints)
-                               : std::to_string(static_cast<long long>(std::floor(PointsGame)));
+    // Below zero the label reads "0", the default text.
+    const auto shown = PointsGame < 0 ? 0LL : static_cast<long long>(std::floor(PointsGame));
+    gamePointsText->text = std::to_string(shown);
 }
