@@ -495,3 +495,38 @@ TEST_F(GameFlowTest, TheBuiltInPlayerWinsTheFirstLevelAndTheResultIsBooked) {
     EXPECT_EQ(GameManager::PlayerCoins(), GameController::lastResult->coins);
     EXPECT_TRUE(GameManager::IsLevelUnlocked(0, 1));
 }
+
+TEST_F(GameFlowTest, AfterAWinTheCharacterStillFartsAndThosePointsAreBooked) {
+    Play(TaxiLevel(1));
+    ParkMover(GameData::Vehicles::Taxi);
+    Press(kFart);
+    StepSeconds(0.6);
+    ASSERT_TRUE(Game().won());
+    EXPECT_FALSE(FartController::_isPointerDown);  // the game over ended the hold
+    Release(kFart);
+    const float atWin = GamePoints::PointsGame;
+    Press(kFart);  // taken whatever the button's state
+    EXPECT_TRUE(FartController::_isPointerDown);
+    StepSeconds(2);
+    EXPECT_NEAR(GamePoints::PointsGame, atWin + 4, 0.1f);
+    Release(kFart);
+    StepSeconds(1.2);
+    ASSERT_TRUE(GameController::lastResult);
+    EXPECT_EQ(GameController::lastResult->points, static_cast<int>(atWin + 4 + 0.05f));
+}
+
+TEST_F(GameFlowTest, ARecordGameEndsOnlyInALoss) {
+    Play(LevelData{}, ::GameType::Record);
+    EXPECT_FALSE(Game().isLevelComplete());
+    GamePoints::PointsGame = 50;
+    Burst();
+    EXPECT_TRUE(Game().lost());
+    WaitForPanel();
+    EXPECT_TRUE(Shown("LosePanel"));
+    EXPECT_FALSE(Shown("WinPanel"));
+    EXPECT_FALSE(Shown("LosePanel/Body/Objectives"));
+    EXPECT_EQ(Text("LosePanel/Body/Score"), "50");
+    EXPECT_EQ(GameManager::PlayerCoins(), 25);
+    EXPECT_EQ(GameManager::PlayerExperience(), 12);  // a loss books a quarter
+    EXPECT_EQ(GameManager::GetLevelCoins(0, 0), 0);  // nothing on the level in a record game
+}
