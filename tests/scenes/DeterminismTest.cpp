@@ -37,8 +37,10 @@ protected:
         StartGame(::GameType::Levels, 0, 7, /*traffic=*/true);
         Step(frames);
         Hash hash;
-        for (const auto& vehicle : VehicleController::vehiclesStorage) hash.Add(vehicle->vehicleObject());
-        for (const auto& element : SideWalkElementsController::sidewalksStorage) hash.Add(element->elementObject());
+        for (const auto& vehicle : VehicleController::vehiclesStorage)
+            hash.Add(vehicle->vehicleObject());
+        for (const auto& element : SideWalkElementsController::sidewalksStorage)
+            hash.Add(element->elementObject());
         hash.Add(GamePoints::PointsGame);
         hash.Add(FartController::FartProgress);
         hash.Add(StealthFartController::ProgressStealth);
