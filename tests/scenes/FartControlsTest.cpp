@@ -134,4 +134,10 @@ TEST_F(FartControlsTest, KeysHoldTheButtonsAndEscapePauses) {
     ui::EventSystem::KeyUp(ui::Key::Escape);
     EXPECT_EQ(engine::Time::timeScale, 0);
     EXPECT_TRUE(Shown("PausePanel"));
+    // With the panel up, Escape resumes.
+    ui::EventSystem::KeyDown(ui::Key::Escape);
+    ui::EventSystem::KeyUp(ui::Key::Escape);
+    StepSeconds(1.1);
+    EXPECT_EQ(engine::Time::timeScale, 1);
+    EXPECT_FALSE(Shown("PausePanel"));
 }
