@@ -11,22 +11,22 @@ def eye(x, y, s=1.0):
     return [circle(x, y, 0.06 * s, "#ffffff", outline=0.025), circle(x + 0.015 * s, y, 0.032 * s, INK, outline=False)]
 
 
-def quadruped(spec):
+def quadruped(model):
     """Sprites of a four-legged animal: body, head, tail and one leg per side."""
-    c = spec["color"]
-    L, H = spec["length"], spec["height"]
-    leg = spec["leg"]
+    c = model["color"]
+    L, H = model["length"], model["height"]
+    leg = model["leg"]
     body = [ellipse(0, 0, L * 0.42, H * 0.28, c, gradient=shade(c, 0.85))]
-    if spec.get("belly"):
-        body.append(ellipse(0.05, -H * 0.1, L * 0.3, H * 0.14, spec["belly"], outline=False))
-    if spec.get("spots"):
-        body += [circle(x * L, y * H, r * H, spec["spots"], outline=False) for x, y, r in
+    if model.get("belly"):
+        body.append(ellipse(0.05, -H * 0.1, L * 0.3, H * 0.14, model["belly"], outline=False))
+    if model.get("spots"):
+        body += [circle(x * L, y * H, r * H, model["spots"], outline=False) for x, y, r in
                  ((-0.15, 0.08, 0.12), (0.12, 0.1, 0.09), (0.0, -0.05, 0.07))]
-    if spec.get("stripes"):
-        body += [line([(x * L, H * 0.25), (x * L + 0.05, -H * 0.2)], 0.06, spec["stripes"]) for x in (-0.25, -0.1, 0.05, 0.2)]
-    hr = spec["head"]
+    if model.get("stripes"):
+        body += [line([(x * L, H * 0.25), (x * L + 0.05, -H * 0.2)], 0.06, model["stripes"]) for x in (-0.25, -0.1, 0.05, 0.2)]
+    hr = model["head"]
     head = [circle(0, 0, hr, c, gradient=shade(c, 0.9))]
-    snout = spec.get("snout", "dog")
+    snout = model.get("snout", "dog")
     if snout == "dog":
         head += [ellipse(hr * 0.85, -hr * 0.25, hr * 0.55, hr * 0.38, shade(c, 1.15)),
                  circle(hr * 1.3, -hr * 0.15, hr * 0.16, INK, outline=False)]
@@ -45,7 +45,7 @@ def quadruped(spec):
         head += [ellipse(hr * 0.95, -hr * 0.35, hr * 0.75, hr * 0.45, shade(c, 1.05)),
                  circle(hr * 1.45, -hr * 0.3, hr * 0.08, INK, outline=False)]
     head += eye(hr * 0.35, hr * 0.2, hr / 0.25)
-    ears = spec.get("ears", "point")
+    ears = model.get("ears", "point")
     ear_c = shade(c, 0.8)
     if ears == "point":
         head.insert(0, poly([(-hr * 0.5, hr * 0.5), (-hr * 0.2, hr * 1.5), (hr * 0.2, hr * 0.7)], ear_c))
@@ -57,9 +57,9 @@ def quadruped(spec):
         head.insert(0, circle(-hr * 0.3, hr * 0.85, hr * 0.38, ear_c))
     elif ears == "mane":
         head.insert(0, poly([(-hr * 0.9, hr * 0.6), (-hr * 0.2, hr * 1.1), (hr * 0.2, hr * 0.6), (-hr * 1.6, -hr * 1.5)],
-                            spec.get("mane", shade(c, 0.6))))
-    tail_style = spec.get("tail", "up")
-    tc = spec.get("tail_color", c)
+                            model.get("mane", shade(c, 0.6))))
+    tail_style = model.get("tail", "up")
+    tc = model.get("tail_color", c)
     if tail_style == "up":
         tail = [line([(0, 0), (-0.15, 0.2), (-0.22, 0.42)], 0.09, INK), line([(0, 0), (-0.15, 0.2), (-0.22, 0.42)], 0.05, tc)]
     elif tail_style == "bushy":
@@ -73,7 +73,7 @@ def quadruped(spec):
             ellipse(0.02, -leg + 0.02, 0.08, 0.04, shade(c, 0.6), outline=0.02)]
     legs_back = [box(-0.06, -leg, 0.06, 0.02, shade(c, 0.65), radius=0.04),
                  ellipse(0.02, -leg + 0.02, 0.08, 0.04, shade(c, 0.45), outline=0.02)]
-    if spec.get("hump"):
+    if model.get("hump"):
         body.insert(0, ellipse(-L * 0.05, H * 0.3, L * 0.22, H * 0.3, c))
     return body, head, tail, legs, legs_back
 
@@ -100,15 +100,15 @@ def walker_animations(sk, period, react_jump=0.45, walk_name="idle"):
     }, play_times=1)
 
 
-def build_quadruped(sprites, skeletons, key, spec):
-    body, head, tail, legs, legs_back = quadruped(spec)
+def build_quadruped(sprites, skeletons, key, model):
+    body, head, tail, legs, legs_back = quadruped(model)
     names = {n: sprites.add(f"{key}.{n}", sprite(s)) for n, s in
              (("Body", body), ("Head", head), ("Tail", tail), ("Leg", legs), ("LegBack", legs_back))}
-    L, H, leg = spec["length"], spec["height"], spec["leg"]
+    L, H, leg = model["length"], model["height"], model["leg"]
     sk = Skeleton("idle")
-    sk.bone("root", scale=spec.get("scale"))
+    sk.bone("root", scale=model.get("scale"))
     sk.bone("body", "root", (0, leg + H * 0.15))
-    sk.bone("head", "body", (L * 0.42, H * 0.3 + spec.get("neck", 0)))
+    sk.bone("head", "body", (L * 0.42, H * 0.3 + model.get("neck", 0)))
     sk.bone("tail", "body", (-L * 0.38, H * 0.1))
     for bone, x, back in (("legFB", L * 0.25, True), ("legBB", -L * 0.27, True), ("legFF", L * 0.3, False),
                           ("legBF", -L * 0.22, False)):
@@ -120,39 +120,39 @@ def build_quadruped(sprites, skeletons, key, spec):
     sk.slot("legFF", "legFF", names["Leg"])
     sk.slot("legBF", "legBF", names["Leg"])
     sk.slot("head", "head", names["Head"])
-    walker_animations(sk, spec.get("period", 0.5), spec.get("jump", 0.45))
+    walker_animations(sk, model.get("period", 0.5), model.get("jump", 0.45))
     skeletons.add(key, sk.record())
-    s = spec.get("scale", 1.0)
-    return sk, (L * 1.25 * s, (leg + H * 0.6 + spec["head"] * 2) * s)
+    s = model.get("scale", 1.0)
+    return sk, (L * 1.25 * s, (leg + H * 0.6 + model["head"] * 2) * s)
 
 
-def bird(spec):
-    c = spec["color"]
-    r = spec["size"]
+def bird(model):
+    c = model["color"]
+    r = model["size"]
     body = [ellipse(0, 0, r * 1.2, r * 0.8, c, gradient=shade(c, 0.85)),
-            ellipse(r * 0.2, -r * 0.15, r * 0.7, r * 0.45, spec.get("belly", shade(c, 1.2)), outline=False)]
-    head = [circle(0, 0, r * 0.55, spec.get("head_color", c))] + eye(r * 0.2, r * 0.12, r / 0.3) + \
-        [poly([(r * 0.45, r * 0.05), (r * 0.95, -r * 0.08), (r * 0.45, -r * 0.2)], spec.get("beak", "#f2b84b"), outline=0.025)]
-    if spec.get("comb"):
+            ellipse(r * 0.2, -r * 0.15, r * 0.7, r * 0.45, model.get("belly", shade(c, 1.2)), outline=False)]
+    head = [circle(0, 0, r * 0.55, model.get("head_color", c))] + eye(r * 0.2, r * 0.12, r / 0.3) + \
+        [poly([(r * 0.45, r * 0.05), (r * 0.95, -r * 0.08), (r * 0.45, -r * 0.2)], model.get("beak", "#f2b84b"), outline=0.025)]
+    if model.get("comb"):
         head.insert(0, poly([(-r * 0.3, r * 0.4), (-r * 0.15, r * 0.85), (0.0, r * 0.55), (r * 0.15, r * 0.9),
-                             (r * 0.3, r * 0.4)], spec["comb"]))
-        head.append(ellipse(r * 0.42, -r * 0.35, r * 0.1, r * 0.18, spec["comb"], outline=0.02))
-    tail = [poly([(0, r * 0.1), (-r * 1.1, r * (0.9 if spec.get("comb") else 0.35)), (-r * 0.9, -r * 0.25), (0, -r * 0.2)],
-                 spec.get("tail_color", shade(c, 0.7)))]
+                             (r * 0.3, r * 0.4)], model["comb"]))
+        head.append(ellipse(r * 0.42, -r * 0.35, r * 0.1, r * 0.18, model["comb"], outline=0.02))
+    tail = [poly([(0, r * 0.1), (-r * 1.1, r * (0.9 if model.get("comb") else 0.35)), (-r * 0.9, -r * 0.25), (0, -r * 0.2)],
+                 model.get("tail_color", shade(c, 0.7)))]
     wing = [ellipse(-r * 0.3, 0, r * 0.75, r * 0.38, shade(c, 0.75))]
-    leg = [line([(0, 0), (0, -spec["leg"])], 0.045, "#e08a3c"),
-           line([(-0.05, -spec["leg"]), (0.12, -spec["leg"])], 0.04, "#e08a3c")]
+    leg = [line([(0, 0), (0, -model["leg"])], 0.045, "#e08a3c"),
+           line([(-0.05, -model["leg"]), (0.12, -model["leg"])], 0.04, "#e08a3c")]
     return body, head, tail, wing, leg
 
 
-def build_bird(sprites, skeletons, key, spec):
-    body, head, tail, wing, leg = bird(spec)
+def build_bird(sprites, skeletons, key, model):
+    body, head, tail, wing, leg = bird(model)
     names = {n: sprites.add(f"{key}.{n}", sprite(s)) for n, s in
              (("Body", body), ("Head", head), ("Tail", tail), ("Wing", wing), ("Leg", leg))}
-    r = spec["size"]
+    r = model["size"]
     sk = Skeleton("idle")
     sk.bone("root")
-    sk.bone("body", "root", (0, spec["leg"] + r * 0.6))
+    sk.bone("body", "root", (0, model["leg"] + r * 0.6))
     sk.bone("head", "body", (r * 0.9, r * 0.65))
     sk.bone("tail", "body", (-r * 0.9, r * 0.1))
     sk.bone("wing", "body", (0.0, r * 0.1))
@@ -160,7 +160,7 @@ def build_bird(sprites, skeletons, key, spec):
     sk.bone("legB", "body", (-r * 0.2, -r * 0.55))
     for slot in ("legB", "tail", "body", "wing", "legF", "head"):
         sk.slot(slot, slot, names["Leg" if slot.startswith("leg") else slot.capitalize()])
-    period = spec.get("period", 0.45)
+    period = model.get("period", 0.45)
     sk.animation("idle", {
         "legF": {"rotate": cycle([30, -30], period)},
         "legB": {"rotate": cycle([-30, 30], period)},
@@ -176,13 +176,13 @@ def build_bird(sprites, skeletons, key, spec):
         "head": {"rotate": keys((0, 0), (0.3, 20), (1.0, 0))},
     }, play_times=1)
     skeletons.add(key, sk.record())
-    return sk, (r * 3.0, spec["leg"] + r * 2.4)
+    return sk, (r * 3.0, model["leg"] + r * 2.4)
 
 
-def build_snake(sprites, skeletons, key, spec):
-    c = spec["color"]
+def build_snake(sprites, skeletons, key, model):
+    c = model["color"]
     seg = sprites.add(key + ".Seg", sprite([ellipse(0, 0, 0.16, 0.09, c, gradient=shade(c, 0.8)),
-                                             line([(-0.06, 0.04), (0.06, 0.04)], 0.03, spec.get("pattern", shade(c, 0.6)))]))
+                                             line([(-0.06, 0.04), (0.06, 0.04)], 0.03, model.get("pattern", shade(c, 0.6)))]))
     head = sprites.add(key + ".Head", sprite([ellipse(0.05, 0, 0.16, 0.11, c)] + eye(0.08, 0.04, 0.6) +
                                              [line([(0.2, -0.02), (0.32, -0.02), (0.36, 0.01)], 0.02, "#d0343a")]))
     n = 7
@@ -240,10 +240,10 @@ ANIMALS = {
 
 def build(sprites, skeletons, templates, name, kind, layer="Other Level Background Items"):
     """A pavement element (or an animal road mover) of `kind` under the template name `name`."""
-    form, spec = ANIMALS[kind]
+    form, model = ANIMALS[kind]
     key = name.replace("Sidewalk.", "Swk.").replace("Subsidiary.", "Sub.")
     builder = {"quad": build_quadruped, "bird": build_bird, "snake": build_snake}[form]
-    sk, size = builder(sprites, skeletons, key, spec)
+    sk, size = builder(sprites, skeletons, key, model)
     template(templates, name, key, size, layer)
     w, h = size
     return sk, (-w / 2, 0, w / 2, h), None

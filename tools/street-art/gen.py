@@ -167,9 +167,9 @@ def main():
         for mover in loc["vehicleData"]:
             name = mover["vehicleTemplate"]
             if mover["vehicle"] != "None":
-                spec = dict(VEHICLES[mover["vehicle"]], speed=mover["vehicleSpeed"])
-                spec.setdefault("axles", (-spec["length"] * 0.31, spec["length"] * 0.31))
-                built = vehicles.build(sp, sk, tp, name, spec)
+                model = dict(VEHICLES[mover["vehicle"]], speed=mover["vehicleSpeed"])
+                model.setdefault("axles", (-model["length"] * 0.31, model["length"] * 0.31))
+                built = vehicles.build(sp, sk, tp, name, model)
             elif mover["subsidiary"] in ANIMAL_MOVERS:
                 built = animals.build(sp, sk, tp, name, ANIMAL_MOVERS[mover["subsidiary"]], "Second Layer Vehicles")
             else:

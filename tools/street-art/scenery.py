@@ -104,13 +104,13 @@ def newyork_background(sprites, skeletons, pos):
                                     "#c9dae9" if rng.random() < 0.7 else "#f3e6a8", outline=False))
         x += w + rng.uniform(0.1, 0.5)
     near = []
-    specs = [(-10.5, -8.4, 2.6, "#b5553c", "water", True), (-8.4, -6.3, 2.1, "#d9b38c", None, False),
+    blocks = [(-10.5, -8.4, 2.6, "#b5553c", "water", True), (-8.4, -6.3, 2.1, "#d9b38c", None, False),
              (-6.3, -3.9, 2.9, "#8c4a3a", None, True), (-3.9, -1.6, 2.3, "#c9784e", "water", False),
              (-1.6, 0.9, 2.7, "#a9604a", None, True), (0.9, 3.0, 2.0, "#e0c9a6", None, False),
              (3.0, 5.6, 3.0, "#9b4f3d", "water", True), (5.6, 7.9, 2.2, "#c26a4a", None, False),
              (7.9, 10.5, 2.8, "#b88d6a", None, True)]
     base = ROAD_TOP - 0.02
-    for x0, x1, h, col, roof, esc in specs:
+    for x0, x1, h, col, roof, esc in blocks:
         near += building(x0 + 0.05, x1 - 0.05, base, base + h, col, rng, cols=3, roof=roof, trim=shade(col, 0.7),
                          escape=esc)
     # a deli with a striped awning at street level
@@ -379,9 +379,9 @@ def nostalgia(sprites, skeletons, pos_bg, pos_road, pos_side):
     sky = sprites.add("Nostalgia.Sky", sprite(shifted([box(-VIEW_X, ROAD_TOP, VIEW_X, 5.9, "#e9c98f", outline=False,
                                                            gradient="#f6ead0")], pos_bg[1])))
     shapes = []
-    specs = [(-10.5, -7.6, 2.2, "#c98f6a"), (-7.6, -4.4, 2.8, "#b7a27a"), (-4.4, -1.2, 2.0, "#d4b48c"),
+    blocks = [(-10.5, -7.6, 2.2, "#c98f6a"), (-7.6, -4.4, 2.8, "#b7a27a"), (-4.4, -1.2, 2.0, "#d4b48c"),
              (-1.2, 2.4, 3.1, "#a8735a"), (2.4, 5.2, 2.4, "#c7a57f"), (5.2, 8.0, 2.9, "#b48a67"), (8.0, 10.5, 2.1, "#cfae84")]
-    for x0, x1, h, col in specs:
+    for x0, x1, h, col in blocks:
         shapes += building(x0 + 0.05, x1 - 0.05, ROAD_TOP, ROAD_TOP + h, col, rng, cols=3, lit="#ffe7a8", dark="#6f6a5a",
                            trim=shade(col, 0.7))
     cx = 0.6  # a cinema with its marquee

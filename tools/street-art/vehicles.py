@@ -43,15 +43,15 @@ def arches(xs, r, base, color):
     return [ellipse(x, base + r * 0.15, r * 1.18, r * 1.05, shade(color, 0.35), outline=0.03) for x in xs]
 
 
-def car_body(spec):
-    L = spec["length"]
-    r = spec["wheel"]
-    c = spec["color"]
-    style = spec["style"]
+def car_body(model):
+    L = model["length"]
+    r = model["wheel"]
+    c = model["color"]
+    style = model["style"]
     base = r * 0.55
-    xs = spec["axles"]
+    xs = model["axles"]
     shapes = []
-    top = base + spec.get("sill", 0.55)
+    top = base + model.get("sill", 0.55)
 
     if style in ("sedan", "muscle", "limo", "taxi", "police", "hyper", "convertible"):
         low = style in ("hyper", "muscle")
@@ -75,11 +75,11 @@ def car_body(spec):
             roof_h = 0.38 if low else 0.5
             if style == "hyper":
                 roof_h = 0.3
-            cab0, cab1 = spec.get("cabin", (-0.3 * L, 0.18 * L))
+            cab0, cab1 = model.get("cabin", (-0.3 * L, 0.18 * L))
             ry = shoulder + roof_h
             cabin = [(cab0 - 0.1, shoulder), (cab1 + 0.35, shoulder), (cab1, ry), (cab0 + 0.2, ry)]
-            shapes.append(poly(cabin, spec.get("roof", c), gradient=shade(spec.get("roof", c), 0.85)))
-            n = spec.get("windows", 2)
+            shapes.append(poly(cabin, model.get("roof", c), gradient=shade(model.get("roof", c), 0.85)))
+            n = model.get("windows", 2)
             span = (cab1 + 0.2) - (cab0 + 0.05)
             for i in range(n):
                 w0 = cab0 + 0.05 + span * i / n + 0.04
@@ -96,14 +96,14 @@ def car_body(spec):
                    line([(xs[1] - r * 1.6, base + 0.12), (xs[1] - r * 1.6, shoulder - 0.05)], 0.035, shade(c, 0.6))]
         shapes += lights(L, top - 0.18, 0.16)
     elif style in ("bus", "van", "ambulance"):
-        H = spec.get("height", 2.0)
+        H = model.get("height", 2.0)
         body = [(-L / 2, base), (L / 2, base), (L / 2, H * 0.55), (L / 2 - 0.35, H), (-L / 2, H)]
         if style == "bus":
             body = [(-L / 2, base), (L / 2, base), (L / 2, H - 0.15), (L / 2 - 0.15, H), (-L / 2, H)]
         shapes.append(poly(body, c, gradient=shade(c, 0.82)))
-        if spec.get("stripe"):
-            shapes.append(box(-L / 2, base + 0.45, L / 2, base + 0.62, spec["stripe"], outline=False))
-        n = spec.get("windows", 5)
+        if model.get("stripe"):
+            shapes.append(box(-L / 2, base + 0.45, L / 2, base + 0.62, model["stripe"], outline=False))
+        n = model.get("windows", 5)
         x0 = -L / 2 + 0.25
         x1 = (L / 2 - 0.25) if style == "bus" else (L / 2 - 0.55)
         for i in range(n):
@@ -117,29 +117,29 @@ def car_body(spec):
             shapes += [rect(-0.15 * L, H * 0.36, 0.5, 0.16, "#e2453c", outline=False),
                        rect(-0.15 * L, H * 0.36, 0.16, 0.5, "#e2453c", outline=False)]
     elif style in ("pickup", "truck"):
-        H = spec.get("height", 1.9)
-        cab = spec.get("cab", 1.3)
+        H = model.get("height", 1.9)
+        cab = model.get("cab", 1.3)
         cab_x = L / 2 - cab
         shapes.append(poly([(cab_x, base), (L / 2, base), (L / 2, H * 0.5), (L / 2 - 0.35, H), (cab_x, H)], c,
                            gradient=shade(c, 0.8)))
         shapes += window(cab_x + 0.15, H * 0.55, L / 2 - 0.12, H - 0.15, slope_front=0.25)
-        bed = spec.get("bed", shade(c, 0.85))
+        bed = model.get("bed", shade(c, 0.85))
         if style == "pickup":
             shapes.append(box(-L / 2, base, cab_x + 0.02, H * 0.5, bed, gradient=shade(bed, 0.8)))
             shapes.append(line([(-L / 2 + 0.1, H * 0.5 - 0.02), (cab_x - 0.05, H * 0.5 - 0.02)], 0.05, shade(bed, 0.6)))
         else:
-            cargo_h = spec.get("cargo", H + 0.25)
+            cargo_h = model.get("cargo", H + 0.25)
             shapes.append(box(-L / 2, base, cab_x - 0.05, cargo_h, bed, gradient=shade(bed, 0.82), radius=0.06))
             for i in range(1, 4):
                 x = -L / 2 + (cab_x + L / 2) * i / 4
                 shapes.append(line([(x, base + 0.1), (x, cargo_h - 0.1)], 0.04, shade(bed, 0.7)))
-            if spec.get("label"):
-                shapes.append(box(-L / 2 + 0.3, cargo_h * 0.5, cab_x - 0.35, cargo_h * 0.5 + 0.35, spec["label"],
+            if model.get("label"):
+                shapes.append(box(-L / 2 + 0.3, cargo_h * 0.5, cab_x - 0.35, cargo_h * 0.5 + 0.35, model["label"],
                                   outline=0.03))
         shapes.append(box(-L / 2, base, L / 2, base + 0.18, shade(c, 0.45), outline=0.03))
         shapes += lights(L, base + 0.4, 0.2)
     elif style == "tractor":
-        H = spec.get("height", 2.1)
+        H = model.get("height", 2.1)
         shapes.append(poly([(-L / 2 + 0.3, base + 0.3), (L / 2, base + 0.3), (L / 2, base + 0.95),
                             (-0.1, base + 1.05), (-0.1, base + 0.9), (-L / 2 + 0.3, base + 0.9)], c,
                            gradient=shade(c, 0.8)))
@@ -149,7 +149,7 @@ def car_body(spec):
         shapes.append(rect(L / 2 - 0.7, base + 1.2, 0.12, 0.5, "#4a4a4a"))  # exhaust
         shapes += [rect(L / 2 - 0.05, base + 0.62, 0.12, 0.18, LIGHT, outline=0.03)]
     elif style == "ladder":
-        H = spec.get("height", 2.2)
+        H = model.get("height", 2.2)
         shapes.append(poly([(L / 2 - 1.2, base), (L / 2, base), (L / 2, base + 0.9), (L / 2 - 0.3, base + 1.4),
                             (L / 2 - 1.2, base + 1.4)], c, gradient=shade(c, 0.8)))
         shapes += window(L / 2 - 1.05, base + 0.8, L / 2 - 0.12, base + 1.3, slope_front=0.22)
@@ -174,13 +174,13 @@ def car_body(spec):
         shapes += [rect(L / 2 - 0.02, base + 0.55, 0.1, 0.16, LIGHT, outline=0.03)]
     shapes += bumpers(L, base + 0.12) if style not in ("tractor", "luggage", "ladder") else []
 
-    for extra in spec.get("extras", []):
-        shapes += EXTRAS[extra](spec, top)
+    for extra in model.get("extras", []):
+        shapes += EXTRAS[extra](model, top)
     return shapes
 
 
-def taxi_extras(spec, top):
-    L = spec["length"]
+def taxi_extras(model, top):
+    L = model["length"]
     shapes = []
     for i in range(int(L / 0.2)):
         x = -L / 2 + 0.1 + i * 0.2
@@ -190,42 +190,42 @@ def taxi_extras(spec, top):
     return shapes
 
 
-def stripes(spec, top):
-    L = spec["length"]
+def stripes(model, top):
+    L = model["length"]
     return [box(-L / 2 + 0.1, top - 0.05, L / 2 - 0.25, top + 0.02, "#ffffff", outline=False),
             box(-L / 2 + 0.1, top - 0.14, L / 2 - 0.25, top - 0.09, "#ffffff", outline=False)]
 
 
-def police_door(spec, top):
-    return [box(-0.3, spec["wheel"] * 0.55 + 0.12, 0.55, top - 0.06, "#ffffff", outline=0.03),
-            circle(0.12, (spec["wheel"] * 0.55 + top) / 2, 0.14, "#f2c14e", outline=0.03)]
+def police_door(model, top):
+    return [box(-0.3, model["wheel"] * 0.55 + 0.12, 0.55, top - 0.06, "#ffffff", outline=0.03),
+            circle(0.12, (model["wheel"] * 0.55 + top) / 2, 0.14, "#f2c14e", outline=0.03)]
 
 
 EXTRAS = {"checker": taxi_extras, "stripes": stripes, "policeDoor": police_door}
 
 
-def roof_y(spec):
-    r = spec["wheel"]
-    top = r * 0.55 + spec.get("sill", 0.55)
-    low = spec["style"] in ("hyper", "muscle")
+def roof_y(model):
+    r = model["wheel"]
+    top = r * 0.55 + model.get("sill", 0.55)
+    low = model["style"] in ("hyper", "muscle")
     shoulder = top + (0.05 if low else 0.12)
     return shoulder + (0.38 if low else 0.5)
 
 
-def build(sprites, skeletons, templates, name, spec):
+def build(sprites, skeletons, templates, name, model):
     """Registers the sprites, skeleton and template of one road mover; `name` is the template."""
     key = name.replace("Vehicle.", "Veh.")
-    r = spec["wheel"]
-    body = sprites.add(key + ".Body", sprite(car_body(spec)))
-    wheel = sprites.add(key + ".Wheel", wheel_sprite(r, spec.get("rim", "#c9ced6")))
-    speed = spec["speed"]
+    r = model["wheel"]
+    body = sprites.add(key + ".Body", sprite(car_body(model)))
+    wheel = sprites.add(key + ".Wheel", wheel_sprite(r, model.get("rim", "#c9ced6")))
+    speed = model["speed"]
     period = 2 * math.pi * r / speed  # one turn of the wheels at the mover's speed
     sk = Skeleton("drive")
     sk.bone("root")
     sk.bone("body", "root")
     wheels = []
-    for i, x in enumerate(spec["axles"]):
-        radius = spec.get("big_rear", r) if (i == 0 and spec.get("big_rear")) else r
+    for i, x in enumerate(model["axles"]):
+        radius = model.get("big_rear", r) if (i == 0 and model.get("big_rear")) else r
         wheels.append((sk.bone(f"wheel{i}", "root", (x, radius)), radius))
     sk.slot("body", "body", body)
     for i, (bone, radius) in enumerate(wheels):
@@ -234,22 +234,22 @@ def build(sprites, skeletons, templates, name, spec):
     for bone, radius in wheels:
         turns = -360.0 * r / radius
         anims[bone] = {"rotate": keys((0, 0), (period, turns), ease="linear")}
-    if "topSign" in spec:
-        sign = spec["topSign"]
+    if "topSign" in model:
+        sign = model["topSign"]
         sign_sprite = sprites.add(key + ".Sign", sprite(sign["shapes"]))
-        sk.bone("sign", "body", (sign["x"], roof_y(spec)))
+        sk.bone("sign", "body", (sign["x"], roof_y(model)))
         sk.slot("sign", "sign", sign_sprite)
         if sign.get("blink"):
             other = sprites.add(key + ".SignB", sprite(sign["blink"]))
-            sk.bone("signB", "body", (sign["x"], roof_y(spec)))
+            sk.bone("signB", "body", (sign["x"], roof_y(model)))
             sk.slot("signB", "signB", other)
             # Two lamps taking turns: each shown half of the time.
             anims["sign"] = {"scale": keys((0, 1, 1), (period / 2, 0, 0), (period, 1, 1), ease="stepped")}
             anims["signB"] = {"scale": keys((0, 0, 0), (period / 2, 1, 1), (period, 0, 0), ease="stepped")}
     sk.animation("drive", anims)
     skeletons.add(key, sk.record())
-    width = spec["length"] + 0.2
-    height = spec.get("height", roof_y(spec))
+    width = model["length"] + 0.2
+    height = model.get("height", roof_y(model))
     templates.add(name, node(components=[box_collider(width, height, (0, height / 2)),
                                          skeleton_component(key, "Second Layer Vehicles")]))
     return sk, (-width / 2, 0, width / 2, height), None
