@@ -172,7 +172,7 @@ std::string UsageText() {
     for (const Flag& f : Flags()) {
         const std::string left =
             f.value.empty() ? std::string(f.name) : fmt::format("{} {}", f.name, f.value);
-        text += fmt::format("  {:<18} {}\n", left, f.help);
+        text += fmt::format("  {:<26} {}\n", left, f.help);
     }
     return text;
 }
