@@ -136,10 +136,11 @@ int App::Run() {
     engine::Random::InitState(seed);
     engine::Log::Info(fmt::format("Random seed {}", seed));
 
+    // The demo plays on a fresh profile of its own and leaves the player's files alone.
+    const bool ownFiles = !(options_.demo && !options_.dataDir);
     const auto folder = options_.dataDir.value_or(prefs::DataFolder::Default());
     const auto profile = prefs::DataFolder::ProfileFile(folder);
-    if (options_.demo && !options_.dataDir) {
-        // The demo plays on a fresh profile of its own and leaves the player's alone.
+    if (!ownFiles) {
         prefs::Preferences::ResetToMemory();
         engine::Log::Info("Profile: in memory (demo)");
     } else {
@@ -166,7 +167,7 @@ int App::Run() {
     auto backend = MakeBackend();
     if (!backend) return 1;
     StartAudio();
-    PlatformServices::Start(GS_CONTENT_DIR, folder);
+    PlatformServices::Start(GS_CONTENT_DIR, ownFiles ? std::optional(folder) : std::nullopt);
     // The start-up scene initialises the ad SDK; a run that opens another scene first (a
     // game chosen on the command line) does it here, so its video buttons work.
     if (first != "SplashScene") MonetizationController::AdsInitialize();

@@ -12,6 +12,8 @@
 #include "platform/sdk/JsonLinesAnalytics.h"
 #include "platform/sdk/LeaderboardScreen.h"
 #include "platform/sdk/LocalAdService.h"
+#include "platform/sdk/MemoryLeaderboardStore.h"
+#include "platform/sdk/RecordingAnalytics.h"
 #include "platform/sdk/SdkSettings.h"
 #include "platform/sdk/SqliteLeaderboardStore.h"
 #include "services/MonetizationController.h"
@@ -19,7 +21,7 @@
 namespace app {
 
 void PlatformServices::Start(const std::filesystem::path& contentDir,
-                             const std::filesystem::path& dataFolder) {
+                             const std::optional<std::filesystem::path>& dataFolder) {
     const auto settings = sdk::SdkSettings::Load(contentDir / "settings.json");
     MonetizationController::appKey = settings.adAppKey;
     auto ads = std::make_unique<sdk::LocalAdService>(settings);
@@ -29,14 +31,21 @@ void PlatformServices::Start(const std::filesystem::path& contentDir,
     sdk::Ads::Install(std::move(ads));
     sdk::ConsentForm::SetDialog([](sdk::ConsentForm& form) { sdk::ConsentDialog::Open(form); });
     sdk::GameServices::SetLeaderboardScreen([] { sdk::LeaderboardScreen::Open(); });
-    sdk::Analytics::Install(
-        std::make_shared<sdk::JsonLinesAnalytics>(dataFolder / settings.analyticsFileName));
+    if (dataFolder) {
+        sdk::Analytics::Install(
+            std::make_shared<sdk::JsonLinesAnalytics>(*dataFolder / settings.analyticsFileName));
+    } else {
+        sdk::Analytics::Install(std::make_shared<sdk::RecordingAnalytics>());
+    }
     sdk::DependencyCheck::Configure(sdk::DependencyStatus::Available,
                                     settings.dependencyCheckSeconds);
     sdk::InstallReferrer::Configure(settings.installReferrer);
-    sdk::GameServices::Configure(
-        sdk::SqliteLeaderboardStore::OpenOrFallback(prefs::DataFolder::ProfileFile(dataFolder)),
-        settings.signInSucceeds, settings.playerName);
+    std::unique_ptr<sdk::LeaderboardStore> leaderboard =
+        dataFolder ? sdk::SqliteLeaderboardStore::OpenOrFallback(
+                         prefs::DataFolder::ProfileFile(*dataFolder))
+                   : std::make_unique<sdk::MemoryLeaderboardStore>();
+    sdk::GameServices::Configure(std::move(leaderboard), settings.signInSucceeds,
+                                 settings.playerName);
     sdk::GameServices::SetLeaderboardId(settings.leaderboardId);
 }
 
