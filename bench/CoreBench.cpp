@@ -12,6 +12,7 @@
 #include "core/Profile.h"
 #include "platform/engine/Log.h"
 #include "platform/prefs/MemoryPreferencesStore.h"
+#include "platform/prefs/Preferences.h"
 #include "platform/prefs/PreferencesStore.h"
 #include "platform/prefs/SqlitePreferencesStore.h"
 #include "support/BenchFolder.h"

@@ -24,6 +24,7 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/World.h"
 #include "platform/prefs/DataFolder.h"
+#include "platform/prefs/Preferences.h"
 #include "platform/prefs/PreferencesStore.h"
 #include "platform/prefs/SqlitePreferencesStore.h"
 #include "platform/ui/EventSystem.h"

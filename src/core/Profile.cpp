@@ -8,6 +8,7 @@
 #include "core/ArgumentOutOfRange.h"
 #include "core/profile/ProfileJson.h"
 #include "platform/engine/Log.h"
+#include "platform/prefs/Preferences.h"
 #include "platform/prefs/PreferencesStore.h"
 
 namespace {

@@ -9,6 +9,7 @@
 #include "core/ChooseLevelController.h"
 #include "core/CoreFreshLaunch.h"
 #include "core/GameManager.h"
+#include "platform/prefs/Preferences.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "core/Profile.h"
 #include "core/content/Content.h"
 #include "platform/engine/AssetRegistry.h"
+#include "platform/prefs/Preferences.h"
 #include "platform/prefs/PreferencesStore.h"
 #include "support/FreshLaunch.h"
 

@@ -10,6 +10,7 @@
 #include "core/CountingPreferencesStore.h"
 #include "core/GameManager.h"
 #include "core/StreetReadiness.h"
+#include "platform/prefs/Preferences.h"
 
 namespace {
 

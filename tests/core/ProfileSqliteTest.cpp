@@ -8,6 +8,7 @@
 #include "core/GameManager.h"
 #include "core/Profile.h"
 #include "platform/engine/AssetRegistry.h"
+#include "platform/prefs/Preferences.h"
 #include "platform/prefs/SqlitePreferencesStore.h"
 #include "support/TempFolder.h"
 

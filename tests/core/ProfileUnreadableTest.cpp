@@ -8,6 +8,7 @@
 #include "core/CoreFreshLaunch.h"
 #include "core/Profile.h"
 #include "platform/engine/Log.h"
+#include "platform/prefs/Preferences.h"
 
 namespace {
 

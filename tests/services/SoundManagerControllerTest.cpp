@@ -8,6 +8,7 @@
 #include "platform/audio/Haptics.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
+#include "platform/prefs/Preferences.h"
 #include "platform/prefs/PreferencesStore.h"
 #include "services/SoundManagerController.h"
 #include "services/VibrationController.h"

@@ -7,6 +7,7 @@
 #include "platform/engine/AssetRegistry.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
+#include "platform/prefs/Preferences.h"
 #include "platform/prefs/PreferencesStore.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderComponents.h"

@@ -1,3 +1,4 @@
+#include "platform/prefs/Preferences.h"
 #include "platform/prefs/MemoryPreferencesStore.h"
 #include "platform/prefs/PreferencesStore.h"
 

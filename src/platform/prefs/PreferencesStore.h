@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,15 +32,6 @@ public:
         auto v = GetInt(key);
         return v ? *v : fallback;
     }
-};
-
-// The store the game uses. Starts as an in-memory store; the app installs the SQLite one.
-class Preferences {
-public:
-    static PreferencesStore& Store();
-    static void Install(std::unique_ptr<PreferencesStore> store);
-    // Back to a fresh, empty in-memory store (a fresh launch in tests).
-    static void ResetToMemory();
 };
 
 }  // namespace prefs

@@ -1,5 +1,6 @@
 #include "platform/sdk/ConsentManager.h"
 
+#include "platform/prefs/Preferences.h"
 #include "platform/prefs/PreferencesStore.h"
 #include "platform/sdk/AppKey.h"
 #include "platform/sdk/FrameLoopQueue.h"

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/prefs/Preferences.h"
 #include "platform/prefs/PreferencesStore.h"
 #include "platform/sdk/ConsentForm.h"
 #include "platform/sdk/ConsentManager.h"

@@ -4,6 +4,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/prefs/Preferences.h"
 #include "platform/prefs/PreferencesStore.h"
 #include "platform/sdk/AdOverlay.h"
 #include "platform/sdk/Ads.h"

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/prefs/PreferencesStore.h"
+
+namespace prefs {
+
+// The store the game uses. Starts as an in-memory store; the app installs the SQLite one.
+class Preferences {
+public:
+    static PreferencesStore& Store();
+    static void Install(std::unique_ptr<PreferencesStore> store);
+    // Back to a fresh, empty in-memory store (a fresh launch in tests).
+    static void ResetToMemory();
+};
+
+}  // namespace prefs
