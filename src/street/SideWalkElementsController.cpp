@@ -84,8 +84,7 @@ void SideWalkElementsController::Awake() {
         return;
     }
     hasCamera_ = true;
-    screenOrthographicWidth =
-        (camera->orthographicSize + camera->orthographicSize) * camera->aspect;
+    screenOrthographicWidth = 2 * camera->HalfWidth();  // the whole visible width
     GameManager::SetSidewalksCaught(0);
     elements.clear();
     sidewalksStorage.clear();

@@ -72,8 +72,7 @@ void VehicleController::Awake() {
         return;
     }
     hasCamera_ = true;
-    screenOrthographicWidth =
-        (camera->orthographicSize + camera->orthographicSize) * camera->aspect;
+    screenOrthographicWidth = 2 * camera->HalfWidth();  // the whole visible width
     GameManager::SetVehiclesCaught(0);
     GameManager::SetSubsidiariesCaught(0);
     vehicles.clear();
