@@ -57,6 +57,7 @@ std::optional<BalanceGame::Outcome> BalanceGame::Parse(std::string_view output) 
                       Read(line, "stars", o.stars) && Read(line, "cover", o.cover) &&
                       Read(line, "held", o.held);
     if (!read) return std::nullopt;
+    o.caught = Field(line, "lost-by") == "caught";
     return o;
 }
 

@@ -16,7 +16,8 @@ struct BalanceGame {
     struct Outcome {
         bool ended = false;  // the game booked a result within the demo's frame limit
         bool won = false;
-        float seconds = 0;  // game time until the win or loss
+        bool caught = false;  // lost by farting with no car on the road (not by a burst)
+        float seconds = 0;    // game time until the win or loss
         int points = 0, coins = 0, experience = 0, stars = 0;
         float cover = 0;  // share of the game time with a car on the road
         float held = 0;   // share of the game time with the fart button held

@@ -43,6 +43,7 @@ BalanceReport::Row BalanceReport::Summarise(const BalanceGame& game, std::string
     for (const auto& o : outcomes) {
         row.ended += o.ended ? 1 : 0;
         row.wins += o.won ? 1 : 0;
+        row.caught += o.caught ? 1 : 0;
         seconds.push_back(o.seconds);
         row.stars += static_cast<float>(o.stars);
         row.coins += static_cast<float>(o.coins);
@@ -75,10 +76,10 @@ std::string BalanceReport::Table() const {
         }
         text += fmt::format(
             "{:<7} {:<8} {:>5} {:>6.0f} {:>6} {:>6} {:>5.2f} {:>6.0f} {:>6.0f} {:>6.1f} "
-            "{:>5.1f}{}\n",
+            "{:>5.1f} {:>6}{}\n",
             LevelName(r.level), BalanceGame::PlayerName(r.player), r.games, 100 * r.winRate(),
             Minutes(r.medianSeconds), Minutes(r.p90Seconds), r.stars, r.coins, r.experience,
-            100 * r.cover, 100 * r.held,
+            100 * r.cover, 100 * r.held, r.caught,
             r.ended < r.games ? fmt::format("  ({} not ended)", r.games - r.ended) : "");
     }
     return text;
@@ -86,14 +87,14 @@ std::string BalanceReport::Table() const {
 
 std::string BalanceReport::Csv() const {
     std::string text =
-        "chapter,chapter_name,level,player,games,ended,wins,win_rate,median_seconds,"
+        "chapter,chapter_name,level,player,games,ended,wins,caught,win_rate,median_seconds,"
         "p90_seconds,stars,coins,experience,cover_share,held_share\n";
     for (const Row& r : rows_) {
         text += fmt::format(
-            "{},\"{}\",{},{},{},{},{},{:.3f},{:.1f},{:.1f},{:.2f},{:.1f},{:.1f},"
+            "{},\"{}\",{},{},{},{},{},{},{:.3f},{:.1f},{:.1f},{:.2f},{:.1f},{:.1f},"
             "{:.3f},{:.3f}\n",
             r.chapter, r.chapterName, LevelName(r.level), BalanceGame::PlayerName(r.player),
-            r.games, r.ended, r.wins, r.winRate(), r.medianSeconds, r.p90Seconds, r.stars, r.coins,
+            r.games, r.ended, r.wins, r.caught, r.winRate(), r.medianSeconds, r.p90Seconds, r.stars, r.coins,
             r.experience, r.cover, r.held);
     }
     return text;

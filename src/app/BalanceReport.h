@@ -20,6 +20,7 @@ public:
         int games = 0;
         int ended = 0;  // games that booked a result
         int wins = 0;
+        int caught = 0;  // losses by farting without cover
         float medianSeconds = 0, p90Seconds = 0;
         float stars = 0, coins = 0, experience = 0;  // means over the games
         float cover = 0, held = 0;                   // means of the shares

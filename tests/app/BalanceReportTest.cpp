@@ -13,7 +13,7 @@ TEST(BalanceGame, ReadsTheStatsLineAmongTheGamesOutput) {
     const auto o = BalanceGame::Parse(
         "demo: won chapter 0 level 0: 42 points, 21 coins, 3 stars (seed 1, 3125 frames)\n"
         "stats: result=won seconds=48.72 points=42 coins=21 experience=42 stars=3 "
-        "cover=0.8799 held=0.4355\n");
+        "cover=0.8799 held=0.4355 lost-by=none\n");
     ASSERT_TRUE(o);
     EXPECT_TRUE(o->ended);
     EXPECT_TRUE(o->won);
@@ -24,11 +24,17 @@ TEST(BalanceGame, ReadsTheStatsLineAmongTheGamesOutput) {
     EXPECT_EQ(o->stars, 3);
     EXPECT_FLOAT_EQ(o->cover, 0.8799f);
     EXPECT_FLOAT_EQ(o->held, 0.4355f);
+    EXPECT_FALSE(o->caught);
 
     const auto none = BalanceGame::Parse(
         "stats: result=none seconds=1200.00 points=0 coins=0 experience=0 stars=0 cover=0.5 "
         "held=0.4");
     ASSERT_TRUE(none);
+    const auto caught = BalanceGame::Parse(
+        "stats: result=lost seconds=28.47 points=39 coins=20 experience=9 stars=0 cover=0.8 "
+        "held=0.6 lost-by=caught");
+    ASSERT_TRUE(caught);
+    EXPECT_TRUE(caught->caught);
     EXPECT_FALSE(none->ended);
     EXPECT_FALSE(none->won);
 }
@@ -59,6 +65,7 @@ TEST(BalanceReport, SummarisesTheSeedsOfOneLevelAndPlayer) {
         BalanceGame::Outcome o;
         o.ended = i < 3;
         o.won = i < 2;
+        o.caught = i == 2;
         o.seconds = 60.0f * static_cast<float>(i + 1);
         o.stars = o.won ? 3 : 0;
         o.coins = 10 * (i + 1);
@@ -70,6 +77,7 @@ TEST(BalanceReport, SummarisesTheSeedsOfOneLevelAndPlayer) {
     EXPECT_EQ(row.games, 4);
     EXPECT_EQ(row.ended, 3);
     EXPECT_EQ(row.wins, 2);
+    EXPECT_EQ(row.caught, 1);
     EXPECT_FLOAT_EQ(row.winRate(), 0.5f);
     EXPECT_FLOAT_EQ(row.medianSeconds, 150);
     EXPECT_FLOAT_EQ(row.stars, 1.5f);
@@ -80,7 +88,7 @@ TEST(BalanceReport, SummarisesTheSeedsOfOneLevelAndPlayer) {
     report.Add(row);
     EXPECT_NE(report.Table().find("Airport (chapter 2)"), std::string::npos);
     EXPECT_NE(report.Table().find("(1 not ended)"), std::string::npos);
-    EXPECT_NE(report.Csv().find("2,\"Airport\",5,human,4,3,2,0.500,150.0,"), std::string::npos)
+    EXPECT_NE(report.Csv().find("2,\"Airport\",5,human,4,3,2,1,0.500,150.0,"), std::string::npos)
         << report.Csv();
 }
 
