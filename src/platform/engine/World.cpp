@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/DeviceClock.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/InvokeScheduler.h"
 #include "platform/engine/RoutineScheduler.h"
@@ -179,6 +180,7 @@ void World::Reset() {
     s.components.clear();
     s.gameClock = s.realClock = s.fixedClock = 0;
     Time::Reset();
+    DeviceClock::UseSystem();
 }
 
 std::size_t World::ComponentCount() {

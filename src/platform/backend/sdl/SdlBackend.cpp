@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/render/Screen.h"
@@ -36,10 +37,14 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const WindowOptions& options) {
     SDL_GetRendererInfo(b->renderer_, &info);
     engine::Log::Info(std::string("Window renderer: ") + (info.name ? info.name : "?"));
     b->painter_ = std::make_unique<SdlPainter>(b->renderer_);
+    // With a window there is a desktop, and with it a browser for the game's web pages.
+    engine::Application::SetUrlOpener(
+        [](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
     return b;
 }
 
 SdlBackend::~SdlBackend() {
+    engine::Application::SetUrlOpener({});
     painter_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
