@@ -2,8 +2,8 @@
 
 #include <memory>
 
-// A plain object of which the game keeps one for the whole run, made with T's default
-// constructor on first use.
+// A plain single-instance base: `Instance()` creates the one T with its default constructor
+// the first time it is asked for, and keeps it for the rest of the run.
 template <class T>
 class SingletonObject {
 public:
@@ -11,9 +11,9 @@ public:
         if (!instance) instance = std::make_unique<T>();
         return *instance;
     }
-    // Forgets the instance (a fresh launch in tests); the next Instance() makes a new one.
-    static void ResetInstance() { instance.reset(); }
 
 protected:
+    SingletonObject() = default;
+
     static inline std::unique_ptr<T> instance;
 };

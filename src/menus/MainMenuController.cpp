@@ -19,12 +19,11 @@
 #include "street/SideWalkElementsController.h"
 #include "street/SubsidiaryCharactersController.h"
 #include "street/VehicleController.h"
+#include "tutorial/TutorialController.h"
 
 using LoadingScreen::PlumvaleScenes;
 
 namespace {
-constexpr const char* kTutorialKey = "Tutorial";
-
 void Show(engine::GameObject* object, bool shown) {
     if (object) object->SetActive(shown);
 }
@@ -97,8 +96,10 @@ void MainMenuController::OnTutorialPressed() {
 }
 
 void MainMenuController::OpenTutorial() {
+    TutorialController::Steps().clear();
     prefs::PreferencesStore& store = prefs::Preferences::Store();
-    if (store.HasKey(kTutorialKey)) store.DeleteKey(kTutorialKey);
+    if (store.HasKey(TutorialController::kPreferencesKey))
+        store.DeleteKey(TutorialController::kPreferencesKey);
     GameManager::SetGameType(::GameType::Levels);
     GameManager::SetSelectedChapter(kTutorialChapter);
     GameManager::SetSelectedLevel(kTutorialLevel);

@@ -9,6 +9,7 @@
 #include "scenes/MainMenuScene.h"
 #include "scenes/RecordGameScene.h"
 #include "scenes/SplashScene.h"
+#include "street/StreetGame.h"
 
 namespace scenes {
 
@@ -32,6 +33,7 @@ void RegisterAllScenes() {
     for (const SceneEntry& scene : AllScenes()) {
         engine::SceneManager::Register(scene.name, scene.buildIndex, scene.builder);
     }
+    engine::SceneManager::SetSceneLeftHook(&StreetGame::SceneLeft);
 }
 
 std::string FirstScene() {
