@@ -40,6 +40,12 @@ void RecordingAudioManager::StartMusic(const SoundClip& clip) {
     Record(AudioEvent::Kind::Music, clip.name);
 }
 
+void RecordingAudioManager::SetPausable(SoundHandle handle) {
+    pausable_.insert(handle.id);
+    // Handles grow with every sound, so the first is the oldest.
+    if (pausable_.size() > kMaxPausable) pausable_.erase(pausable_.begin());
+}
+
 void RecordingAudioManager::HaltPausable() {
     pausable_.clear();
     Record(AudioEvent::Kind::StopPausable);

@@ -19,6 +19,8 @@ struct AudioEvent {
 // Plays nothing and remembers everything: the audio of the headless game and of tests.
 class RecordingAudioManager final : public AudioManager {
 public:
+    static constexpr std::size_t kMaxPausable = 64;
+
     const std::vector<AudioEvent>& events() const { return events_; }
     // The names of the events of one kind, in order.
     std::vector<std::string> Names(AudioEvent::Kind kind) const;
@@ -28,7 +30,7 @@ public:
 
 protected:
     void StartSound(const SoundClip& clip, SoundHandle handle, bool ui) override;
-    void SetPausable(SoundHandle handle) override { pausable_.insert(handle.id); }
+    void SetPausable(SoundHandle handle) override;
     void StartMusic(const SoundClip& clip) override;
     void HaltMusic() override { Record(AudioEvent::Kind::StopMusic); }
     void HaltPausable() override;
@@ -40,6 +42,8 @@ private:
     void Record(AudioEvent::Kind kind, std::string name = {}, SoundHandle handle = {});
 
     std::vector<AudioEvent> events_;
+    // The most recent pausable sounds only: a real mixer's channels hold no more at once, and
+    // a headless run of millions of frames must not grow this without bound.
     std::set<std::uint64_t> pausable_;
 };
 
