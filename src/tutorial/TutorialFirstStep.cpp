@@ -17,7 +17,7 @@ void TutorialFirstStep::StartStep() {
 }
 
 void TutorialFirstStep::Start() {
-    if (IsGoing()) return;
+    if (StandDownIfGoing()) return;
     ShowControls();
     TutorialFlags::HoldStreetIdle();
     SetActive(tutorialMessage, false);

@@ -23,7 +23,7 @@ void TutorialFourthStep::StartStep() {
 }
 
 void TutorialFourthStep::Start() {
-    if (IsGoing()) return;
+    if (StandDownIfGoing()) return;
     ShowControls();
     FartController::isTutor = true;
     TutorialFlags::HoldStreetIdle();

@@ -29,7 +29,7 @@ void TutorialSecondStep::StartStep() {
 }
 
 void TutorialSecondStep::Start() {
-    if (IsGoing()) return;
+    if (StandDownIfGoing()) return;
     ShowControls();
     FartController::isTutor = false;  // the bar fills by itself
     TutorialFlags::HoldStreetIdle();

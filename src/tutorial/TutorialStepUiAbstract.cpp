@@ -19,9 +19,12 @@ void TutorialStepUiAbstract::StopStep() {
     TutorialController::Stop(id);
 }
 
-bool TutorialStepUiAbstract::IsGoing() const {
+bool TutorialStepUiAbstract::StandDownIfGoing() {
     for (const engine::GameObject* object = &gameObject(); object; object = object->parent()) {
-        if (object->IsDestroyPending()) return true;
+        if (object->IsDestroyPending()) {
+            SetEnabled(false);
+            return true;
+        }
     }
     return false;
 }

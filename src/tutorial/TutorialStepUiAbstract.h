@@ -22,6 +22,7 @@ public:
 protected:
     void Awake() override;
     // True when this step's object or one above it is being destroyed this frame (the game
-    // controller removes the steps of an ordinary game): its set-up must not run then.
-    bool IsGoing() const;
+    // controller removes the steps of an ordinary game): the step then switches itself off,
+    // so neither its set-up nor its per-frame work touches that game.
+    bool StandDownIfGoing();
 };

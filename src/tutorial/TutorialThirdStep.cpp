@@ -21,7 +21,7 @@ void TutorialThirdStep::StartStep() {
 }
 
 void TutorialThirdStep::Start() {
-    if (IsGoing()) return;
+    if (StandDownIfGoing()) return;
     ShowControls();
     FartController::isTutor = true;
     TutorialFlags::HoldStreetIdle();
