@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "core/ChooseLevelController.h"
 #include "core/GameManager.h"
@@ -485,9 +486,24 @@ void GameController::onRewardedVideoShowFailed() {
 
 void GameController::onClickMenu() {
     SoundManagerController::ClickUiSound();
+    OpenPausePanel();
+}
+
+void GameController::OpenPausePanel() {
     Time::timeScale = 0;
     Show(pausePanel, true);
     Slide(pauseBackgrPanel.get(), {0, 0, 0});
+}
+
+void GameController::OnApplicationPause() {
+    audio::Audio::Manager().Pause();
+    if (hidingPause_) {  // the player had just pressed resume: the panel comes back
+        StopRoutine(std::exchange(hidingPause_, {}));
+        OpenPausePanel();
+        return;
+    }
+    const bool playing = !loadingScreenEnabled_ && !isLost && !isWin && Time::timeScale > 0;
+    if (playing) OpenPausePanel();
 }
 
 void GameController::onContinueClick() {
@@ -496,11 +512,12 @@ void GameController::onContinueClick() {
     if (losePanel) losePanel->Hide();
     if (winPanel) winPanel->Hide();
     Slide(pauseBackgrPanel.get(), {0, 1000, 0});
-    StartRoutine(hidePauseDealyed());
+    hidingPause_ = StartRoutine(hidePauseDealyed());
 }
 
 engine::Routine GameController::hidePauseDealyed() {
     co_await engine::WaitForSecondsRealtime(1);
+    hidingPause_ = {};
     Time::timeScale = 1;
     Show(pausePanel, false);
 }

@@ -105,8 +105,11 @@ protected:
     void Update() override;
     void OnDisable() override;
     void OnDestroy() override;
+    // Out of the player's view: a running game waits on its pause panel.
+    void OnApplicationPause() override;
 
 private:
+    void OpenPausePanel();
     engine::Routine initializeObjects();
     engine::Routine initTasks();
     engine::Routine showWinPanel(float delay);
@@ -127,6 +130,7 @@ private:
     bool _winShown = false;
     bool IsCanContinue = false;
     bool continuedRecordGame = false;
+    engine::RoutineHandle hidingPause_;  // resume pressed, the panel still sliding away
 
     static inline bool& initializing_ = StreetGame::state.gameController.initializing;
     static inline bool& loadingScreenEnabled_ =
