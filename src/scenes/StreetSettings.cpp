@@ -2,8 +2,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/JsonNesting.h"
 #include "platform/engine/Log.h"
 #include "platform/sdk/SdkSettings.h"
 
@@ -18,7 +20,10 @@ std::filesystem::path SettingsFile() {
 // links.<name> of the settings; empty, with one error line, when it is not a text.
 std::string ReadLink(const std::string& name, const char* consequence) {
     std::ifstream in(SettingsFile(), std::ios::binary);
-    const nlohmann::json root = nlohmann::json::parse(in, nullptr, false);
+    const std::string text(std::istreambuf_iterator<char>(in), {});
+    const nlohmann::json root = engine::JsonNesting::Deeper(text)
+                                    ? nlohmann::json(nullptr)
+                                    : nlohmann::json::parse(text, nullptr, false);
     const nlohmann::json* link = nullptr;
     if (root.is_object() && root.contains("links") && root["links"].is_object() &&
         root["links"].contains(name)) {
