@@ -162,9 +162,6 @@ int App::Run() {
     AutoPlayer::enabled = options_.autoplay || options_.demo;
     engine::World::SetInputPhase([] { ui::EventSystem::DispatchQueued(); });
 
-    // Written data moves into the profile file between scenes, never inside a frame.
-    engine::World::SetSceneSwitchHook([] { prefs::Preferences::Store().Checkpoint(); });
-
     auto backend = MakeBackend();
     if (!backend) return 1;
     StartAudio();
@@ -184,7 +181,8 @@ int App::Run() {
         if (options_.demo && GameController::lastResult) break;
     }
     PlatformServices::Stop();
-    prefs::Preferences::Store().Checkpoint();
+    // Writes what the file still holds back and folds the WAL in, while the log still runs.
+    prefs::Preferences::Close();
     const bool finished = backend->Finish();
     engine::World::SetDrawPhase({});
     if (!finished) return 1;
