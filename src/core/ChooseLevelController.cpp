@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "core/ContentLimits.h"
 #include "core/GameManager.h"
 #include "core/RoundHalfEven.h"
 
@@ -66,10 +67,10 @@ void ChooseLevelController::SaveLevelProgress(bool isWin, int chapter, int level
     if (score >= GameManager::GetLevelScore(chapter, level))
         GameManager::SetLevelScore(chapter, level, score);
 
-    if (chapter > 3 || level < 7) {
+    if (chapter >= ContentLimits::LastChapter() || level < ContentLimits::LastLevel()) {
         GameManager::SetLevelUnlocked(chapter, level + 1, true);
     } else {
-        // The last level of chapters 0 to 3 opens the next chapter.
+        // The last level of every chapter but the last opens the next chapter.
         GameManager::SetUnlockedChapter(chapter + 1, true);
         GameManager::SetLevelUnlocked(chapter + 1, 0, true);
     }

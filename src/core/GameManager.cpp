@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/ArgumentOutOfRange.h"
+#include "core/ContentLimits.h"
 #include "core/StreetReadiness.h"
 
 namespace {
@@ -15,7 +16,6 @@ void SavePlayerAgain() {
     Profile::Save(false, true, false, false);
 }
 
-constexpr int kLevelsPerChapter = 8;
 constexpr int kTasksPerLevel = 4;
 constexpr int kCharacterCount = 7;
 constexpr int kOutfitsPerCharacter = 5;
@@ -338,7 +338,9 @@ bool GameManager::IsLevelUnlocked(int c, int l) {
 
 void GameManager::SetLevelUnlocked(int chapterValue, int chapterLevelValue, bool isUnlocked) {
     // Winning the last level of the last chapter asks for this level, which does not exist.
-    if (chapterValue == 4 && chapterLevelValue == 8) return;
+    if (chapterValue == ContentLimits::LastChapter() &&
+        chapterLevelValue == ContentLimits::LevelsPerChapter())
+        return;
     auto chapter = Profile::GetChapter(chapterValue);
     auto& level = CheckedAt(chapter.levels, chapterLevelValue, "GameManager::SetLevelUnlocked");
     if (level.unlocked) return;
@@ -384,14 +386,14 @@ std::int32_t GameManager::UnlockedLevelIndex() {
 std::vector<Profile::Chapter> GameManager::GetDefaultChaptersData() {
     Profile::SetChapters({});
     CreateNewYorkChapter();
-    for (int i = 0; i < 4; ++i) CreateNewChapters(1);
+    for (int i = 1; i < ContentLimits::ChapterCount(); ++i) CreateNewChapters(1);
     return Profile::Chapters();
 }
 
 void GameManager::CreateNewYorkChapter() {
     Profile::Chapter chapter;
     chapter.unlocked = true;
-    for (int i = 0; i < kLevelsPerChapter; ++i)
+    for (int i = 0; i < ContentLimits::LevelsPerChapter(); ++i)
         chapter.levels.push_back(NewLevel(i + 1, i == 0, 0));
     auto list = Profile::Chapters();
     list.push_back(std::move(chapter));
@@ -402,7 +404,8 @@ void GameManager::CreateNewChapters(int newChapters) {
     for (int n = 0; n < newChapters; ++n) {
         Profile::Chapter chapter;
         chapter.unlocked = false;
-        for (int j = 0; j < kLevelsPerChapter; ++j) chapter.levels.push_back(NewLevel(j, false, 3));
+        for (int j = 0; j < ContentLimits::LevelsPerChapter(); ++j)
+            chapter.levels.push_back(NewLevel(j, false, 3));
         auto list = Profile::Chapters();
         list.push_back(std::move(chapter));
         Profile::SetChapters(std::move(list));
