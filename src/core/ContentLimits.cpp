@@ -3,11 +3,12 @@
 #include <algorithm>
 
 #include "core/content/Content.h"
+#include "core/profile/ProfileDefaults.h"
 
 namespace {
-// The shipped content: five locations of eight levels.
-constexpr int kShippedChapters = 5;
-constexpr int kShippedLevels = 8;
+// The shipped content's shape, which a new profile has too.
+constexpr int kShippedChapters = profile::ProfileDefaults::kChapters;
+constexpr int kShippedLevels = profile::ProfileDefaults::kLevelsPerChapter;
 }  // namespace
 
 int ContentLimits::ChapterCount() {

@@ -25,6 +25,10 @@ void Preferences::Install(std::unique_ptr<PreferencesStore> store) {
     ++generation;
 }
 
+void Preferences::Close() {
+    ResetToMemory();
+}
+
 void Preferences::ResetToMemory() {
     Current() = std::make_unique<MemoryPreferencesStore>();
     ++generation;

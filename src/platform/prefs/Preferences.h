@@ -16,6 +16,8 @@ public:
     // Changes whenever another store is installed, so a cache of what was written can tell
     // a new store from an old one that happens to reuse its address.
     static unsigned Generation();
+    // Closes the installed store (at exit: it saves what it still holds) for an in-memory one.
+    static void Close();
 };
 
 }  // namespace prefs
