@@ -2,8 +2,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/JsonNesting.h"
 #include "platform/engine/Log.h"
 #include "platform/sdk/SdkSettings.h"
 
@@ -17,7 +19,10 @@ std::filesystem::path SettingsFile() {
 
 std::string ReadStorePage() {
     std::ifstream in(SettingsFile(), std::ios::binary);
-    const nlohmann::json root = nlohmann::json::parse(in, nullptr, false);
+    const std::string text(std::istreambuf_iterator<char>(in), {});
+    const nlohmann::json root = engine::JsonNesting::Deeper(text)
+                                    ? nlohmann::json(nullptr)
+                                    : nlohmann::json::parse(text, nullptr, false);
     const nlohmann::json* page = nullptr;
     if (root.is_object() && root.contains("links") && root["links"].is_object() &&
         root["links"].contains("storePage")) {

@@ -23,7 +23,6 @@
 #include "street/GamePoints.h"
 #include "street/LosePanelController.h"
 #include "street/MainCharacterController.h"
-#include "street/RoundHalfEven.h"
 #include "street/SideWalkElementsController.h"
 #include "street/StealthFartController.h"
 #include "street/SubsidiaryCharactersController.h"
@@ -377,10 +376,23 @@ void GameController::SendResultEvent(const char* eventName) {
 }
 
 int GameController::CalculateLevelRating(int gamePoints) const {
-    const int target = CurrentLevelPoints();
-    if (gamePoints >= target) return 3;
-    if (0.9f * static_cast<float>(target) <= static_cast<float>(gamePoints)) return 2;
-    return 1;
+    return ChooseLevelController::LevelRating(gamePoints, CurrentLevelPoints());
+}
+
+GameOutcome GameController::Outcome(bool win, float bookedPoints) {
+    return ChooseLevelController::CalculateGameOutcome({win, GamePoints::PointsGame, bookedPoints,
+                                                        CurrentLevelPoints(),
+                                                        GameManager::PreviousScore});
+}
+
+// The points stand floored from here on; the booking follows the panel.
+void GameController::Book(bool win, const GameOutcome& outcome) {
+    GamePoints::PointsGame = outcome.points;
+    GamePoints::Difference = outcome.difference;
+    ChooseLevelController::SaveLevelProgress(win, GameManager::SelectedChapter(),
+                                             GameManager::SelectedLevel(), outcome.rating,
+                                             outcome.coins, outcome.experience, outcome.score);
+    lastResult = GameResult{win, outcome.score, outcome.coins, outcome.experience, outcome.rating};
 }
 
 engine::Routine GameController::showWinPanel(float delay) {
@@ -395,16 +407,9 @@ engine::Routine GameController::showWinPanel(float delay) {
     }
     GameManager::SetLevelTasks(chapter, level, booked);
 
-    const int rating = CalculateLevelRating(static_cast<int>(GamePoints::PointsGame));
-    if (winPanel) winPanel->Show(taskList, rating);
-    GamePoints::PointsGame = std::floor(GamePoints::PointsGame);
-    GamePoints::Difference = GamePoints::PointsGame - GamePoints::LevelPointsGame;
-    const int coins = RoundHalfEven(GamePoints::Difference * 0.5f);
-    const auto experience = static_cast<int>(GamePoints::Difference);
-    const auto score = static_cast<int>(GamePoints::PointsGame);
-    ChooseLevelController::SaveLevelProgress(true, chapter, level, rating, coins, experience,
-                                             score);
-    lastResult = GameResult{true, score, coins, experience, rating};
+    const GameOutcome outcome = Outcome(true, GamePoints::LevelPointsGame);
+    if (winPanel) winPanel->Show(taskList, outcome);
+    Book(true, outcome);
 
     if (!Profile::RatePanelNeverClick()) {
         const int count = Profile::RatePanelLevelWinCount() + 1;
@@ -416,19 +421,12 @@ engine::Routine GameController::showWinPanel(float delay) {
 engine::Routine GameController::showLosePanel(float delay) {
     co_await engine::WaitForSecondsRealtime(delay);
     Time::timeScale = 0;
-    if (losePanel) losePanel->Show(taskList);
-    GamePoints::PointsGame = std::floor(GamePoints::PointsGame);
     const bool levelGame = GameManager::GameType() != ::GameType::Record;
     float& booked = levelGame ? GamePoints::LevelPointsGame : GamePoints::RecordPointsGame;
-    GamePoints::Difference = GamePoints::PointsGame - booked;
-    const int coins = RoundHalfEven(GamePoints::Difference * 0.5f);
-    const int experience = static_cast<int>(GamePoints::Difference) / 4;
-    const auto score = static_cast<int>(GamePoints::PointsGame);
-    ChooseLevelController::SaveLevelProgress(false, GameManager::SelectedChapter(),
-                                             GameManager::SelectedLevel(), 0, coins, experience,
-                                             score);
-    booked = GamePoints::PointsGame;
-    lastResult = GameResult{false, score, coins, experience, 0};
+    const GameOutcome outcome = Outcome(false, booked);
+    if (losePanel) losePanel->Show(taskList, outcome);
+    Book(false, outcome);
+    booked = outcome.bookedPoints;
     if (levelGame || Profile::RatePanelNeverClick()) co_return;
 
     if (GamePoints::PointsGame >= kRecordRatePoints && !continuedRecordGame) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ChooseLevelController.h"
 #include "core/data/AssetRef.h"
 #include "core/data/LevelData.h"
 #include "platform/engine/Component.h"
@@ -121,6 +122,8 @@ private:
     void EndPath(bool win);  // the common steps of a win or a loss
     void SendResultEvent(const char* eventName);
     void ColourPointsRow(float points);
+    static GameOutcome Outcome(bool win, float bookedPoints);
+    static void Book(bool win, const GameOutcome& outcome);
     void LeaveScene();  // stops the music and the pausable sounds before a scene change
     static AssetRef<LevelData> CurrentLevel();
     static int CurrentLevelPoints();

@@ -16,6 +16,8 @@ struct Sheet {
     std::size_t current = 0;
     std::string currentName;
     std::set<std::string, std::less<>> warned;
+    // Keys whose first-language text was rejected at load: shown, never formatted.
+    std::set<std::string, std::less<>> unformattable;
 };
 
 Sheet& State() {
@@ -31,21 +33,28 @@ std::string Describe(const std::set<int>& indices) {
 }
 
 // A translation must take exactly the arguments the first language's text takes, so the
-// code that fills them in works in every language.
-void CheckFormats(const Sheet& sheet) {
-    for (const auto& [key, texts] : sheet.texts) {
+// code that fills them in works in every language. A text that does not fit is rejected
+// here, never handed to the formatter (a width like {0:>2000000000} would ask it for 2 GB):
+// a rejected translation shows the first language's text instead, and a key whose first
+// text is rejected shows that text as it is, unformatted.
+void CheckFormats(Sheet& sheet) {
+    for (auto& [key, texts] : sheet.texts) {
         const auto reference = FormatPlaceholders::Scan(texts[0]);
         for (std::size_t lang = 0; lang < texts.size(); ++lang) {
             if (texts[lang].empty()) continue;
             const auto found = lang == 0 ? reference : FormatPlaceholders::Scan(texts[lang]);
             std::string problem = found.problem;
-            if (problem.empty() && found.indices != reference.indices)
+            if (problem.empty() && reference.problem.empty() && found.indices != reference.indices)
                 problem = "uses " + Describe(found.indices) + " where " + sheet.languages[0] +
                           " uses " + Describe(reference.indices);
-            if (!problem.empty())
-                engine::Log::Error("Localization: key \"" + key + "\", language \"" +
-                                   sheet.languages[lang] +
-                                   "\": the format does not fit its arguments: " + problem);
+            if (problem.empty()) continue;
+            engine::Log::Error(
+                "Localization: key \"" + key + "\", language \"" + sheet.languages[lang] +
+                "\": the format does not fit its arguments and is not used: " + problem);
+            if (lang == 0)
+                sheet.unformattable.insert(key);
+            else
+                texts[lang].clear();
         }
     }
 }
@@ -137,6 +146,7 @@ std::string Localization::Get(std::string_view key) {
 std::string Localization::FormatWith(
     std::string_view key, const fmt::dynamic_format_arg_store<fmt::format_context>& args) {
     const std::string text = Get(key);
+    if (State().unformattable.count(key) > 0) return text;
     try {
         return fmt::vformat(text, args);
     } catch (const fmt::format_error& e) {

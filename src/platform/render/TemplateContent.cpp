@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/engine/AssetRegistry.h"
+#include "platform/engine/JsonNesting.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/ObjectTemplate.h"
 #include "platform/render/AnimatorControllerLoader.h"
@@ -55,6 +56,11 @@ Folder ReadFolder(const fs::path& dir) {
         // Parsing text in memory is several times faster than parsing from the stream.
         std::ifstream in(path, std::ios::binary);
         const std::string text{std::istreambuf_iterator<char>(in), {}};
+        if (engine::JsonNesting::Deeper(text)) {
+            folder.errors.push_back(label + ": nested deeper than " +
+                                    std::to_string(engine::JsonNesting::kMaxDepth) + " levels");
+            continue;
+        }
         json records = json::parse(text, nullptr, false);
         if (records.is_discarded() || !records.is_object()) {
             folder.errors.push_back(label + ": not a JSON object of name: record");
