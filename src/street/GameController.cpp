@@ -50,6 +50,15 @@ constexpr float kRecordRatePoints = 200;
 constexpr const char* kMainMenuScene = "MainMenuScene";
 constexpr const char* kChooseLevelsScene = "ChooseLevelsScene";
 
+// Whether the street can be left for `scene`. When it cannot, nothing of the game changes
+// (a paused game stays paused on its panel) and one error line says why.
+bool CanLeaveTo(const char* scene) {
+    if (engine::SceneManager::IsRegistered(scene)) return true;
+    engine::Log::Error(std::string("GameController: the scene \"") + scene +
+                       "\" is not in this build; the game stays where it is");
+    return false;
+}
+
 void Show(const engine::Ref<GameObject>& object, bool value) {
     if (object) object->SetActive(value);
 }
@@ -523,6 +532,7 @@ engine::Routine GameController::hidePauseDealyed() {
 void GameController::onMenuExitClick() {
     AnalyticsController::SendEvent(AnalyticsController::GAME_PAUSE_PANEL_HOME_EVENT);
     SoundManagerController::ClickUiSound();
+    if (!CanLeaveTo(kMainMenuScene)) return;
     Time::timeScale = 1;
     StopGameSounds();
     engine::SceneManager::LoadScene(kMainMenuScene);
@@ -537,6 +547,7 @@ void GameController::Restart() {
 
 void GameController::OnLevelsClick() {
     SoundManagerController::ClickUiSound();
+    if (!CanLeaveTo(kChooseLevelsScene)) return;
     Time::timeScale = 1;
     StopGameSounds();
     Show(pausePanel, false);

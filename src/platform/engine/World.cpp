@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/DeviceClock.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/InvokeScheduler.h"
 #include "platform/engine/RoutineScheduler.h"
@@ -196,6 +197,7 @@ void World::Reset() {
     s.gameClock = s.realClock = s.fixedClock = 0;
     s.applicationPaused = s.pauseTold = false;
     Time::Reset();
+    DeviceClock::UseSystem();
 }
 
 std::size_t World::ComponentCount() {

@@ -35,7 +35,8 @@ public:
     static double RealClock();
 
     // Everything back to launch state: scenes unloaded without hooks, routines and
-    // repeated methods dropped, clocks at 0. Registrations and phases stay.
+    // repeated methods dropped, clocks at 0, the device clock back to the system's.
+    // Registrations and phases stay.
     static void Reset();
 
     static std::size_t ComponentCount();

@@ -25,6 +25,17 @@ Sheet& State() {
     return sheet;
 }
 
+struct Listeners {
+    int nextId = 1;
+    std::map<int, std::function<void()>> byId;
+};
+
+Listeners& Subscribers() {
+    // Never freed: labels destroyed during exit still unsubscribe.
+    static Listeners& listeners = *new Listeners;
+    return listeners;
+}
+
 std::string Describe(const std::set<int>& indices) {
     if (indices.empty()) return "no arguments";
     std::string out;
@@ -88,6 +99,7 @@ bool Localization::LoadText(std::string_view csv) {
         state.current = i;
         state.currentName = previous;
     }
+    NotifyLanguageChanged();
     return true;
 }
 
@@ -112,6 +124,7 @@ bool Localization::SetLanguage(std::string_view name) {
         if (state.languages[i] != name) continue;
         state.current = i;
         state.currentName = state.languages[i];
+        NotifyLanguageChanged();
         return true;
     }
     engine::Log::Warning("Localization: no language \"" + std::string(name) +
@@ -153,6 +166,32 @@ std::string Localization::FormatWith(
         engine::Log::Error("Localization: key \"" + std::string(key) + "\", language \"" +
                            CurrentLanguage() + "\" cannot be formatted: " + e.what());
         return text;
+    }
+}
+
+LanguageSubscription Localization::OnLanguageChanged(std::function<void()> listener) {
+    Listeners& listeners = Subscribers();
+    const int id = listeners.nextId++;
+    listeners.byId.emplace(id, std::move(listener));
+    return LanguageSubscription(id);
+}
+
+void Localization::Unsubscribe(int id) {
+    Subscribers().byId.erase(id);
+}
+
+void Localization::NotifyLanguageChanged() {
+    // A listener may subscribe or unsubscribe others (a label refresh that builds or
+    // destroys objects), so the ids are taken first and each is looked up again.
+    Listeners& listeners = Subscribers();
+    std::vector<int> ids;
+    ids.reserve(listeners.byId.size());
+    for (const auto& entry : listeners.byId) ids.push_back(entry.first);
+    for (int id : ids) {
+        const auto it = listeners.byId.find(id);
+        if (it == listeners.byId.end()) continue;
+        const auto listener = it->second;  // a copy: the listener may end its own subscription
+        listener();
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/render/Screen.h"
@@ -89,6 +90,9 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const WindowOptions& options) {
     } else {
         b->painter_ = std::make_unique<SdlPainter>(b->renderer_);
     }
+    // With a window there is a desktop, and with it a browser for the game's web pages.
+    engine::Application::SetUrlOpener(
+        [](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
     b->frameStats_ = SDL_getenv("GS_FRAME_STATS") != nullptr;
     SDL_DisplayMode mode{};
     const int display = SDL_GetWindowDisplayIndex(b->window_);
@@ -99,6 +103,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const WindowOptions& options) {
 }
 
 SdlBackend::~SdlBackend() {
+    engine::Application::SetUrlOpener({});
     painter_.reset();
     streaming_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
