@@ -1,5 +1,7 @@
 #include "scenes/SceneList.h"
 
+#include "scenes/ChooseCharacterScene.h"
+#include "scenes/ChooseLevelsScene.h"
 #include "scenes/EngineSampleScene.h"
 #include "scenes/GalleryScene.h"
 #include "scenes/RecordGameScene.h"
@@ -8,6 +10,8 @@ namespace scenes {
 
 const std::vector<SceneEntry>& AllScenes() {
     static const std::vector<SceneEntry> scenes = {
+        {"ChooseLevelsScene", 2, &BuildChooseLevelsScene},
+        {"ChooseCharacterScene", 3, &BuildChooseCharacterScene},
         {"RecordGameScene", 5, &BuildRecordGameScene},
         {"EngineSample", 100, &BuildEngineSampleScene},
         {"Gallery", 101, &BuildGalleryScene},

@@ -1,0 +1,147 @@
+#include "scenes/ChooseCharacterScene.h"
+
+#include <array>
+#include <string>
+
+#include "menus/ChooseCharacterController.h"
+#include "menus/EditCharacterController.h"
+#include "platform/engine/AssetRegistry.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "scenes/ButtonBinding.h"
+#include "scenes/LayoutLookup.h"
+#include "scenes/StreetSelection.h"
+
+namespace scenes {
+
+using ChooseCharacter::ChooseCharacterController;
+using ChooseCharacter::EditCharacterController;
+using engine::GameObject;
+using engine::Ref;
+
+namespace {
+
+constexpr float kOrthographicSize = 5.4f;  // the street's view, so the preview has its size
+// The card names in page order; "Unknown" cards are the characters still to come.
+constexpr std::array<const char*, 8> kCardNames = {"Lily",  "Bob",    "Chalice", "Daniel",
+                                                   "Daisy", "Rachel", "Unknown", "Unknown"};
+constexpr int kPlayableCards = 6;
+
+void WireChoosePanel(const LayoutLookup& find, ChooseCharacterController& screen) {
+    const std::string panel = ChooseCharacterScreen::kChoosePanel;
+    screen.choosePanel = find.Object(panel);
+    for (int p = 0; p < ChooseCharacterScreen::kPages; ++p)
+        screen.charactersPage.emplace_back(find.Object(panel + "/Pages/Page" + std::to_string(p)));
+    for (int i = 0; i < static_cast<int>(kCardNames.size()); ++i) {
+        const std::string card = panel + "/Pages/Page" +
+                                 std::to_string(i / ChooseCharacterScreen::kCardsPerPage) +
+                                 "/Card" + std::to_string(i);
+        const std::string name = kCardNames[static_cast<std::size_t>(i)];
+        BindButton(find.Get<ui::Button>(card + "/Card"), &screen,
+                   &ChooseCharacterController::OnCharacterCardPressed, name);
+        BindButton(find.Get<ui::Button>(card + "/Locked"), &screen,
+                   &ChooseCharacterController::OnLockedCardPressed, name);
+        if (i < kPlayableCards) screen.charactersButtons.emplace_back(find.Object(card));
+    }
+    BindButton(find.Get<ui::Button>(panel + "/PagePrevious"), &screen,
+               &ChooseCharacterController::ShowCharactersPage, 0);
+    BindButton(find.Get<ui::Button>(panel + "/PageNext"), &screen,
+               &ChooseCharacterController::ShowCharactersPage, 1);
+    BindButton(find.Get<ui::Button>(panel + "/Customise"), &screen,
+               &ChooseCharacterController::OnEditCharacterButtonPressed, std::string());
+    BindButton(find.Get<ui::Button>(panel + "/Play"), &screen,
+               &ChooseCharacterController::OnPlayButtonPressed);
+}
+
+// One effect list: its two pages with their arrows and its buttons, each pressing its index.
+void WireEffects(const LayoutLookup& find, EditCharacterController& edit, const std::string& tab,
+                 const std::string& prefix, int count,
+                 std::vector<Ref<GameObject>> EditCharacterController::*pages,
+                 std::vector<Ref<GameObject>> EditCharacterController::*buttons,
+                 void (EditCharacterController::*press)(int),
+                 void (EditCharacterController::*pageChange)(int)) {
+    const std::string root = std::string(ChooseCharacterScreen::kEditPanel) + "/TabPages/" + tab;
+    for (int p = 0; p < 2; ++p)
+        (edit.*pages).emplace_back(find.Object(root + "/Pages/Page" + std::to_string(p)));
+    for (int i = 0; i < count; ++i) {
+        const std::string path = root + "/Pages/Page" +
+                                 std::to_string(i / ChooseCharacterScreen::kEffectsPerPage) + "/" +
+                                 prefix + std::to_string(i);
+        GameObject* button = find.Object(path);
+        (edit.*buttons).emplace_back(button);
+        if (button) BindButton(button->GetComponent<ui::Button>(), &edit, press, i);
+    }
+    BindButton(find.Get<ui::Button>(root + "/PagePrevious"), &edit, pageChange, 0);
+    BindButton(find.Get<ui::Button>(root + "/PageNext"), &edit, pageChange, 1);
+}
+
+void WireEditPanel(const LayoutLookup& find, EditCharacterController& edit) {
+    const std::string panel = ChooseCharacterScreen::kEditPanel;
+    edit.editPanel = find.Object(panel);
+    edit.choosePanel = find.Object(ChooseCharacterScreen::kChoosePanel);
+    const std::array<const char*, 4> tabs = {"Outfits", "Farts", "StealthFarts", "Items"};
+    for (int i = 0; i < static_cast<int>(tabs.size()); ++i) {
+        edit.tabs.emplace_back(find.Object(panel + "/TabPages/" + tabs[static_cast<std::size_t>(i)]));
+        BindButton(find.Get<ui::Button>(panel + "/Tabs/Tab" + std::to_string(i)), &edit,
+                   &EditCharacterController::OnEnableTab, i);
+    }
+    edit.outfitButtons =
+        find.Rows<GameObject>(panel + "/TabPages/Outfits/Outfit", ChooseCharacterScreen::kOutfits, "");
+    for (int k = 0; k < ChooseCharacterScreen::kOutfits; ++k) {
+        if (GameObject* card = edit.outfitButtons[static_cast<std::size_t>(k)].get())
+            BindButton(card->GetComponent<ui::Button>(), &edit,
+                       &EditCharacterController::OnOutfitCardPressed, k);
+    }
+    WireEffects(find, edit, "Farts", "Fart", 8, &EditCharacterController::fartEffectsPages,
+                &EditCharacterController::fartEffectsButtons,
+                &EditCharacterController::OnFartEffectPressed,
+                &EditCharacterController::OnFartPageChange);
+    WireEffects(find, edit, "StealthFarts", "StealthFart", 6,
+                &EditCharacterController::stealthFartEffectPages,
+                &EditCharacterController::stealthFartEffectsButtons,
+                &EditCharacterController::OnStealthFartEffectPressed,
+                &EditCharacterController::OnStealthFartPageChange);
+    WireEffects(find, edit, "Items", "Item", 6, &EditCharacterController::specialItemsPages,
+                &EditCharacterController::specialItemsButtons,
+                &EditCharacterController::OnSpecialItemPressed,
+                &EditCharacterController::OnSpecialItemsPageChange);
+    edit.buyItemObjects = {find.Object(panel + "/Buy")};
+    edit.lockedEffect = find.Get<ui::Image>(panel + "/LockedEffect");
+    edit.coinsText = find.Get<ui::Label>("Coins/Text");
+    BindButton(find.Get<ui::Button>(panel + "/Buy/Apply"), &edit,
+               &EditCharacterController::OnApplyButtonPressed);
+}
+
+}  // namespace
+
+void BuildChooseCharacterScene(engine::Scene&) {
+    StreetSelection::HandOverCatalogues();
+    auto& camera = GameObject::Create("Main Camera").AddComponent<render::Camera>();
+    camera.orthographicSize = kOrthographicSize;
+    const auto layout =
+        engine::AssetRegistry::Find<engine::ObjectTemplate>(ChooseCharacterScreen::kLayout);
+    if (!layout) {
+        engine::Log::Error(std::string("ChooseCharacterScene: the layout \"") +
+                           ChooseCharacterScreen::kLayout + "\" is not in the content");
+        return;
+    }
+    GameObject& root = GameObject::Instantiate(*layout);
+    const LayoutLookup find(root, ChooseCharacterScreen::kLayout);
+    auto& screen =
+        GameObject::Create("ChooseCharacterController").AddComponent<ChooseCharacterController>();
+    screen.coinsText = find.Get<ui::Label>("Coins/Text");
+    WireChoosePanel(find, screen);
+    screen.editPanel = find.Object(ChooseCharacterScreen::kEditPanel);
+    BindButton(find.Get<ui::Button>("BackButton"), &screen,
+               &ChooseCharacterController::OnBackButtonPressed);
+    BindButton(find.Get<ui::Button>("Coins"), &screen,
+               &ChooseCharacterController::OnAddCoinsPressed);
+    if (GameObject* panel = find.Object(ChooseCharacterScreen::kEditPanel))
+        WireEditPanel(find, panel->AddComponent<EditCharacterController>());
+}
+
+}  // namespace scenes
