@@ -48,8 +48,7 @@ std::optional<Profile::CharacterType> ChooseCharacterController::CharacterOfCard
     return std::nullopt;
 }
 
-std::optional<std::string> ChooseCharacterController::ChapterOfLockedCard(
-    const std::string& name) {
+std::optional<std::string> ChooseCharacterController::ChapterOfLockedCard(const std::string& name) {
     for (const CardEntry& card : kCards)
         if (name == card.name && card.lockedChapter) return std::string(card.lockedChapter);
     return std::nullopt;
@@ -84,7 +83,8 @@ void ChooseCharacterController::EnableGameStore(bool value) {
 }
 
 void ChooseCharacterController::EnableDefaultCharacterPage() {
-    for (std::size_t i = 0; i < charactersPage.size(); ++i) SetActive(charactersPage[i].get(), i == 0);
+    for (std::size_t i = 0; i < charactersPage.size(); ++i)
+        SetActive(charactersPage[i].get(), i == 0);
 }
 
 void ChooseCharacterController::EnableDefaultPanel() {
@@ -190,9 +190,8 @@ void ChooseCharacterController::OnPlayButtonPressed() {
 
 void ChooseCharacterController::OnBackButtonPressed() {
     SoundManagerController::ClickUiSound();
-    engine::SceneManager::LoadScene(GameManager::GameType() == ::GameType::Levels
-                                        ? "ChooseLevelsScene"
-                                        : "MainMenuScene");
+    engine::SceneManager::LoadScene(
+        GameManager::GameType() == ::GameType::Levels ? "ChooseLevelsScene" : "MainMenuScene");
 }
 
 void ChooseCharacterController::OnAddCoinsPressed() {

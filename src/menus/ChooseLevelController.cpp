@@ -95,8 +95,7 @@ void ChooseLevelController::EnableChapter(int numberChapter) {
         if (Chapters[i]) Chapters[i]->SetActive(static_cast<int>(i) + 1 == numberChapter);
 }
 
-void ChooseLevelController::SetLevelCardsInfo(const Profile::Chapter& chapter,
-                                              const Cards& cards) {
+void ChooseLevelController::SetLevelCardsInfo(const Profile::Chapter& chapter, const Cards& cards) {
     for (std::size_t i = 0; i < cards.size() && i < chapter.levels.size(); ++i) {
         if (!cards[i]) continue;
         engine::GameObject& card = *cards[i];
@@ -157,8 +156,8 @@ void ChooseLevelController::OnLevelPressed(const std::string& level) {
     GameManager::SetGameType(::GameType::Levels);
     const auto dash = level.find('-');
     const auto c = Number(std::string_view(level).substr(0, dash));
-    const auto l = dash == std::string::npos ? std::nullopt
-                                             : Number(std::string_view(level).substr(dash + 1));
+    const auto l =
+        dash == std::string::npos ? std::nullopt : Number(std::string_view(level).substr(dash + 1));
     if (!c || !l || *c < 1 || static_cast<std::size_t>(*c) > chapters.size()) {
         engine::Log::Error("ChooseLevelController: the card \"" + level +
                            "\" names no chapter and level");

@@ -51,12 +51,10 @@ void CompleteLevelPanelController::Fill() {
     const auto objective = [&](std::size_t i) {
         return level->tasks[i] ? level->tasks[i]->objective : 0;
     };
-    const std::size_t rows =
-        LevelPanel::FillTasks(*level, taskPanel.get(), taskPanels, taskObjectives, taskSprites,
-                              [&](std::size_t i) {
-                                  return std::to_string(collected(i)) + "/" +
-                                         std::to_string(objective(i));
-                              });
+    const std::size_t rows = LevelPanel::FillTasks(
+        *level, taskPanel.get(), taskPanels, taskObjectives, taskSprites, [&](std::size_t i) {
+            return std::to_string(collected(i)) + "/" + std::to_string(objective(i));
+        });
     for (std::size_t i = 0; i < rows; ++i) {
         const bool done = collected(i) >= objective(i);
         SetActive(taskComplete, i, done);

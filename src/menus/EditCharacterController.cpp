@@ -225,14 +225,13 @@ void EditCharacterController::OnOutfitCardPressed(int value) {
     const OutfitData* o = d ? Entry(d->outfits, value) : nullptr;
     if (!o) return;
     const engine::Ref<EditCharacterController> self(this);
-    ShowOffer({o->level, o->outfitPrice, &toUnlockThisOutfit, &coinsToUnlockThisOutfit},
-              [self, value] {
-                  Profile::Character record =
-                      GameManager::GetCharacter(GameManager::GetSelectedCharacter());
-                  record.outfits[static_cast<std::size_t>(value)].unlocked = true;
-                  GameManager::SetCharacter(record);
-                  if (self) self->EnableOutfit(value);
-              });
+    ShowOffer({o->level, o->outfitPrice, &toUnlockThisOutfit, &coinsToUnlockThisOutfit}, [self,
+                                                                                          value] {
+        Profile::Character record = GameManager::GetCharacter(GameManager::GetSelectedCharacter());
+        record.outfits[static_cast<std::size_t>(value)].unlocked = true;
+        GameManager::SetCharacter(record);
+        if (self) self->EnableOutfit(value);
+    });
 }
 
 void EditCharacterController::EnableOutfit(int value) {
@@ -260,9 +259,9 @@ void EditCharacterController::PressEffect(int value, bool owned, Offer offer,
         return;
     }
     const engine::Ref<EditCharacterController> self(this);
-    engine::Ref<engine::GameObject> button =
-        static_cast<std::size_t>(value) < buttons.size() ? buttons[static_cast<std::size_t>(value)]
-                                                         : engine::Ref<engine::GameObject>();
+    engine::Ref<engine::GameObject> button = static_cast<std::size_t>(value) < buttons.size()
+                                                 ? buttons[static_cast<std::size_t>(value)]
+                                                 : engine::Ref<engine::GameObject>();
     offer.toUnlock = &toUnlockThisEffect;
     offer.coinsToUnlock = &coinsToUnlockThisEffect;
     ShowOffer(offer, [self, value, own = std::move(own), button, image, preview] {
@@ -291,8 +290,7 @@ void EditCharacterController::OnStealthFartEffectPressed(int value) {
     PressEffect(
         value, owned[static_cast<std::size_t>(value)].unlocked, {e->level, e->price},
         [value] {
-            GameManager::SetStealthFartEffect(
-                {static_cast<Profile::StealthFartType>(value), true});
+            GameManager::SetStealthFartEffect({static_cast<Profile::StealthFartType>(value), true});
         },
         stealthFartEffectsButtons, e->image, &EditCharacterController::EnableStealthFartEffect);
 }

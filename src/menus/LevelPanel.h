@@ -49,7 +49,8 @@ public:
         for (; i < level.tasks.size() && i < rows.size(); ++i) {
             const auto& task = level.tasks[i];
             if (rows[i]) rows[i]->SetActive(true);
-            if (i < sprites.size() && sprites[i]) sprites[i]->sprite = task ? task->sprite : nullptr;
+            if (i < sprites.size() && sprites[i])
+                sprites[i]->sprite = task ? task->sprite : nullptr;
             if (i < objectives.size() && objectives[i]) objectives[i]->text = objective(i);
         }
         return i;

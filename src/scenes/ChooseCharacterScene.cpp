@@ -3,6 +3,9 @@
 #include <array>
 #include <string>
 
+#include "core/GameManager.h"
+#include "core/content/Content.h"
+#include "core/data/LocationData.h"
 #include "menus/ChooseCharacterController.h"
 #include "menus/EditCharacterController.h"
 #include "platform/engine/AssetRegistry.h"
@@ -30,6 +33,22 @@ constexpr float kOrthographicSize = 5.4f;  // the street's view, so the preview 
 constexpr std::array<const char*, 8> kCardNames = {"Lily",  "Bob",    "Chalice", "Daniel",
                                                    "Daisy", "Rachel", "Unknown", "Unknown"};
 constexpr int kPlayableCards = 6;
+
+// The preview stands in the street of the furthest chapter the player has opened: its
+// background, road and pavement where the street game puts them.
+void BuildStage() {
+    if (!Content::IsLoaded()) return;
+    const auto& locations = Content::Get().locations;
+    const auto chapter = static_cast<std::size_t>(GameManager::UnlockedChapterIndex());
+    if (chapter >= locations.size() || !locations[chapter]) return;
+    const LocationData& location = *locations[chapter];
+    for (std::size_t i = 0; i < location.locationTemplates.size(); ++i) {
+        if (!location.locationTemplates[i] || i >= location.mainLocationElementsPositions.size())
+            continue;
+        GameObject::Instantiate(*location.locationTemplates[i],
+                                location.mainLocationElementsPositions[i], 0);
+    }
+}
 
 void WireChoosePanel(const LayoutLookup& find, ChooseCharacterController& screen) {
     const std::string panel = ChooseCharacterScreen::kChoosePanel;
@@ -85,12 +104,13 @@ void WireEditPanel(const LayoutLookup& find, EditCharacterController& edit) {
     edit.choosePanel = find.Object(ChooseCharacterScreen::kChoosePanel);
     const std::array<const char*, 4> tabs = {"Outfits", "Farts", "StealthFarts", "Items"};
     for (int i = 0; i < static_cast<int>(tabs.size()); ++i) {
-        edit.tabs.emplace_back(find.Object(panel + "/TabPages/" + tabs[static_cast<std::size_t>(i)]));
+        edit.tabs.emplace_back(
+            find.Object(panel + "/TabPages/" + tabs[static_cast<std::size_t>(i)]));
         BindButton(find.Get<ui::Button>(panel + "/Tabs/Tab" + std::to_string(i)), &edit,
                    &EditCharacterController::OnEnableTab, i);
     }
-    edit.outfitButtons =
-        find.Rows<GameObject>(panel + "/TabPages/Outfits/Outfit", ChooseCharacterScreen::kOutfits, "");
+    edit.outfitButtons = find.Rows<GameObject>(panel + "/TabPages/Outfits/Outfit",
+                                               ChooseCharacterScreen::kOutfits, "");
     for (int k = 0; k < ChooseCharacterScreen::kOutfits; ++k) {
         if (GameObject* card = edit.outfitButtons[static_cast<std::size_t>(k)].get())
             BindButton(card->GetComponent<ui::Button>(), &edit,
@@ -122,6 +142,7 @@ void BuildChooseCharacterScene(engine::Scene&) {
     StreetSelection::HandOverCatalogues();
     auto& camera = GameObject::Create("Main Camera").AddComponent<render::Camera>();
     camera.orthographicSize = kOrthographicSize;
+    BuildStage();
     const auto layout =
         engine::AssetRegistry::Find<engine::ObjectTemplate>(ChooseCharacterScreen::kLayout);
     if (!layout) {

@@ -126,7 +126,8 @@ void BuildChooseLevelsScene(engine::Scene&) {
     }
     GameObject& root = GameObject::Instantiate(*layout);
     const LayoutLookup find(root, ChooseLevelsScreen::kLayout);
-    auto& screen = GameObject::Create("ChooseLevelController").AddComponent<ChooseLevelController>();
+    auto& screen =
+        GameObject::Create("ChooseLevelController").AddComponent<ChooseLevelController>();
     if (Content::IsLoaded()) screen.chapters = Content::Get().chapters;
     screen.coinsText = find.Get<ui::Label>("Coins/Text");
     screen.heroCard = find.Get<ui::Image>("Hero/HeroCard/Picture");
