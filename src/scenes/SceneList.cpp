@@ -5,6 +5,7 @@
 #include "scenes/EngineSampleScene.h"
 #include "scenes/GalleryScene.h"
 #include "scenes/RecordGameScene.h"
+#include "street/StreetGame.h"
 
 namespace scenes {
 
@@ -23,6 +24,7 @@ void RegisterAllScenes() {
     for (const SceneEntry& scene : AllScenes()) {
         engine::SceneManager::Register(scene.name, scene.buildIndex, scene.builder);
     }
+    engine::SceneManager::SetSceneLeftHook(&StreetGame::SceneLeft);
 }
 
 std::string FirstScene() {

@@ -95,16 +95,6 @@ void StopGameSounds() {
 
 }  // namespace
 
-void GameController::ResetStatics() {
-    taskList.clear();
-    isTutor = false;
-    IsContinued = false;
-    OnGameover.RemoveAllListeners();
-    initializing_ = false;
-    loadingScreenEnabled_ = false;
-    lastResult.reset();
-}
-
 AssetRef<LevelData> GameController::CurrentLevel() {
     const int chapter = GameManager::SelectedChapter();
     const int level = GameManager::SelectedLevel();

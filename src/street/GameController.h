@@ -18,6 +18,7 @@
 #include "platform/ui/Label.h"
 #include "street/GameResult.h"
 #include "street/IGameController.h"
+#include "street/StreetGame.h"
 #include "street/Task.h"
 
 class LosePanelController;
@@ -58,15 +59,16 @@ public:
     engine::Ref<engine::GameObject> RatePanel;
 
     // ---- state shared with the rest of the street ----
-    static inline std::vector<Task> taskList;
-    static inline bool isTutor = false;
-    static inline bool IsContinued = false;
+    static inline std::vector<Task>& taskList = StreetGame::state.gameController.taskList;
+    static inline bool& isTutor = StreetGame::state.gameController.isTutor;
+    static inline bool& IsContinued = StreetGame::state.gameController.IsContinued;
     // Raised with false when the game is over and with true when a continue resumes it.
-    static inline ui::Event<bool> OnGameover;
+    static inline ui::Event<bool>& OnGameover = StreetGame::state.gameController.OnGameover;
     static bool initializing() { return initializing_; }
     static bool loadingScreenEnabled() { return loadingScreenEnabled_; }
     // The booking of the last finished game; none until a result panel has shown.
-    static inline std::optional<GameResult> lastResult;
+    static inline std::optional<GameResult>& lastResult =
+        StreetGame::state.gameController.lastResult;
 
     static std::vector<Task>& GetTaskData() { return taskList; }
     bool isLevelComplete() const;
@@ -97,8 +99,6 @@ public:
     void onRewardedVideoExpired() override {}
     void onRewardedVideoClicked() override {}
 
-    static void ResetStatics();
-
 protected:
     void Awake() override;
     void Start() override;
@@ -128,6 +128,7 @@ private:
     bool IsCanContinue = false;
     bool continuedRecordGame = false;
 
-    static inline bool initializing_ = false;
-    static inline bool loadingScreenEnabled_ = false;
+    static inline bool& initializing_ = StreetGame::state.gameController.initializing;
+    static inline bool& loadingScreenEnabled_ =
+        StreetGame::state.gameController.loadingScreenEnabled;
 };
