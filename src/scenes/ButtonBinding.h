@@ -1,6 +1,5 @@
 #pragma once
 
-#include <tuple>
 #include <utility>
 
 #include "platform/engine/Object.h"
@@ -8,13 +7,13 @@
 
 namespace scenes {
 
-// A button calls a method of a component, with the arguments the authoring data gives it,
-// for as long as that component lives.
-template <class T, class... Params, class... Args>
-void BindButton(ui::Button* button, T* target, void (T::*method)(Params...), Args... args) {
+// A button calls a method of a component, with fixed arguments, for as long as that
+// component lives; a button or component that is missing binds nothing.
+template <class T, class... Args, class... Given>
+void Bind(ui::Button* button, T* target, void (T::*method)(Args...), Given&&... given) {
     if (!button || !target) return;
     engine::Ref<T> ref(target);
-    button->onClick.AddListener([ref, method, args...] {
+    button->onClick.AddListener([ref, method, ... args = std::forward<Given>(given)] {
         if (ref) (ref.get()->*method)(args...);
     });
 }

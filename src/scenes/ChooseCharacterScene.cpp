@@ -60,20 +60,20 @@ void WireChoosePanel(const LayoutLookup& find, ChooseCharacterController& screen
                                  std::to_string(i / ChooseCharacterScreen::kCardsPerPage) +
                                  "/Card" + std::to_string(i);
         const std::string name = kCardNames[static_cast<std::size_t>(i)];
-        BindButton(find.Get<ui::Button>(card + "/Card"), &screen,
-                   &ChooseCharacterController::OnCharacterCardPressed, name);
-        BindButton(find.Get<ui::Button>(card + "/Locked"), &screen,
-                   &ChooseCharacterController::OnLockedCardPressed, name);
+        Bind(find.Get<ui::Button>(card + "/Card"), &screen,
+             &ChooseCharacterController::OnCharacterCardPressed, name);
+        Bind(find.Get<ui::Button>(card + "/Locked"), &screen,
+             &ChooseCharacterController::OnLockedCardPressed, name);
         if (i < kPlayableCards) screen.charactersButtons.emplace_back(find.Object(card));
     }
-    BindButton(find.Get<ui::Button>(panel + "/PagePrevious"), &screen,
-               &ChooseCharacterController::ShowCharactersPage, 0);
-    BindButton(find.Get<ui::Button>(panel + "/PageNext"), &screen,
-               &ChooseCharacterController::ShowCharactersPage, 1);
-    BindButton(find.Get<ui::Button>(panel + "/Customise"), &screen,
-               &ChooseCharacterController::OnEditCharacterButtonPressed, std::string());
-    BindButton(find.Get<ui::Button>(panel + "/Play"), &screen,
-               &ChooseCharacterController::OnPlayButtonPressed);
+    Bind(find.Get<ui::Button>(panel + "/PagePrevious"), &screen,
+         &ChooseCharacterController::ShowCharactersPage, 0);
+    Bind(find.Get<ui::Button>(panel + "/PageNext"), &screen,
+         &ChooseCharacterController::ShowCharactersPage, 1);
+    Bind(find.Get<ui::Button>(panel + "/Customise"), &screen,
+         &ChooseCharacterController::OnEditCharacterButtonPressed, std::string());
+    Bind(find.Get<ui::Button>(panel + "/Play"), &screen,
+         &ChooseCharacterController::OnPlayButtonPressed);
 }
 
 // One effect list: its two pages with their arrows and its buttons, each pressing its index.
@@ -92,10 +92,10 @@ void WireEffects(const LayoutLookup& find, EditCharacterController& edit, const 
                                  prefix + std::to_string(i);
         GameObject* button = find.Object(path);
         (edit.*buttons).emplace_back(button);
-        if (button) BindButton(button->GetComponent<ui::Button>(), &edit, press, i);
+        if (button) Bind(button->GetComponent<ui::Button>(), &edit, press, i);
     }
-    BindButton(find.Get<ui::Button>(root + "/PagePrevious"), &edit, pageChange, 0);
-    BindButton(find.Get<ui::Button>(root + "/PageNext"), &edit, pageChange, 1);
+    Bind(find.Get<ui::Button>(root + "/PagePrevious"), &edit, pageChange, 0);
+    Bind(find.Get<ui::Button>(root + "/PageNext"), &edit, pageChange, 1);
 }
 
 void WireEditPanel(const LayoutLookup& find, EditCharacterController& edit) {
@@ -106,15 +106,15 @@ void WireEditPanel(const LayoutLookup& find, EditCharacterController& edit) {
     for (int i = 0; i < static_cast<int>(tabs.size()); ++i) {
         edit.tabs.emplace_back(
             find.Object(panel + "/TabPages/" + tabs[static_cast<std::size_t>(i)]));
-        BindButton(find.Get<ui::Button>(panel + "/Tabs/Tab" + std::to_string(i)), &edit,
-                   &EditCharacterController::OnEnableTab, i);
+        Bind(find.Get<ui::Button>(panel + "/Tabs/Tab" + std::to_string(i)), &edit,
+             &EditCharacterController::OnEnableTab, i);
     }
     edit.outfitButtons = find.Rows<GameObject>(panel + "/TabPages/Outfits/Outfit",
                                                ChooseCharacterScreen::kOutfits, "");
     for (int k = 0; k < ChooseCharacterScreen::kOutfits; ++k) {
         if (GameObject* card = edit.outfitButtons[static_cast<std::size_t>(k)].get())
-            BindButton(card->GetComponent<ui::Button>(), &edit,
-                       &EditCharacterController::OnOutfitCardPressed, k);
+            Bind(card->GetComponent<ui::Button>(), &edit,
+                 &EditCharacterController::OnOutfitCardPressed, k);
     }
     WireEffects(find, edit, "Farts", "Fart", 8, &EditCharacterController::fartEffectsPages,
                 &EditCharacterController::fartEffectsButtons,
@@ -132,8 +132,8 @@ void WireEditPanel(const LayoutLookup& find, EditCharacterController& edit) {
     edit.buyItemObjects = {find.Object(panel + "/Buy")};
     edit.lockedEffect = find.Get<ui::Image>(panel + "/LockedEffect");
     edit.coinsText = find.Get<ui::Label>("Coins/Text");
-    BindButton(find.Get<ui::Button>(panel + "/Buy/Apply"), &edit,
-               &EditCharacterController::OnApplyButtonPressed);
+    Bind(find.Get<ui::Button>(panel + "/Buy/Apply"), &edit,
+         &EditCharacterController::OnApplyButtonPressed);
 }
 
 }  // namespace
@@ -157,10 +157,9 @@ void BuildChooseCharacterScene(engine::Scene&) {
     screen.coinsText = find.Get<ui::Label>("Coins/Text");
     WireChoosePanel(find, screen);
     screen.editPanel = find.Object(ChooseCharacterScreen::kEditPanel);
-    BindButton(find.Get<ui::Button>("BackButton"), &screen,
-               &ChooseCharacterController::OnBackButtonPressed);
-    BindButton(find.Get<ui::Button>("Coins"), &screen,
-               &ChooseCharacterController::OnAddCoinsPressed);
+    Bind(find.Get<ui::Button>("BackButton"), &screen,
+         &ChooseCharacterController::OnBackButtonPressed);
+    Bind(find.Get<ui::Button>("Coins"), &screen, &ChooseCharacterController::OnAddCoinsPressed);
     if (GameObject* panel = find.Object(ChooseCharacterScreen::kEditPanel))
         WireEditPanel(find, panel->AddComponent<EditCharacterController>());
 }

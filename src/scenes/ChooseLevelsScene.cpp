@@ -38,8 +38,8 @@ ChooseLevelController::Cards WireCards(const LayoutLookup& find, ChooseLevelCont
         GameObject* card = cards[static_cast<std::size_t>(i)].get();
         if (!card) continue;
         const std::string level = std::to_string(page) + "-" + std::to_string(i + 1);
-        BindButton(card->GetComponent<ui::Button>(), &screen,
-                   &ChooseLevelController::OnLevelPressed, level);
+        Bind(card->GetComponent<ui::Button>(), &screen, &ChooseLevelController::OnLevelPressed,
+             level);
         if (GameObject* number = card->Find("Active/Number"))
             if (auto* text = number->GetComponent<ui::Label>()) text->text = std::to_string(i + 1);
     }
@@ -68,11 +68,11 @@ NewLevelPanelController* WireNewLevelPanel(const LayoutLookup& find,
     panel.newLevelPanel = root;
     panel.newLevelBackgPanel = find.Object(name + "/Body");
     WireRows(find, name, panel);
-    BindButton(panel.playButton.get(), &panel, &NewLevelPanelController::StartClicked);
-    BindButton(find.Get<ui::Button>(name + "/Body/Close"), &panel,
-               &NewLevelPanelController::CloseClicked);
-    BindButton(find.Get<ui::Button>(name + "/Body/Hero"), &screen,
-               &ChooseLevelController::OnButtonHeroPressed, std::string("new"));
+    Bind(panel.playButton.get(), &panel, &NewLevelPanelController::StartClicked);
+    Bind(find.Get<ui::Button>(name + "/Body/Close"), &panel,
+         &NewLevelPanelController::CloseClicked);
+    Bind(find.Get<ui::Button>(name + "/Body/Hero"), &screen,
+         &ChooseLevelController::OnButtonHeroPressed, std::string("new"));
     return &panel;
 }
 
@@ -89,27 +89,26 @@ CompleteLevelPanelController* WireCompleteLevelPanel(const LayoutLookup& find,
     panel.taskComplete = find.Rows<GameObject>(row, ChooseLevelsScreen::kTaskRows, "Done");
     panel.taskIncomplete = find.Rows<GameObject>(row, ChooseLevelsScreen::kTaskRows, "NotDone");
     panel.stars = find.Rows<GameObject>(name + "/Body/Stars/Star", 3, "");
-    BindButton(panel.playButton.get(), &panel, &CompleteLevelPanelController::StartClicked);
-    BindButton(find.Get<ui::Button>(name + "/Body/Close"), &panel,
-               &CompleteLevelPanelController::CloseClicked);
-    BindButton(find.Get<ui::Button>(name + "/Body/Hero"), &screen,
-               &ChooseLevelController::OnButtonHeroPressed, std::string("complete"));
+    Bind(panel.playButton.get(), &panel, &CompleteLevelPanelController::StartClicked);
+    Bind(find.Get<ui::Button>(name + "/Body/Close"), &panel,
+         &CompleteLevelPanelController::CloseClicked);
+    Bind(find.Get<ui::Button>(name + "/Body/Hero"), &screen,
+         &ChooseLevelController::OnButtonHeroPressed, std::string("complete"));
     return &panel;
 }
 
 void WireNavigation(const LayoutLookup& find, ChooseLevelController& screen) {
-    BindButton(find.Get<ui::Button>("BackButton"), &screen,
-               &ChooseLevelController::OnBackButtonPressed);
-    BindButton(find.Get<ui::Button>("Coins"), &screen, &ChooseLevelController::OnAddCoinsPressed);
-    BindButton(find.Get<ui::Button>("Hero/HeroCard"), &screen,
-               &ChooseLevelController::OnButtonHeroPressed, std::string("levels"));
-    BindButton(find.Get<ui::Button>("Hero/ChangeHero"), &screen,
-               &ChooseLevelController::OnLeftButtonHeroPressed);
-    BindButton(find.Get<ui::Button>("Hero/Customise"), &screen,
-               &ChooseLevelController::OnButtonCustomiseHeroPressed);
+    Bind(find.Get<ui::Button>("BackButton"), &screen, &ChooseLevelController::OnBackButtonPressed);
+    Bind(find.Get<ui::Button>("Coins"), &screen, &ChooseLevelController::OnAddCoinsPressed);
+    Bind(find.Get<ui::Button>("Hero/HeroCard"), &screen,
+         &ChooseLevelController::OnButtonHeroPressed, std::string("levels"));
+    Bind(find.Get<ui::Button>("Hero/ChangeHero"), &screen,
+         &ChooseLevelController::OnLeftButtonHeroPressed);
+    Bind(find.Get<ui::Button>("Hero/Customise"), &screen,
+         &ChooseLevelController::OnButtonCustomiseHeroPressed);
     for (int page = 1; page <= kPages; ++page) {
-        BindButton(find.Get<ui::Button>("ChapterTabs/Tab" + std::to_string(page)), &screen,
-                   &ChooseLevelController::ShowChapter, page);
+        Bind(find.Get<ui::Button>("ChapterTabs/Tab" + std::to_string(page)), &screen,
+             &ChooseLevelController::ShowChapter, page);
     }
 }
 

@@ -2,7 +2,7 @@
 // the customisation tabs with their previews, Apply, Play and Back, on the real content.
 #include <string>
 
-#include "MenuSceneFixture.h"
+#include "ChooseScreenFixture.h"
 #include "core/Profile.h"
 #include "menus/ChooseCharacterController.h"
 #include "menus/EditCharacterController.h"
@@ -25,11 +25,11 @@ std::string EffectPath(const std::string& tab, const std::string& prefix, int i)
 }
 }  // namespace
 
-class ChooseCharacterSceneTest : public MenuSceneTest {
+class ChooseCharacterSceneTest : public ChooseScreenTest {
 protected:
     void TearDown() override {
         EditCharacterController::ResetStatics();
-        MenuSceneTest::TearDown();
+        ChooseScreenTest::TearDown();
     }
     static ChooseCharacterController& Screen() {
         return Get<ChooseCharacterController>("ChooseCharacterController");

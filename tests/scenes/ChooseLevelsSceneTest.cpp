@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "MenuSceneFixture.h"
+#include "ChooseScreenFixture.h"
 #include "core/Profile.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -15,7 +15,7 @@ std::string CardPath(int page, int level) {
 }
 }  // namespace
 
-class ChooseLevelsSceneTest : public MenuSceneTest {
+class ChooseLevelsSceneTest : public ChooseScreenTest {
 protected:
     static bool CardOpen(int page, int level) {
         return Shown(CardPath(page, level) + "/Active") &&

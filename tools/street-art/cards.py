@@ -70,6 +70,9 @@ def characters(sprites, rigs, records):
             name = f"Character.{character}.{outfit}"
             sprites.add(f"HeroCard.{name}", _card((360, 470), color, _fitted(figure, records, 360, 470, dy=-6)))
             sprites.add(f"OutfitCard.{name}", _card((200, 260), color, _fitted(figure, records, 200, 260, dy=-4)))
+            # The selected look: the same picture in the gold frame.
+            sprites.add(f"OutfitCard.Selected.{name}",
+                        sprite([use(f"OutfitCard.{name}"), use("OutfitCard.SelectedFrame")], size=(200, 260)))
     sprites.add("OutfitCard.SelectedFrame", sprite([
         rect(0, 0, 192, 252, "#00000000", outline=10, radius=24),
         rect(0, 0, 192, 252, "#00000000", outline=False, radius=24),

@@ -11,7 +11,7 @@
 // The street fixture's fresh launch, opening the menu scenes by name. Scenes that a test
 // only leaves for are registered as empty stand-ins where the game has none yet, so the
 // test sees which scene was asked for.
-class MenuSceneTest : public StreetSceneTest {
+class ChooseScreenTest : public StreetSceneTest {
 protected:
     void SetUp() override {
         StreetSceneTest::SetUp();

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the layouts of the level screen and the character screen into content/layouts/.
 
-    python3 tools/menu-layouts/gen.py            # from the repository root
+    python3 tools/menu-layouts/choose_screens.py           # from the repository root
 
 Object names here are the paths the scene builders wire (src/scenes/*Layout.h); the canvas is
 1920 x 1080 with the origin in the middle and y up. Every control is at least 144 canvas units
@@ -188,8 +188,8 @@ def task_rows(with_marks):
 def level_panel(name, completed):
     children = [
         text("Level", (0, 300), (800, 110), "Levels.LevelLabel", font=84, color=INK),
-        text("PointsCaption", (-150, 185), (420, 80), "Levels.Points", font=46, color=INK, align="middleRight"),
-        text("Score", (150, 185), (420, 80), plain="0", font=56, color=INK, align="middleLeft"),
+        text("PointsCaption", (-220, 185), (400, 80), "Levels.Points", font=46, color=INK, align="middleRight"),
+        text("Score", (220, 185), (400, 80), plain="0", font=56, color=INK, align="middleLeft"),
         task_rows(completed),
         caption_button("Play", (120, -270), (420, 150), "StreetUi.ButtonGreen", "Levels.Play", font=60),
         icon_button("Hero", (-260, -270), (200, 150), "StreetUi.ButtonBlue", "Menu.Hero"),
@@ -202,8 +202,8 @@ def level_panel(name, completed):
             for i in range(3)] + [
             node(f"Star{i}", (x, 0), (110, 110), [image("StreetUi.Star", raycast=False)], active=False)
             for i, x in ((1, -150), (0, 0), (2, 150))]))
-        children[1]["position"] = [-150, 200]
-        children[2]["position"] = [150, 200]
+        children[1]["position"] = [-220, 205]
+        children[2]["position"] = [220, 205]
         children[3]["position"] = [0, -80]
     return dim_panel(name, (1180, 780), children)
 
