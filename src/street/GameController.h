@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ChooseLevelController.h"
 #include "core/data/AssetRef.h"
 #include "core/data/LevelData.h"
 #include "platform/engine/Component.h"
@@ -105,8 +106,11 @@ protected:
     void Update() override;
     void OnDisable() override;
     void OnDestroy() override;
+    // Out of the player's view: a running game waits on its pause panel.
+    void OnApplicationPause() override;
 
 private:
+    void OpenPausePanel();
     engine::Routine initializeObjects();
     engine::Routine initTasks();
     engine::Routine showWinPanel(float delay);
@@ -118,6 +122,8 @@ private:
     void EndPath(bool win);  // the common steps of a win or a loss
     void SendResultEvent(const char* eventName);
     void ColourPointsRow(float points);
+    static GameOutcome Outcome(bool win, float bookedPoints);
+    static void Book(bool win, const GameOutcome& outcome);
     void LeaveScene();  // stops the music and the pausable sounds before a scene change
     static AssetRef<LevelData> CurrentLevel();
     static int CurrentLevelPoints();
@@ -127,6 +133,7 @@ private:
     bool _winShown = false;
     bool IsCanContinue = false;
     bool continuedRecordGame = false;
+    engine::RoutineHandle hidingPause_;  // resume pressed, the panel still sliding away
 
     static inline bool& initializing_ = StreetGame::state.gameController.initializing;
     static inline bool& loadingScreenEnabled_ =

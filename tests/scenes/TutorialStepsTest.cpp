@@ -303,8 +303,8 @@ TEST_F(TutorialStepsTest, TheTutorialBooksNothing) {
     StartTutorial();
     for (const std::string& step : {kFirst, kSecond, kThird, kFourth}) Skip(step);
     StepSeconds(3.1);
-    EXPECT_FALSE(Game().lost());
-    EXPECT_FALSE(Game().won());
+    // The end of the tutorial leads to the main menu, with no result on the way.
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "MainMenuScene");
     EXPECT_EQ(GameManager::PlayerCoins(), coins);
     EXPECT_EQ(GameManager::PlayerExperience(), experience);
 }

@@ -34,6 +34,10 @@ void DependencyCheck::CheckAndFixDependenciesAsync(Continuation continuation) {
         answer = Shared().answer;
         wait = std::chrono::duration<double>(Shared().seconds);
     }
+    if (wait.count() <= 0) {
+        if (continuation) continuation(answer);
+        return;
+    }
     Shared().threads.Start([answer, wait, continuation = std::move(continuation)] {
         std::this_thread::sleep_for(wait);
         if (continuation) continuation(answer);
