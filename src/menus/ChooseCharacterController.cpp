@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/GameManager.h"
+#include "core/PlumvaleScenes.h"
 #include "menus/DialogController.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/locale/Localization.h"
@@ -18,6 +19,7 @@
 namespace ChooseCharacter {
 
 namespace {
+using LoadingScreen::PlumvaleScenes;
 struct CardEntry {
     const char* name;
     Profile::CharacterType type;
@@ -75,7 +77,7 @@ void ChooseCharacterController::OnDestroy() {
 }
 
 void ChooseCharacterController::SetCoinsField() {
-    if (coinsText) coinsText->text = std::to_string(GameManager::PlayerCoins());
+    if (coinsText) coinsText->SetText(std::to_string(GameManager::PlayerCoins()));
 }
 
 void ChooseCharacterController::EnableGameStore(bool value) {
@@ -184,14 +186,15 @@ void ChooseCharacterController::OnPlayButtonPressed() {
     if (GameManager::GameType() == ::GameType::Record)
         GameManager::SetSelectedChapter(GameManager::UnlockedChapterIndex());
     SoundManagerController::ClickUiSound();
-    GameManager::SetSceneLoad("RecordGameScene");
-    engine::SceneManager::LoadScene("LoadingScene");
+    GameManager::SetSceneLoad(PlumvaleScenes::RecordGameScene);
+    engine::SceneManager::LoadScene(PlumvaleScenes::LoadingScene);
 }
 
 void ChooseCharacterController::OnBackButtonPressed() {
     SoundManagerController::ClickUiSound();
-    engine::SceneManager::LoadScene(
-        GameManager::GameType() == ::GameType::Levels ? "ChooseLevelsScene" : "MainMenuScene");
+    engine::SceneManager::LoadScene(GameManager::GameType() == ::GameType::Levels
+                                        ? PlumvaleScenes::ChooseLevelsScene
+                                        : PlumvaleScenes::MainMenuScene);
 }
 
 void ChooseCharacterController::OnAddCoinsPressed() {

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "core/GameManager.h"
+#include "core/PlumvaleScenes.h"
 #include "menus/CompleteLevelPanelController.h"
 #include "menus/NewLevelPanelController.h"
 #include "platform/engine/Log.h"
@@ -13,6 +14,7 @@
 namespace ChooseLevels {
 
 namespace {
+using LoadingScreen::PlumvaleScenes;
 engine::GameObject* Child(engine::GameObject* object, std::size_t index) {
     return object && index < object->childCount() ? object->GetChild(index) : nullptr;
 }
@@ -60,7 +62,7 @@ void ChooseLevelController::HandOverChapters() {
 }
 
 void ChooseLevelController::SetCoinsField() {
-    if (coinsText) coinsText->text = std::to_string(GameManager::PlayerCoins());
+    if (coinsText) coinsText->SetText(std::to_string(GameManager::PlayerCoins()));
 }
 
 void ChooseLevelController::EnableGameStore(bool value) {
@@ -192,7 +194,7 @@ void ChooseLevelController::OnBackButtonPressed() {
     SoundManagerController::ClickUiSound();
     AnalyticsController::SendEvent("LevelsBack");
     GameManager::isCustomiseScreen = false;
-    engine::SceneManager::LoadScene("MainMenuScene");
+    engine::SceneManager::LoadScene(PlumvaleScenes::MainMenuScene);
 }
 
 void ChooseLevelController::OnLeftButtonHeroPressed() {
@@ -201,7 +203,7 @@ void ChooseLevelController::OnLeftButtonHeroPressed() {
     AnalyticsController::SendEvent("LevelsChangeHero");
     GameManager::SetGameType(::GameType::Levels);
     GameManager::isCustomiseScreen = false;
-    engine::SceneManager::LoadScene("ChooseCharacterScene");
+    engine::SceneManager::LoadScene(PlumvaleScenes::ChooseCharacterScene);
 }
 
 void ChooseLevelController::OnButtonHeroPressed(const std::string& levelDialogType) {
@@ -212,7 +214,7 @@ void ChooseLevelController::OnButtonHeroPressed(const std::string& levelDialogTy
         AnalyticsController::SendEvent("LevelsHeroCompletedLevelDialog");
     GameManager::SetGameType(::GameType::Levels);
     GameManager::isCustomiseScreen = false;
-    engine::SceneManager::LoadScene("ChooseCharacterScene");
+    engine::SceneManager::LoadScene(PlumvaleScenes::ChooseCharacterScene);
 }
 
 void ChooseLevelController::OnButtonCustomiseHeroPressed() {
@@ -220,7 +222,7 @@ void ChooseLevelController::OnButtonCustomiseHeroPressed() {
     AnalyticsController::SendEvent("LevelsCustomize");
     GameManager::isCustomiseScreen = true;
     SelectFurthestUnlockedLevel();
-    engine::SceneManager::LoadScene("ChooseCharacterScene");
+    engine::SceneManager::LoadScene(PlumvaleScenes::ChooseCharacterScene);
 }
 
 void ChooseLevelController::OnAddCoinsPressed() {

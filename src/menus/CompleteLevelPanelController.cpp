@@ -37,12 +37,12 @@ engine::Routine CompleteLevelPanelController::InitializeObjects() {
 void CompleteLevelPanelController::Fill() {
     const int chapter = GameManager::SelectedChapter();
     const int levelIndex = GameManager::SelectedLevel();
-    if (currentLevel) currentLevel->text = LevelPanel::LevelLabel(chapter, levelIndex);
+    LevelPanel::ShowLevelLabel(currentLevel.get());
     const auto level = LevelPanel::SelectedLevelData();
     if (!level) return;
     const int best = GameManager::GetLevelScore(chapter, levelIndex);
     if (scoreObjective)
-        scoreObjective->text = std::to_string(best) + "/" + std::to_string(level->points);
+        scoreObjective->SetText(std::to_string(best) + "/" + std::to_string(level->points));
 
     const auto stored = GameManager::GetLevelTasks(chapter, levelIndex);
     const auto collected = [&](std::size_t i) {

@@ -176,7 +176,7 @@ void EditCharacterController::OnSpecialItemsPageChange(int page) {
 }
 
 void EditCharacterController::SetCoinsField() {
-    if (coinsText) coinsText->text = std::to_string(GameManager::PlayerCoins());
+    if (coinsText) coinsText->SetText(std::to_string(GameManager::PlayerCoins()));
 }
 
 void EditCharacterController::ShowOffer(const Offer& offer, std::function<void()> buy) {

@@ -1,16 +1,17 @@
 #include "menus/LevelPanel.h"
 
 #include "core/GameManager.h"
+#include "core/PlumvaleScenes.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/tween/Sequence.h"
 #include "services/SoundManagerController.h"
 
 namespace ChooseLevels {
 
-std::string LevelPanel::LevelLabel(int chapter, int level) {
-    std::string label = "LEVEL ";
-    label.append(std::to_string(chapter + 1)).append("-").append(std::to_string(level + 1));
-    return label;
+void LevelPanel::ShowLevelLabel(ui::Label* label) {
+    if (!label) return;
+    label->SetTextKeyFormatted(kLevelLabelKey, GameManager::SelectedChapter() + 1,
+                               GameManager::SelectedLevel() + 1);
 }
 
 AssetRef<LevelData> LevelPanel::SelectedLevelData() {
@@ -50,8 +51,8 @@ void LevelPanel::SlideOut(engine::GameObject* body, float viaX, float toX) {
 void LevelPanel::Play(ui::Button* playButton) {
     SoundManagerController::ClickUiSound();
     if (playButton) playButton->SetInteractable(false);
-    GameManager::SetSceneLoad("RecordGameScene");
-    engine::SceneManager::LoadScene("LoadingScene");
+    GameManager::SetSceneLoad(LoadingScreen::PlumvaleScenes::RecordGameScene);
+    engine::SceneManager::LoadScene(LoadingScreen::PlumvaleScenes::LoadingScene);
 }
 
 }  // namespace ChooseLevels

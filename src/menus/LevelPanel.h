@@ -22,8 +22,10 @@ public:
     static constexpr float kSlideInSeconds = 0.2f;
     static constexpr double kHideDelaySeconds = 1;
 
-    // "LEVEL 2-5" for chapter index 1, level index 4.
-    static std::string LevelLabel(int chapter, int level);
+    static constexpr const char* kLevelLabelKey = "Levels.LevelLabel";  // "LEVEL {0}-{1}"
+    // The selected level's label, counted from 1: "LEVEL 2-5" for chapter index 1, level
+    // index 4 (in the current language).
+    static void ShowLevelLabel(ui::Label* label);
     // The level asset of the current chapter and selected level, or null.
     static AssetRef<LevelData> SelectedLevelData();
 
@@ -51,7 +53,7 @@ public:
             if (rows[i]) rows[i]->SetActive(true);
             if (i < sprites.size() && sprites[i])
                 sprites[i]->sprite = task ? task->sprite : nullptr;
-            if (i < objectives.size() && objectives[i]) objectives[i]->text = objective(i);
+            if (i < objectives.size() && objectives[i]) objectives[i]->SetText(objective(i));
         }
         return i;
     }

@@ -23,13 +23,10 @@ engine::Routine NewLevelPanelController::InitializeObjects() {
 }
 
 void NewLevelPanelController::Fill() {
-    if (currentLevel) {
-        currentLevel->text =
-            LevelPanel::LevelLabel(GameManager::SelectedChapter(), GameManager::SelectedLevel());
-    }
+    LevelPanel::ShowLevelLabel(currentLevel.get());
     const auto level = LevelPanel::SelectedLevelData();
     if (!level) return;
-    if (scoreObjective) scoreObjective->text = std::to_string(level->points);
+    if (scoreObjective) scoreObjective->SetText(std::to_string(level->points));
     LevelPanel::FillTasks(*level, taskPanel.get(), taskPanels, taskObjectives, taskSprites,
                           [&](std::size_t i) {
                               const auto& task = level->tasks[i];

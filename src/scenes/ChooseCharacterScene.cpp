@@ -7,6 +7,7 @@
 #include "core/content/Content.h"
 #include "core/data/LocationData.h"
 #include "menus/ChooseCharacterController.h"
+#include "menus/ChooseSceneRewardButtonController.h"
 #include "menus/EditCharacterController.h"
 #include "platform/engine/AssetRegistry.h"
 #include "platform/engine/GameObject.h"
@@ -17,6 +18,7 @@
 #include "platform/ui/Label.h"
 #include "scenes/ButtonBinding.h"
 #include "scenes/LayoutLookup.h"
+#include "scenes/MenuPieces.h"
 #include "scenes/StreetSelection.h"
 
 namespace scenes {
@@ -136,6 +138,19 @@ void WireEditPanel(const LayoutLookup& find, EditCharacterController& edit) {
          &EditCharacterController::OnApplyButtonPressed);
 }
 
+// The rewarded video of the choose panel, with its countdown once the day's videos are used.
+void WireRewardButton(const LayoutLookup& find, ui::Label* coins) {
+    const std::string path = std::string(ChooseCharacterScreen::kChoosePanel) + "/Reward";
+    GameObject* object = find.Object(path);
+    if (!object) return;
+    auto& reward = object->AddComponent<ChooseSceneRewardButtonController>();
+    reward.rewardButton = object->GetComponent<ui::Button>();
+    reward.playerCoins = coins;
+    reward.limitText = find.Get<ui::Label>(path + "/LimitText");
+    reward.localizationKeys = {"RewardButton.Available", "RewardButton.NextIn"};
+    Bind(reward.rewardButton.get(), &reward, &ChooseSceneRewardButtonController::CheckRewardButton);
+}
+
 }  // namespace
 
 void BuildChooseCharacterScene(engine::Scene&) {
@@ -160,8 +175,19 @@ void BuildChooseCharacterScene(engine::Scene&) {
     Bind(find.Get<ui::Button>("BackButton"), &screen,
          &ChooseCharacterController::OnBackButtonPressed);
     Bind(find.Get<ui::Button>("Coins"), &screen, &ChooseCharacterController::OnAddCoinsPressed);
-    if (GameObject* panel = find.Object(ChooseCharacterScreen::kEditPanel))
-        WireEditPanel(find, panel->AddComponent<EditCharacterController>());
+    GameObject* dialog = find.Object("Dialog");
+    if (dialog) MenuPieces::WireDialog(*dialog);
+    screen.dialog = dialog;
+    if (GameObject* store = find.Object("GameStore")) {
+        MenuPieces::WireGameStore(*store, screen.coinsText.get());
+        screen.gameStore = store;
+    }
+    WireRewardButton(find, screen.coinsText.get());
+    if (GameObject* panel = find.Object(ChooseCharacterScreen::kEditPanel)) {
+        auto& edit = panel->AddComponent<EditCharacterController>();
+        WireEditPanel(find, edit);
+        edit.dialog = dialog;
+    }
 }
 
 }  // namespace scenes

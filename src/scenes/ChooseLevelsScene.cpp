@@ -15,6 +15,7 @@
 #include "platform/ui/Label.h"
 #include "scenes/ButtonBinding.h"
 #include "scenes/LayoutLookup.h"
+#include "scenes/MenuPieces.h"
 #include "scenes/StreetSelection.h"
 
 namespace scenes {
@@ -41,7 +42,8 @@ ChooseLevelController::Cards WireCards(const LayoutLookup& find, ChooseLevelCont
         Bind(card->GetComponent<ui::Button>(), &screen, &ChooseLevelController::OnLevelPressed,
              level);
         if (GameObject* number = card->Find("Active/Number"))
-            if (auto* text = number->GetComponent<ui::Label>()) text->text = std::to_string(i + 1);
+            if (auto* text = number->GetComponent<ui::Label>())
+                text->SetText(std::to_string(i + 1));
     }
     return cards;
 }
@@ -140,6 +142,10 @@ void BuildChooseLevelsScene(engine::Scene&) {
     screen.newLevelPanel = WireNewLevelPanel(find, screen);
     screen.completeLevelPanel = WireCompleteLevelPanel(find, screen);
     WireNavigation(find, screen);
+    if (GameObject* store = find.Object("GameStore")) {
+        MenuPieces::WireGameStore(*store, screen.coinsText.get());
+        screen.gameStore = store;
+    }
 }
 
 }  // namespace scenes

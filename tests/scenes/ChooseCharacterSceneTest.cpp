@@ -6,6 +6,7 @@
 #include "core/Profile.h"
 #include "menus/ChooseCharacterController.h"
 #include "menus/EditCharacterController.h"
+#include "platform/locale/Localization.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SkeletonAnimation.h"
 #include "platform/ui/Image.h"
@@ -271,4 +272,108 @@ TEST_F(ChooseCharacterSceneTest, TheCustomisationPanelShowsOwnershipAndReloadsFo
     Step();
     EXPECT_EQ(picture(std::string(kEdit) + "/TabPages/Outfits/Outfit1/Picture"),
               GameManager::characters[1]->outfits[1]->outfitImage);
+}
+
+class CharacterDialogTest : public ChooseCharacterSceneTest {
+protected:
+    static std::string Message() { return Text("Dialog/Body/Message"); }
+    static std::string Sheet(const char* key) { return locale::Localization::Get(key); }
+    void OpenCustomisation() {
+        GameManager::GetFartEffects();
+        GameManager::isCustomiseScreen = true;
+        Open("ChooseCharacterScene");
+    }
+    static void SetPlayer(int level, int coins) {
+        GameManager::SetPlayerLevel(level);
+        GameManager::SetPlayerCoins(coins);
+    }
+};
+
+TEST_F(CharacterDialogTest, ALockedCardNamesTheChapterThatOpensItsCharacter) {
+    Open("ChooseCharacterScene");
+    Press("ChoosePanel/PageNext");
+    Press(CardPath(4) + "/Locked");
+    ASSERT_TRUE(Shown("Dialog"));
+    EXPECT_EQ(Message(),
+              Sheet("Character.Complete") + " VILLAGE " + Sheet("Character.Unlock") + " Daisy");
+    EXPECT_TRUE(Shown("Dialog/Body/Ok"));
+    EXPECT_FALSE(Shown("Dialog/Body/Yes"));
+    Press("Dialog/Body/Ok");
+    EXPECT_FALSE(Shown("Dialog"));
+}
+
+TEST_F(CharacterDialogTest, AnOutfitNotOwnedAsksForTheLevelFirstThenTheCoins) {
+    const auto& outfit = *Content::Get().characters[0]->outfits[2];
+    struct Case {
+        const char* name;
+        int level, coins;
+        std::string text;
+    };
+    const std::string price = std::to_string(outfit.outfitPrice);
+    const Case cases[] = {
+        {"level one below, coins enough", outfit.level - 1, outfit.outfitPrice,
+         Sheet("StoreDialog.ReachLevel") + " " + std::to_string(outfit.level) + " " +
+             Sheet("StoreDialog.ToUnlockThisOutfit")},
+        {"too few coins: the full price", outfit.level, outfit.outfitPrice - 1,
+         Sheet("StoreDialog.YouNeedToGet") + " " + price + " " +
+             Sheet("StoreDialog.CoinsToUnlockThisOutfit")},
+        {"exactly the price", outfit.level, outfit.outfitPrice,
+         Sheet("StoreDialog.DoYouWantToSpend") + " " + price + " " +
+             Sheet("StoreDialog.ToUnlockThisOutfit")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetPlayer(c.level, c.coins);
+        OpenCustomisation();
+        Press(std::string(kEdit) + "/TabPages/Outfits/Outfit2");
+        ASSERT_TRUE(Shown("Dialog"));
+        EXPECT_EQ(Message(), c.text);
+    }
+    // Yes on the last: bought with every coin, tried on, owned by Lily only.
+    EXPECT_EQ(Text("Dialog/Body/Yes/Label"), Sheet("StoreDialog.Yes"));
+    Press("Dialog/Body/Yes");
+    Step();
+    EXPECT_EQ(GameManager::PlayerCoins(), 0);
+    EXPECT_EQ(Text("Coins/Text"), "0");
+    EXPECT_TRUE(GameManager::GetCharacter(Profile::CharacterType::Lily).outfits[2].unlocked);
+    EXPECT_FALSE(GameManager::GetCharacter(Profile::CharacterType::Bob).outfits[2].unlocked);
+    EXPECT_EQ(PreviewName(),
+              PreviewTemplate(Profile::CharacterType::Lily, Profile::OutfitType::Outfit3)->name());
+    EXPECT_FALSE(Object(std::string(kEdit) + "/TabPages/Outfits/Outfit2/Lock").activeSelf());
+}
+
+TEST_F(CharacterDialogTest, BuyingAFartEffectOwnsItForEveryCharacterAndNoKeepsTheCoins) {
+    const auto& effect = *Content::Get().fartEffects[3];
+    SetPlayer(effect.level, effect.price + 50);
+    OpenCustomisation();
+    Press(std::string(kEdit) + "/Tabs/Tab1");
+    Press(EffectPath("Farts", "Fart", 3));
+    ASSERT_TRUE(Shown("Dialog"));
+    EXPECT_EQ(Message(), Sheet("StoreDialog.DoYouWantToSpend") + " " +
+                             std::to_string(effect.price) + " " +
+                             Sheet("StoreDialog.ToUnlockEffect"));
+    Press("Dialog/Body/No");
+    EXPECT_EQ(GameManager::PlayerCoins(), effect.price + 50);
+    EXPECT_FALSE(GameManager::GetFartEffects()[3].unlocked);
+
+    Press(EffectPath("Farts", "Fart", 3));
+    Press("Dialog/Body/Yes");
+    EXPECT_EQ(GameManager::PlayerCoins(), 50);
+    EXPECT_EQ(Text("Coins/Text"), "50");
+    EXPECT_TRUE(GameManager::GetFartEffects()[3].unlocked);
+    EXPECT_EQ(Get<ui::Image>(EffectPath("Farts", "Fart", 3)).sprite, effect.image);
+    EXPECT_NE(Edit().currentEffect(), nullptr);  // previewed at once
+    // Another character finds it owned.
+    Press(std::string(kEdit) + "/Buy/Apply");
+    Press(CardPath(1) + "/Card");
+    Press("ChoosePanel/Customise");
+    Press(std::string(kEdit) + "/Tabs/Tab1");
+    EXPECT_EQ(Get<ui::Image>(EffectPath("Farts", "Fart", 3)).sprite, effect.image);
+}
+
+TEST_F(CharacterDialogTest, TheCoinButtonOpensTheStoreOverlay) {
+    Open("ChooseCharacterScene");
+    EXPECT_FALSE(Shown("GameStore"));
+    Press("Coins");
+    EXPECT_TRUE(Shown("GameStore"));
 }

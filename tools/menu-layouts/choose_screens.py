@@ -14,8 +14,8 @@ import os
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 LAYOUTS = os.path.join(ROOT, "content", "layouts")
-# Labels name their key of the localisation sheet; without keyed labels they carry its English text.
-LOCALISED = False
+# Labels name their key of the localisation sheet (with False: its English text, for a look without the sheet).
+LOCALISED = True
 with open(os.path.join(ROOT, "content", "Localization.csv"), newline="") as sheet_file:
     SHEET = {row[0]: row[1] for row in csv.reader(sheet_file)}
 
@@ -119,6 +119,12 @@ def dim_panel(name, body_size, body_children):
         node("Body", size=body_size, comps=[image("StreetUi.PanelLight")], children=body_children)])
 
 
+def shared_pieces():
+    """The coin store overlay and the dialog (content/layouts/MenuPieces.json), frontmost."""
+    return [{"template": "Menus.GameStore", "name": "GameStore", "active": False},
+            {"template": "Menus.Dialog", "name": "Dialog", "active": False}]
+
+
 # ---- the level screen ----
 
 def level_card_template():
@@ -220,6 +226,7 @@ def levels_layout():
         chapter_tabs(),
         level_panel("NewLevelPanel", False),
         level_panel("CompleteLevelPanel", True),
+        *shared_pieces(),
     ])
     return {"Menu.LevelCard": level_card_template(), "Layout.ChooseLevelsScene": root}
 
@@ -257,7 +264,10 @@ def choose_panel():
         icon_button("PageNext", (585, 80), (144, 144), "StreetUi.RoundButton", "Menu.Next"),
         caption_button("Customise", (-300, -300), (440, 150), "StreetUi.ButtonOrange", "Levels.Customise", font=48),
         caption_button("Play", (300, -300), (440, 150), "StreetUi.ButtonGreen", "Levels.Play", font=60),
-        node("Reward", (0, -170), (400, 100)),
+        button("Reward", (0, -150), (560, 144), "StreetUi.ButtonBlue", [
+            node("Icon", (-220, 0), (100, 100), [image("StreetUi.Video", raycast=False)]),
+            text("LimitText", (50, 0), (420, 120), "RewardButton.Available", font=38, wrap=True),
+        ]),
     ])
 
 
@@ -315,6 +325,7 @@ def character_layout():
         *top_bar("Character.Title"),
         choose_panel(),
         edit_panel(),
+        *shared_pieces(),
     ])
     return {"Layout.ChooseCharacterScene": root}
 
