@@ -167,9 +167,6 @@ int App::Run() {
     AutoPlayer::enabled = options_.autoplay || options_.demo;
     engine::World::SetInputPhase([] { ui::EventSystem::DispatchQueued(); });
 
-    // Written data moves into the profile file between scenes, never inside a frame.
-    engine::World::SetSceneSwitchHook([] { prefs::Preferences::Store().Checkpoint(); });
-
     auto backend = MakeBackend();
     if (!backend) return 1;
     StartAudio();
@@ -195,7 +192,8 @@ int App::Run() {
     engine::Log::Info(fmt::format("Stopped after {} frames in scene \"{}\"", frames,
                                   engine::SceneManager::GetActiveScene().name()));
     PlatformServices::Stop();
-    prefs::Preferences::Store().Checkpoint();
+    // Writes what the file still holds back and folds the WAL in, while the log still runs.
+    prefs::Preferences::Close();
     const bool finished = backend->Finish();
     engine::World::SetDrawPhase({});
     if (!finished) return 1;

@@ -4,9 +4,14 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "core/GameManager.h"
 #include "core/RoundHalfEven.h"
+#include "platform/engine/Log.h"
+#include "platform/prefs/Preferences.h"
+#include "platform/prefs/StoreTransaction.h"
 
 namespace {
 // A total near the 32-bit limit must not wrap round to a negative value, which the
@@ -15,6 +20,11 @@ int AddCapped(int total, int amount) {
     const auto sum = static_cast<std::int64_t>(total) + amount;
     return static_cast<int>(std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(),
                                                      std::numeric_limits<int>::max()));
+}
+bool HasLevel(const std::vector<Profile::Chapter>& chapters, int chapter, int level) {
+    return chapter >= 0 && static_cast<std::size_t>(chapter) < chapters.size() && level >= 0 &&
+           static_cast<std::size_t>(level) <
+               chapters[static_cast<std::size_t>(chapter)].levels.size();
 }
 }  // namespace
 
@@ -49,8 +59,31 @@ GameOutcome ChooseLevelController::CalculateGameOutcome(const FinishedGame& game
     return outcome;
 }
 
+bool ChooseLevelController::CanBookLevel(bool isWin, int chapter, int level) {
+    const auto chapters = Profile::Chapters();
+    std::string missing;
+    if (!HasLevel(chapters, chapter, level)) {
+        missing = "level " + std::to_string(level) + " of chapter " + std::to_string(chapter);
+    } else if (isWin) {
+        // The level a win opens, as SaveLevelProgress picks it.
+        const bool nextChapter = chapter <= 3 && level >= 7;
+        const int openChapter = nextChapter ? chapter + 1 : chapter;
+        const int openLevel = nextChapter ? 0 : level + 1;
+        const bool ignored = openChapter == 4 && openLevel == 8;
+        if (!ignored && !HasLevel(chapters, openChapter, openLevel))
+            missing = "level " + std::to_string(openLevel) + " of chapter " +
+                      std::to_string(openChapter) + ", which this win opens";
+    }
+    if (missing.empty()) return true;
+    engine::Log::Warning("Booking: the profile has no record of " + missing +
+                         "; nothing of this game is booked");
+    return false;
+}
+
 void ChooseLevelController::SaveLevelProgress(bool isWin, int chapter, int level, int rating,
                                               int coins, int experience, int score) {
+    if (GameManager::GameType() != GameType::Record && !CanBookLevel(isWin, chapter, level)) return;
+    const prefs::StoreTransaction booking(prefs::Preferences::Store());
     GameManager::SetPlayerCoins(AddCapped(GameManager::PlayerCoins(), coins));
     GameManager::SetPlayerExperience(AddCapped(GameManager::PlayerExperience(), experience));
     GameManager::SetPlayerLevel(GameManager::GetPlayerLevel());

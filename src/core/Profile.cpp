@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/ArgumentOutOfRange.h"
+#include "core/profile/ProfileDefaults.h"
 #include "core/profile/ProfileJson.h"
 #include "platform/engine/Log.h"
 #include "platform/prefs/Preferences.h"
@@ -45,34 +46,54 @@ prefs::PreferencesStore& Store() {
     return prefs::Preferences::Store();
 }
 
-// Keeps a text that could not be read under "<key>.unreadable" (or ".unreadable.2" and on
-// when that is taken by an earlier, different text). Nothing else ever writes these keys.
-std::string KeepUnreadable(std::string_view key, const std::string& text) {
+// Keeps a value that could not be read, exactly as stored, under "<key>.unreadable" (or
+// ".unreadable.2" and on when that is taken by an earlier, different value). Nothing else
+// ever writes these keys.
+std::string KeepUnreadable(std::string_view key, const prefs::StoredValue& original) {
     constexpr int kMaxCopies = 100;
     for (int n = 1; n <= kMaxCopies; ++n) {
         std::string name(key);
         name.append(".unreadable");
         if (n > 1) name.append(".").append(std::to_string(n));
-        if (!Store().HasKey(name)) {
-            Store().SetString(name, text);
+        const auto kept = Store().GetStored(name);
+        if (!kept) {
+            Store().SetStored(name, original);
             return name;
         }
-        if (Store().GetString(name) == text) return name;
+        if (*kept == original) return name;
     }
     return {};
 }
 
 template <class Record>
-profile::ReadResult<Record> ReadStored(std::string_view key, std::string& original) {
+profile::ReadResult<Record> ReadStored(std::string_view key, prefs::StoredValue& original) {
     if (auto text = Store().GetString(key)) {
-        original = std::move(*text);
-        return ProfileJson::Read<Record>(original);
+        original = {prefs::StoredValue::Kind::Text, std::move(*text)};
+        return ProfileJson::Read<Record>(original.bytes);
     }
-    // The key holds an integer: nothing of the record can be read from it.
-    original = std::to_string(Store().GetInt(key, 0));
+    // Another kind of value (a number, binary data): nothing of the record can be read from
+    // it, and it is kept as it is.
+    original = Store().GetStored(key).value_or(prefs::StoredValue{});
     profile::ReadResult<Record> result;
-    result.problems.push_back({"", "expected JSON text, found the number " + original});
+    result.problems.push_back({"", "expected JSON text, found " + original.Describe()});
     return result;
+}
+
+// Lists that are there but shorter than a new player's would send an index the game uses
+// outside its list, in every game: they get the missing default entries, with one line.
+bool CompleteShortLists(std::string_view key, profile::MainData& main) {
+    const auto completed = profile::ProfileDefaults::CompleteShortLists(main);
+    if (completed.empty()) return false;
+    std::string line = "Profile: stored \"" + std::string(key) +
+                       "\" has lists shorter than a new profile's; their missing entries start "
+                       "from the defaults: ";
+    for (std::size_t i = 0; i < completed.size(); ++i) line += (i ? ", " : "") + completed[i];
+    engine::Log::Warning(line);
+    return true;
+}
+template <class Record>
+bool CompleteShortLists(std::string_view, Record&) {
+    return false;
 }
 
 void ReportUnreadable(std::string_view key, const profile::ReadProblem& problem,
@@ -102,7 +123,7 @@ Record Profile::GetData(std::string_view key) {
         Store().SetString(key, ProfileJson::Write(fresh));
         return fresh;
     }
-    std::string original;
+    prefs::StoredValue original;
     auto result = ReadStored<Record>(key, original);
     for (const auto& stale : result.staleReferences)
         engine::Log::Warning("Profile: stored \"" + std::string(key) + "\" member " + stale +
@@ -110,9 +131,11 @@ Record Profile::GetData(std::string_view key) {
     if (!result.problems.empty()) {
         const std::string keptUnder = KeepUnreadable(key, original);
         for (const auto& problem : result.problems) ReportUnreadable(key, problem, keptUnder);
-        // What could be read is stored at once, so the next launch reads it cleanly.
-        Store().SetString(key, ProfileJson::Write(result.record));
     }
+    const bool completed = CompleteShortLists(key, result.record);
+    // What could be read is stored at once, so the next launch reads it cleanly.
+    if (!result.problems.empty() || completed)
+        Store().SetString(key, ProfileJson::Write(result.record));
     return std::move(result.record);
 }
 

@@ -13,6 +13,8 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
+#include "platform/prefs/Preferences.h"
+#include "platform/prefs/StoreTransaction.h"
 #include "platform/sdk/AdTypes.h"
 #include "platform/sdk/Ads.h"
 #include "platform/tween/Sequence.h"
@@ -394,31 +396,36 @@ GameOutcome GameController::Outcome(bool win, float bookedPoints) {
                                                         GameManager::PreviousScore});
 }
 
-// The points stand floored from here on; the booking follows the panel.
-void GameController::Book(bool win, const GameOutcome& outcome) {
+// The points stand floored from here on; the booking follows the panel. A win's tasks and
+// the rest of its result are one booking: all of it reaches the profile file, or (killed,
+// or a level the profile has no record of) none of it.
+void GameController::Book(bool win, const GameOutcome& outcome,
+                          const std::vector<profile::Task>* tasks) {
     GamePoints::PointsGame = outcome.points;
     GamePoints::Difference = outcome.difference;
-    ChooseLevelController::SaveLevelProgress(win, GameManager::SelectedChapter(),
-                                             GameManager::SelectedLevel(), outcome.rating,
-                                             outcome.coins, outcome.experience, outcome.score);
+    const int chapter = GameManager::SelectedChapter();
+    const int level = GameManager::SelectedLevel();
+    if (!tasks || ChooseLevelController::CanBookLevel(win, chapter, level)) {
+        const prefs::StoreTransaction booking(prefs::Preferences::Store());
+        if (tasks) GameManager::SetLevelTasks(chapter, level, *tasks);
+        ChooseLevelController::SaveLevelProgress(win, chapter, level, outcome.rating, outcome.coins,
+                                                 outcome.experience, outcome.score);
+    }
     lastResult = GameResult{win, outcome.score, outcome.coins, outcome.experience, outcome.rating};
 }
 
 engine::Routine GameController::showWinPanel(float delay) {
     co_await engine::WaitForSecondsRealtime(delay);
     Time::timeScale = 0;
-    const int chapter = GameManager::SelectedChapter();
-    const int level = GameManager::SelectedLevel();
     std::vector<Profile::Task> booked;
     for (const Task& task : taskList) {
         if (task.type == ::Tasks::Points) continue;
         booked.push_back({static_cast<std::int32_t>(task.type), task.objective, task.collected});
     }
-    GameManager::SetLevelTasks(chapter, level, booked);
 
     const GameOutcome outcome = Outcome(true, GamePoints::LevelPointsGame);
     if (winPanel) winPanel->Show(taskList, outcome);
-    Book(true, outcome);
+    Book(true, outcome, &booked);
 
     if (!Profile::RatePanelNeverClick()) {
         const int count = Profile::RatePanelLevelWinCount() + 1;

@@ -19,6 +19,10 @@ void Preferences::Install(std::unique_ptr<PreferencesStore> store) {
     if (store) Current() = std::move(store);
 }
 
+void Preferences::Close() {
+    ResetToMemory();
+}
+
 void Preferences::ResetToMemory() {
     Current() = std::make_unique<MemoryPreferencesStore>();
 }

@@ -13,6 +13,8 @@ public:
     static void Install(std::unique_ptr<PreferencesStore> store);
     // Back to a fresh, empty in-memory store (a fresh launch in tests).
     static void ResetToMemory();
+    // Closes the installed store (at exit: it saves what it still holds) for an in-memory one.
+    static void Close();
 };
 
 }  // namespace prefs
