@@ -35,6 +35,7 @@
 #include "scenes/SceneList.h"
 #include "scenes/StreetSelection.h"
 #include "services/MonetizationController.h"
+#include "services/SaveStatusIndicator.h"
 #include "street/AutoPlayer.h"
 #include "street/GameController.h"
 
@@ -183,6 +184,7 @@ int App::Run() {
     long long frames = 0;
     while (backend->PumpEvents()) {
         PlatformServices::Pump();
+        SaveStatusIndicator::Pump();
         engine::World::Step(backend->NextFrameSeconds());
         backend->Present();
         if (limit && ++frames >= *limit) break;
