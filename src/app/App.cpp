@@ -37,6 +37,7 @@
 #include "scenes/SceneList.h"
 #include "scenes/StreetSelection.h"
 #include "services/MonetizationController.h"
+#include "services/SaveStatusIndicator.h"
 #include "street/AutoPlayer.h"
 #include "street/GameController.h"
 
@@ -214,6 +215,7 @@ int App::Run() {
     while (backend->PumpEvents()) {
         PlatformServices::Pump();
         TakeRenderedSounds();
+        SaveStatusIndicator::Pump();
         engine::World::Step(backend->NextFrameSeconds());
         backend->Present();
         if (limit && ++frames >= *limit) break;

@@ -7,6 +7,7 @@
 
 #include "core/ArgumentOutOfRange.h"
 #include "core/profile/ProfileDefaults.h"
+#include "core/profile/ProfileFormat.h"
 #include "core/profile/ProfileJson.h"
 #include "platform/engine/Log.h"
 #include "platform/prefs/Preferences.h"
@@ -201,6 +202,7 @@ void Profile::CheckTimersData() {
 }
 
 void Profile::CheckData() {
+    profile::ProfileFormat::Migrate();
     CheckMainData();
     CheckPlayerData();
     CheckLimitsData();
