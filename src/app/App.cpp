@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include <chrono>
 #include <cstdio>
 #include <random>
 #include <tuple>
@@ -36,6 +37,7 @@
 #include "scenes/SceneList.h"
 #include "scenes/StreetSelection.h"
 #include "services/MonetizationController.h"
+#include "services/SaveStatusIndicator.h"
 #include "street/AutoPlayer.h"
 #include "street/GameController.h"
 
@@ -86,13 +88,25 @@ std::unique_ptr<backend::Backend> App::MakeBackend() const {
     return std::make_unique<backend::HeadlessBackend>(/*paced=*/!options_.headless);
 }
 
-void App::StartAudio() const {
-    // Headless runs keep the recording manager and haptics: silent, and readable by tests.
-    if (!options_.headless) {
-        audio::Audio::Install(backend::SdlAudioManager::Open());
-        audio::Haptics::Install(backend::SdlHaptics::Open());
+void App::StartAudio() {
+    // Headless runs keep the recording manager and haptics: silent, and readable by tests;
+    // they need the sounds' names only.
+    if (options_.headless) {
+        audio::Audio::Manager().SetBank(audio::SoundSetLoader::LoadNames(GS_CONTENT_DIR));
+        return;
     }
-    audio::Audio::Manager().SetBank(audio::SoundSetLoader::Load(GS_CONTENT_DIR));
+    audio::Audio::Install(backend::SdlAudioManager::Open());
+    audio::Haptics::Install(backend::SdlHaptics::Open());
+    auto rendering = audio::SoundSetLoader::LoadInBackground(GS_CONTENT_DIR);
+    audio::Audio::Manager().SetBank(std::move(rendering.names));
+    renderedSounds_ = std::move(rendering.bank);
+}
+
+void App::TakeRenderedSounds() {
+    if (!renderedSounds_.valid() ||
+        renderedSounds_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        return;
+    audio::Audio::Manager().SetBank(renderedSounds_.get());
 }
 
 int App::ExportSounds() const {
@@ -170,7 +184,7 @@ int App::Run() {
     // Templates and layouts first, then the data assets that name them; the data assets
     // before the profile: the profile finds the current chapter by its asset name.
     // Content that cannot be used stops here, with its one error line already logged.
-    scenes::SceneContent::Load(GS_CONTENT_DIR);
+    scenes::SceneContent::Load(GS_CONTENT_DIR, /*spritesOnDemand=*/true);
     if (!Content::LoadAtStartUp(GS_CONTENT_DIR)) return 1;
     Profile::CheckData();
     // Every screen opens in the player's language, the street too when it comes first.
@@ -200,6 +214,8 @@ int App::Run() {
     long long frames = 0;
     while (backend->PumpEvents()) {
         PlatformServices::Pump();
+        TakeRenderedSounds();
+        SaveStatusIndicator::Pump();
         engine::World::Step(backend->NextFrameSeconds());
         backend->Present();
         if (limit && ++frames >= *limit) break;

@@ -147,3 +147,20 @@ TEST(SoundSet, OneShotsStartAndEndInSilence) {
         EXPECT_NEAR(clip.samples.back(), 0.0f, 1e-3f) << name;
     }
 }
+
+TEST(SoundSet, RenderedInTheBackgroundItIsTheSameSetAndItsNamesAreKnownAtOnce) {
+    auto rendering = audio::SoundSetLoader::LoadInBackground(GS_CONTENT_DIR);
+    const auto names = audio::SoundSetLoader::LoadNames(GS_CONTENT_DIR);
+    ASSERT_TRUE(rendering.names && names);
+    EXPECT_FALSE(rendering.names->HasSamples());
+    EXPECT_EQ(rendering.names->Names(), Bank().Names());
+    EXPECT_EQ(names->Names(), Bank().Names());
+    const auto bank = rendering.bank.get();
+    ASSERT_TRUE(bank);
+    for (const auto& [name, clip] : Bank().Clips()) {
+        const audio::SoundClip* same = bank->Find(name);
+        ASSERT_TRUE(same) << name;
+        EXPECT_EQ(same->samples, clip.samples) << name;
+        EXPECT_NEAR(names->Find(name)->Seconds(), clip.Seconds(), 0.3f) << name;
+    }
+}

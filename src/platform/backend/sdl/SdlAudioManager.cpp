@@ -68,6 +68,7 @@ void SdlAudioManager::OnBankChanged() {
     channels_.assign(kChannels, {});
     if (!bank()) return;
     for (const auto& [name, clip] : bank()->Clips()) {
+        if (clip.samples.empty()) continue;  // names only, the samples still to come
         // Through WAV so that SDL_mixer converts to whatever the device plays.
         const auto wav = audio::WavWriter::Encode(clip);
         Mix_Chunk* chunk =
