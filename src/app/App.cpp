@@ -202,7 +202,8 @@ int App::Run() {
                             "after launch (frame {})",
                             took.count(), frames + 1));
         }
-        if (limit && ++frames >= *limit) break;
+        ++frames;
+        if (limit && frames >= *limit) break;
         if (options_.demo && GameController::lastResult) break;
         if (engine::Application::QuitRequested()) break;
     }
