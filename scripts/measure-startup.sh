@@ -1,15 +1,15 @@
-#!/bin/sh
-# Cold start of a normal launch, headless, release build: the time from launch to the first
-# frame the main menu draws, as the game reports it. Five runs on a fresh data folder each;
-# prints every run and the median.
-#   scripts/measure-startup.sh [path/to/gassy-street]
-set -eu
-game=${1:-build/release/gassy-street}
-[ -x "$game" ] || { echo "no game at $game (cmake --preset release && cmake --build build/release)" >&2; exit 1; }
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-for run in 1 2 3 4 5; do
-  SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$game" --headless --frames 200 --seed 1 \
-    --data-dir "$tmp/data$run" 2>&1 |
-    sed -n 's/.*first frame drawn \([0-9]*\) ms.*/\1/p'
-done | sort -n | awk '{ v[NR] = $1; printf "run: %s ms\n", $1 } END { printf "median: %s ms\n", v[int((NR + 1) / 2)] }'
+#!/usr/bin/env bash
+# Cold start of the headless game to its first frame (whole-process timings by hyperfine)
+# and its peak resident memory.
+#   scripts/measure-startup.sh [build-dir]        (default build/release)
+set -euo pipefail
+build=${1:-build/release}
+game="$build/gassy-street"
+[[ -x "$game" ]] || { echo "measure-startup: no $game (cmake --build $build first)" >&2; exit 1; }
+data=$(mktemp -d)
+trap 'rm -rf "$data"' EXIT
+run="$game --headless --frames 1 --seed 1 --data-dir $data"
+$run >/dev/null 2>&1  # creates the profile, so every timed run starts alike
+hyperfine --warmup 3 --runs 40 -N "$run"
+/usr/bin/time -f "peak RSS %M kB" $run 2>&1 >/dev/null | tail -1
+echo "load average: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
