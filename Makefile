@@ -1,9 +1,10 @@
 # make run: install what is missing, build the optimised game and play it
 #           (without a display: the headless demo).
 # make test: install what is missing, build with sanitizers and run every test.
-.PHONY: run test deps build-release build-dev bench format clean
+.PHONY: run test deps build-release build-dev bench format clean install
 
 GAME := build/release/gassy-street
+PREFIX ?= /usr/local
 
 deps:
 	@bash scripts/install-deps.sh
@@ -21,6 +22,10 @@ run: build-release
 
 test: deps
 	@cmake --workflow --preset dev
+
+# make install PREFIX=DIR: the optimised game with its content and fonts under DIR.
+install: build-release
+	@cmake --install build/release --prefix "$(PREFIX)"
 
 bench: build-release
 	@build/release/bench/gassy-bench
