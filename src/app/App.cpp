@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include "app/BalanceTool.h"
 #include "app/GamePaths.h"
 #include "app/PlatformServices.h"
 #include "core/Profile.h"
@@ -39,6 +40,7 @@
 #include "scenes/SceneList.h"
 #include "scenes/StreetSelection.h"
 #include "services/MonetizationController.h"
+#include "services/SaveStatusIndicator.h"
 #include "street/AutoPlayer.h"
 #include "street/GameController.h"
 
@@ -142,9 +144,23 @@ void App::PrintDemoResult(std::uint32_t seed, long long frames) const {
         result->points, result->coins, result->stars, seed, frames);
 }
 
+void App::PrintDemoStats() const {
+    const auto& result = GameController::lastResult;
+    const auto& stats = AutoPlayer::stats;
+    const float play = stats.playSeconds > 0 ? stats.playSeconds : 1;
+    std::printf(
+        "stats: result=%s seconds=%.2f points=%d coins=%d experience=%d stars=%d cover=%.4f "
+        "held=%.4f lost-by=%s\n",
+        !result ? "none" : (result->won ? "won" : "lost"), stats.playSeconds,
+        result ? result->points : 0, result ? result->coins : 0, result ? result->experience : 0,
+        result ? result->stars : 0, stats.coveredSeconds / play, stats.heldSeconds / play,
+        !result || result->won ? "none" : (stats.burst ? "burst" : "caught"));
+}
+
 int App::Run() {
     GamePaths::Resolve(backend::SdlBasePath::Get()).Apply();
     if (options_.exportSounds) return ExportSounds();
+    if (options_.balance) return BalanceTool(options_).Run();
     scenes::RegisterAllScenes();
     const std::string first =
         options_.scene.value_or(options_.demo ? kStreetScene : scenes::FirstScene());
@@ -183,6 +199,8 @@ int App::Run() {
         return 2;
     }
     AutoPlayer::enabled = options_.autoplay || options_.demo;
+    AutoPlayer::style =
+        options_.player == "human" ? AutoPlayer::Style::HumanLike : AutoPlayer::Style::Perfect;
     engine::World::SetInputPhase([] { ui::EventSystem::DispatchQueued(); });
 
     auto backend = MakeBackend();
@@ -203,6 +221,7 @@ int App::Run() {
     while (backend->PumpEvents()) {
         PlatformServices::Pump();
         TakeRenderedSounds();
+        SaveStatusIndicator::Pump();
         engine::World::Step(backend->NextFrameSeconds());
         backend->Present();
         if (limit && ++frames >= *limit) break;
@@ -218,6 +237,7 @@ int App::Run() {
     engine::World::SetDrawPhase({});
     if (!finished) return 1;
     if (options_.demo) PrintDemoResult(seed, frames);
+    if (options_.demo && options_.stats) PrintDemoStats();
     return 0;
 }
 

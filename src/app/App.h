@@ -32,6 +32,8 @@ private:
     // when the choice does not exist.
     std::string SelectGame() const;
     void PrintDemoResult(std::uint32_t seed, long long frames) const;
+    // The figures the balance tool reads from each game it runs.
+    void PrintDemoStats() const;
 
     Options options_;
     std::future<std::shared_ptr<const audio::SoundBank>> renderedSounds_;

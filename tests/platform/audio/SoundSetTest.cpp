@@ -110,14 +110,18 @@ TEST(SoundSet, EachFartIsDistinctAndLowPitched) {
     }
 }
 
-TEST(SoundSet, StealthFartsAreSoftHisses) {
-    float quietestFart = 1;
-    for (const auto& name : kFarts)
+// The stealth fart is a hiss, not a rumble, but it is heard at the level of the other farts:
+// no quieter than 3 dB under the quietest of them and no louder than the loudest.
+TEST(SoundSet, StealthFartsAreHissesAsLoudAsTheFarts) {
+    float quietestFart = 1, loudestFart = 0;
+    for (const auto& name : kFarts) {
         quietestFart = std::min(quietestFart, audiotest::Rms(Samples(name)));
+        loudestFart = std::max(loudestFart, audiotest::Rms(Samples(name)));
+    }
     for (const auto& name : kStealth) {
         const auto& s = Samples(name);
-        EXPECT_LT(audiotest::Rms(s), quietestFart * 0.5f) << name;
-        EXPECT_LE(audiotest::Peak(s), 0.3f) << name;
+        EXPECT_GE(audiotest::Rms(s), quietestFart * 0.7f) << name;
+        EXPECT_LE(audiotest::Rms(s), loudestFart) << name;
         EXPECT_GT(audiotest::SpectralCentroid(s, Rate()), 2500.0f) << name;
     }
 }
