@@ -1,6 +1,6 @@
-// Every label of the start-up, loading and main menu scenes (its panels, the store and the
-// dialog included) fits its box in each of the 13 languages with the game's own fonts, and
-// every character of it has a font that draws it.
+// Every label of the start-up, loading, main menu, level and character scenes (their panels, the
+// store and the dialog included) fits its box in each of the 13 languages with the game's own
+// fonts, and every character of it has a font that draws it.
 #include <string>
 
 #include "platform/backend/sdl/OffscreenBackend.h"
@@ -35,7 +35,8 @@ TEST_F(MenuTextFit, EveryMenuLabelFitsItsBoxInEveryLanguage) {
     ASSERT_TRUE(screen);
     backend::SdlFonts fonts;
     const render::ScreenRect canvas{0, 0, 1920, 1080};
-    for (const char* sceneName : {"SplashScene", "LoadingScene", "MainMenuScene"}) {
+    for (const char* sceneName : {"SplashScene", "LoadingScene", "MainMenuScene",
+                                  "ChooseLevelsScene", "ChooseCharacterScene"}) {
         ASSERT_TRUE(engine::SceneManager::Open(sceneName));
         engine::Scene& scene = engine::SceneManager::GetActiveScene();
         for (std::size_t i = 0; i < scene.rootCount(); ++i) ShowAll(*scene.GetRoot(i));
