@@ -1,7 +1,11 @@
 # make run: install what is missing, build the optimised game and play it
 #           (without a display: the headless demo).
 # make test: install what is missing, build with sanitizers and run every test.
-.PHONY: run test deps build-release build-dev bench format clean
+# make fuzz [SECONDS=60]: build the fuzz targets with clang and libFuzzer and run each for
+#           SECONDS; an input that fails is kept in tests/fuzz/corpus/ and replayed by CTest.
+.PHONY: run test deps build-release build-dev bench fuzz format clean
+
+SECONDS ?= 60
 
 GAME := build/release/gassy-street
 
@@ -21,6 +25,11 @@ run: build-release
 
 test: deps
 	@cmake --workflow --preset dev
+
+fuzz: deps
+	@cmake --preset fuzz >/dev/null
+	@cmake --build --preset fuzz
+	@bash scripts/run-fuzz.sh build/fuzz $(SECONDS)
 
 bench: build-release
 	@build/release/bench/gassy-bench

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ContentLimits.h"
 #include "core/GameManager.h"
 #include "core/RoundHalfEven.h"
 #include "platform/engine/Log.h"
@@ -59,20 +60,24 @@ GameOutcome ChooseLevelController::CalculateGameOutcome(const FinishedGame& game
     return outcome;
 }
 
+ChooseLevelController::OpenedLevel ChooseLevelController::OpenedByWin(int chapter, int level) {
+    // The last level of every chapter but the last opens the next chapter.
+    if (chapter < ContentLimits::LastChapter() && level >= ContentLimits::LastLevel())
+        return {chapter + 1, 0, false};
+    // After the last level of the last chapter comes none; the facade ignores that index.
+    return {chapter, level + 1, ContentLimits::IsLastLevel(chapter, level)};
+}
+
 bool ChooseLevelController::CanBookLevel(bool isWin, int chapter, int level) {
     const auto chapters = Profile::Chapters();
     std::string missing;
     if (!HasLevel(chapters, chapter, level)) {
         missing = "level " + std::to_string(level) + " of chapter " + std::to_string(chapter);
     } else if (isWin) {
-        // The level a win opens, as SaveLevelProgress picks it.
-        const bool nextChapter = chapter <= 3 && level >= 7;
-        const int openChapter = nextChapter ? chapter + 1 : chapter;
-        const int openLevel = nextChapter ? 0 : level + 1;
-        const bool ignored = openChapter == 4 && openLevel == 8;
-        if (!ignored && !HasLevel(chapters, openChapter, openLevel))
-            missing = "level " + std::to_string(openLevel) + " of chapter " +
-                      std::to_string(openChapter) + ", which this win opens";
+        const OpenedLevel next = OpenedByWin(chapter, level);
+        if (!next.nothing && !HasLevel(chapters, next.chapter, next.level))
+            missing = "level " + std::to_string(next.level) + " of chapter " +
+                      std::to_string(next.chapter) + ", which this win opens";
     }
     if (missing.empty()) return true;
     engine::Log::Warning("Booking: the profile has no record of " + missing +
@@ -99,11 +104,7 @@ void ChooseLevelController::SaveLevelProgress(bool isWin, int chapter, int level
     if (score >= GameManager::GetLevelScore(chapter, level))
         GameManager::SetLevelScore(chapter, level, score);
 
-    if (chapter > 3 || level < 7) {
-        GameManager::SetLevelUnlocked(chapter, level + 1, true);
-    } else {
-        // The last level of chapters 0 to 3 opens the next chapter.
-        GameManager::SetUnlockedChapter(chapter + 1, true);
-        GameManager::SetLevelUnlocked(chapter + 1, 0, true);
-    }
+    const OpenedLevel next = OpenedByWin(chapter, level);
+    if (next.chapter != chapter) GameManager::SetUnlockedChapter(next.chapter, true);
+    GameManager::SetLevelUnlocked(next.chapter, next.level, true);
 }

@@ -51,4 +51,13 @@ public:
     // caller books nothing, so that a booking never stops half way (the tutorial level,
     // chapter 0 level 8, has no record).
     static bool CanBookLevel(bool isWin, int chapter, int level);
+
+private:
+    struct OpenedLevel {
+        int chapter;
+        int level;
+        bool nothing;  // past the last level of the last chapter: no level to open
+    };
+    // The level a win of this one opens.
+    static OpenedLevel OpenedByWin(int chapter, int level);
 };

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/ArgumentOutOfRange.h"
+#include "core/ContentLimits.h"
 #include "core/StreetReadiness.h"
 #include "core/profile/ProfileDefaults.h"
 
@@ -315,7 +316,9 @@ bool GameManager::IsLevelUnlocked(int c, int l) {
 
 void GameManager::SetLevelUnlocked(int chapterValue, int chapterLevelValue, bool isUnlocked) {
     // Winning the last level of the last chapter asks for this level, which does not exist.
-    if (chapterValue == 4 && chapterLevelValue == 8) return;
+    if (chapterValue == ContentLimits::LastChapter() &&
+        chapterLevelValue == ContentLimits::LevelsPerChapter())
+        return;
     auto chapter = Profile::GetChapter(chapterValue);
     auto& level = CheckedAt(chapter.levels, chapterLevelValue, "GameManager::SetLevelUnlocked");
     if (level.unlocked) return;
@@ -361,14 +364,14 @@ std::int32_t GameManager::UnlockedLevelIndex() {
 std::vector<Profile::Chapter> GameManager::GetDefaultChaptersData() {
     Profile::SetChapters({});
     CreateNewYorkChapter();
-    for (int i = 0; i < 4; ++i) CreateNewChapters(1);
+    for (int i = 1; i < ContentLimits::ChapterCount(); ++i) CreateNewChapters(1);
     return Profile::Chapters();
 }
 
 void GameManager::CreateNewYorkChapter() {
     Profile::Chapter chapter;
     chapter.unlocked = true;
-    for (int i = 0; i < ProfileDefaults::kLevelsPerChapter; ++i)
+    for (int i = 0; i < ContentLimits::LevelsPerChapter(); ++i)
         chapter.levels.push_back(ProfileDefaults::NewLevel(true, i));
     auto list = Profile::Chapters();
     list.push_back(std::move(chapter));
@@ -379,7 +382,7 @@ void GameManager::CreateNewChapters(int newChapters) {
     for (int n = 0; n < newChapters; ++n) {
         Profile::Chapter chapter;
         chapter.unlocked = false;
-        for (int j = 0; j < ProfileDefaults::kLevelsPerChapter; ++j)
+        for (int j = 0; j < ContentLimits::LevelsPerChapter(); ++j)
             chapter.levels.push_back(ProfileDefaults::NewLevel(false, j));
         auto list = Profile::Chapters();
         list.push_back(std::move(chapter));

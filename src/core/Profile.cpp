@@ -7,6 +7,7 @@
 
 #include "core/ArgumentOutOfRange.h"
 #include "core/profile/ProfileDefaults.h"
+#include "core/profile/ProfileFormat.h"
 #include "core/profile/ProfileJson.h"
 #include "platform/engine/Log.h"
 #include "platform/prefs/Preferences.h"
@@ -45,6 +46,22 @@ std::optional<Record>& InMemory() {
 prefs::PreferencesStore& Store() {
     return prefs::Preferences::Store();
 }
+
+// What this run last wrote for a record, and to which store: the same text is not written
+// twice in a row. `changed` is raised whenever the record in memory is reached, since a
+// setter may change it; only a save lowers it.
+template <class Record>
+struct Written {
+    static inline std::optional<unsigned> store;  // the store's generation
+    static inline std::string text;
+    static inline bool changed = true;
+    static bool ToCurrentStore() { return store == prefs::Preferences::Generation(); }
+    static void Forget() {
+        store.reset();
+        text.clear();
+        changed = true;
+    }
+};
 
 // Keeps a value that could not be read, exactly as stored, under "<key>.unreadable" (or
 // ".unreadable.2" and on when that is taken by an earlier, different value). Nothing else
@@ -141,6 +158,7 @@ Record Profile::GetData(std::string_view key) {
 
 template <class Record>
 Record& Profile::Loaded() {
+    Written<Record>::changed = true;
     auto& record = InMemory<Record>();
     if (!record) record = GetData<Record>(Slot<Record>::key);
     return *record;
@@ -148,7 +166,20 @@ Record& Profile::Loaded() {
 
 template <class Record>
 void Profile::SaveRecord() {
-    Store().SetString(Slot<Record>::key, ProfileJson::Write(Loaded<Record>()));
+    std::string text = ProfileJson::Write(Loaded<Record>());
+    using Last = Written<Record>;
+    Last::changed = false;
+    if (Last::ToCurrentStore() && Last::text == text) return;
+    Store().SetString(Slot<Record>::key, text);
+    Last::store = prefs::Preferences::Generation();
+    Last::text = std::move(text);
+}
+
+template <class Record>
+void Profile::SaveAgain() {
+    // Right after a setter's own save nothing has reached the record: its text is stored.
+    if (!Written<Record>::changed && Written<Record>::ToCurrentStore()) return;
+    SaveRecord<Record>();
 }
 
 template <class Record, class Value>
@@ -171,6 +202,7 @@ void Profile::CheckTimersData() {
 }
 
 void Profile::CheckData() {
+    profile::ProfileFormat::Migrate();
     CheckMainData();
     CheckPlayerData();
     CheckLimitsData();
@@ -178,10 +210,10 @@ void Profile::CheckData() {
 }
 
 void Profile::Save(bool main, bool player, bool limits, bool timers) {
-    if (main) SaveRecord<MainData>();
-    if (player) SaveRecord<PlayerData>();
-    if (limits) SaveRecord<LimitsData>();
-    if (timers) SaveRecord<TimersData>();
+    if (main) SaveAgain<MainData>();
+    if (player) SaveAgain<PlayerData>();
+    if (limits) SaveAgain<LimitsData>();
+    if (timers) SaveAgain<TimersData>();
 }
 
 void Profile::DeleteAll() {
@@ -194,6 +226,10 @@ void Profile::ResetStatics() {
     InMemory<PlayerData>().reset();
     InMemory<LimitsData>().reset();
     InMemory<TimersData>().reset();
+    Written<MainData>::Forget();
+    Written<PlayerData>::Forget();
+    Written<LimitsData>::Forget();
+    Written<TimersData>::Forget();
 }
 
 // ---- MainData ------------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/ChooseLevelController.h"
+#include "core/ContentLimits.h"
 #include "core/GameManager.h"
 #include "core/Profile.h"
 #include "core/StreetReadiness.h"
@@ -44,9 +45,6 @@ constexpr render::Color kGreen{0, 255, 0, 255};
 constexpr render::Color kYellow{255, 235, 4, 255};
 constexpr render::Color kOrange{255, 140, 0, 255};  // #FF8C00
 
-constexpr int kLastChapter = 4;
-constexpr int kLastLevel = 7;
-constexpr int kTutorialLevel = 8;
 constexpr int kRateEvery = 10;
 constexpr float kRecordRatePoints = 200;
 constexpr const char* kMainMenuScene = "MainMenuScene";
@@ -109,10 +107,12 @@ void StopGameSounds() {
 AssetRef<LevelData> GameController::CurrentLevel() {
     const int chapter = GameManager::SelectedChapter();
     const int level = GameManager::SelectedLevel();
-    if (chapter == 0 && level == kTutorialLevel) {
+    const int tutorialLevel = ContentLimits::TutorialLevel();
+    if (chapter == 0 && level == tutorialLevel) {
         const auto current = GameManager::Chapter();
-        if (!current || current->levels.size() <= kTutorialLevel) return nullptr;
-        return current->levels[kTutorialLevel];
+        if (!current || current->levels.size() <= static_cast<std::size_t>(tutorialLevel))
+            return nullptr;
+        return current->levels[static_cast<std::size_t>(tutorialLevel)];
     }
     const ChapterData* data = At(GameManager::chapters, chapter);
     if (!data || level < 0 || static_cast<std::size_t>(level) >= data->levels.size())
@@ -568,17 +568,17 @@ void GameController::NextLevel() {
     StopGameSounds();
     const int chapter = GameManager::SelectedChapter();
     const int level = GameManager::SelectedLevel();
-    if (chapter == kLastChapter && level == kLastLevel) {
+    if (ContentLimits::IsLastLevel(chapter, level)) {
         engine::SceneManager::LoadScene(kMainMenuScene);
         return;
     }
-    if (level < kLastLevel) {
+    if (level < ContentLimits::LastLevel()) {
         GameManager::SetSelectedLevel(level + 1);
     } else {
         GameManager::SetSelectedChapter(chapter + 1);
         GameManager::SetSelectedLevel(0);
         if (const auto* next = At(GameManager::chapters, chapter + 1);
-            next && chapter + 1 <= kLastChapter) {
+            next && chapter + 1 <= ContentLimits::LastChapter()) {
             GameManager::SetChapter(GameManager::chapters[static_cast<std::size_t>(chapter + 1)]);
         }
     }

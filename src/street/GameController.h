@@ -92,14 +92,8 @@ public:
     bool won() const { return isWin; }
 
     // ---- rewarded-video listener ----
-    void onRewardedVideoLoaded(bool) override {}
-    void onRewardedVideoFailedToLoad() override {}
     void onRewardedVideoShowFailed() override;
-    void onRewardedVideoShown() override {}
-    void onRewardedVideoFinished(double, const std::string&) override {}
     void onRewardedVideoClosed(bool finished) override;
-    void onRewardedVideoExpired() override {}
-    void onRewardedVideoClicked() override {}
 
 protected:
     void Awake() override;

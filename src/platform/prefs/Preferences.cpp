@@ -15,8 +15,14 @@ PreferencesStore& Preferences::Store() {
     return *Current();
 }
 
+namespace {
+unsigned generation = 0;
+}  // namespace
+
 void Preferences::Install(std::unique_ptr<PreferencesStore> store) {
-    if (store) Current() = std::move(store);
+    if (!store) return;
+    Current() = std::move(store);
+    ++generation;
 }
 
 void Preferences::Close() {
@@ -25,6 +31,11 @@ void Preferences::Close() {
 
 void Preferences::ResetToMemory() {
     Current() = std::make_unique<MemoryPreferencesStore>();
+    ++generation;
+}
+
+unsigned Preferences::Generation() {
+    return generation;
 }
 
 }  // namespace prefs
