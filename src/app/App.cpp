@@ -48,6 +48,7 @@ namespace {
 // headless run) at most.
 constexpr long long kDemoFrames = 60LL * 60 * 20;
 constexpr const char* kStreetScene = "RecordGameScene";
+constexpr const char* kMainMenuScene = "MainMenuScene";
 // Size of screenshots drawn by the software renderer.
 constexpr int kScreenshotWidth = 1280;
 constexpr int kScreenshotHeight = 720;
@@ -154,6 +155,8 @@ void App::PrintDemoStats() const {
 }
 
 int App::Run() {
+    // Cold start: from here to the first frame the main menu draws (reported once).
+    const auto launched = std::chrono::steady_clock::now();
     if (options_.exportSounds) return ExportSounds();
     if (options_.balance) return BalanceTool(options_).Run();
     scenes::RegisterAllScenes();
@@ -212,13 +215,27 @@ int App::Run() {
     engine::SceneManager::Open(first);
     const auto limit = FrameLimit();
     long long frames = 0;
+    bool menuDrawn = false;
     while (backend->PumpEvents()) {
         PlatformServices::Pump();
         TakeRenderedSounds();
         SaveStatusIndicator::Pump();
+        // A scene switch happens after the frame's drawing: the scene active before the step
+        // is the one this frame draws.
+        const bool drawsMenu = engine::SceneManager::GetActiveScene().name() == kMainMenuScene;
         engine::World::Step(backend->NextFrameSeconds());
         backend->Present();
-        if (limit && ++frames >= *limit) break;
+        if (drawsMenu && !menuDrawn) {
+            menuDrawn = true;
+            const std::chrono::duration<double, std::milli> took =
+                std::chrono::steady_clock::now() - launched;
+            engine::Log::Info(
+                fmt::format("Start-up: the main menu's first frame drawn {:.0f} ms "
+                            "after launch (frame {})",
+                            took.count(), frames + 1));
+        }
+        ++frames;
+        if (limit && frames >= *limit) break;
         if (options_.demo && GameController::lastResult) break;
         if (engine::Application::QuitRequested()) break;
     }
