@@ -3,11 +3,13 @@
 # make test: install what is missing, build with sanitizers and run every test.
 # make fuzz [SECONDS=60]: build the fuzz targets with clang and libFuzzer and run each for
 #           SECONDS; an input that fails is kept in tests/fuzz/corpus/ and replayed by CTest.
-.PHONY: run test deps build-release build-dev bench fuzz format clean
+# make install PREFIX=DIR: the optimised game with its content and fonts under DIR.
+.PHONY: run test deps build-release build-dev bench fuzz format clean install
 
 SECONDS ?= 60
 
 GAME := build/release/gassy-street
+PREFIX ?= /usr/local
 
 deps:
 	@bash scripts/install-deps.sh
@@ -25,6 +27,9 @@ run: build-release
 
 test: deps
 	@cmake --workflow --preset dev
+
+install: build-release
+	@cmake --install build/release --prefix "$(PREFIX)"
 
 fuzz: deps
 	@cmake --preset fuzz >/dev/null
