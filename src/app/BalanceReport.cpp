@@ -70,9 +70,9 @@ std::string BalanceReport::Table() const {
             chapter = r.chapterName;
             text += fmt::format(
                 "\n{} (chapter {})\n{:<7} {:<8} {:>5} {:>6} {:>6} {:>6} {:>5} {:>6} {:>6} "
-                "{:>6} {:>5}\n",
+                "{:>6} {:>5} {:>6}\n",
                 chapter, r.chapter, "level", "player", "games", "win%", "median", "p90", "stars",
-                "coins", "exp", "cover%", "held%");
+                "coins", "exp", "cover%", "held%", "caught");
         }
         text += fmt::format(
             "{:<7} {:<8} {:>5} {:>6.0f} {:>6} {:>6} {:>5.2f} {:>6.0f} {:>6.0f} {:>6.1f} "
@@ -94,8 +94,8 @@ std::string BalanceReport::Csv() const {
             "{},\"{}\",{},{},{},{},{},{},{:.3f},{:.1f},{:.1f},{:.2f},{:.1f},{:.1f},"
             "{:.3f},{:.3f}\n",
             r.chapter, r.chapterName, LevelName(r.level), BalanceGame::PlayerName(r.player),
-            r.games, r.ended, r.wins, r.caught, r.winRate(), r.medianSeconds, r.p90Seconds, r.stars, r.coins,
-            r.experience, r.cover, r.held);
+            r.games, r.ended, r.wins, r.caught, r.winRate(), r.medianSeconds, r.p90Seconds, r.stars,
+            r.coins, r.experience, r.cover, r.held);
     }
     return text;
 }
