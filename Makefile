@@ -1,7 +1,9 @@
 # make run: install what is missing, build the optimised game and play it
 #           (without a display: the headless demo).
 # make test: install what is missing, build with sanitizers and run every test.
-.PHONY: run test deps build-release build-dev bench format clean
+# make web: the game for the browser in build/web/; make serve-web serves it on 127.0.0.1;
+# make test-web: the web build against the native one, and the page in a headless Chromium.
+.PHONY: run test deps build-release build-dev bench format clean web serve-web test-web
 
 GAME := build/release/gassy-street
 
@@ -21,6 +23,15 @@ run: build-release
 
 test: deps
 	@cmake --workflow --preset dev
+
+web:
+	@bash scripts/build-web.sh
+
+serve-web: web
+	@python3 scripts/serve-web.py
+
+test-web:
+	@bash scripts/test-web.sh
 
 bench: build-release
 	@build/release/bench/gassy-bench

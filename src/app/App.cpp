@@ -123,6 +123,13 @@ void App::PrintDemoResult(std::uint32_t seed, long long frames) const {
 }
 
 int App::Run() {
+    if (const auto stopped = Begin()) return *stopped;
+    while (Frame()) {
+    }
+    return End();
+}
+
+std::optional<int> App::Begin() {
     if (options_.exportSounds) return ExportSounds();
     scenes::RegisterAllScenes();
     const std::string first =
@@ -133,9 +140,9 @@ int App::Run() {
         return 2;
     }
 
-    const std::uint32_t seed = options_.seed.value_or(std::random_device{}());
-    engine::Random::InitState(seed);
-    engine::Log::Info(fmt::format("Random seed {}", seed));
+    seed_ = options_.seed.value_or(std::random_device{}());
+    engine::Random::InitState(seed_);
+    engine::Log::Info(fmt::format("Random seed {}", seed_));
 
     // The demo plays on a fresh profile of its own and leaves the player's files alone.
     const bool ownFiles = !(options_.demo && !options_.dataDir);
@@ -165,30 +172,36 @@ int App::Run() {
     // Written data moves into the profile file between scenes, never inside a frame.
     engine::World::SetSceneSwitchHook([] { prefs::Preferences::Store().Checkpoint(); });
 
-    auto backend = MakeBackend();
-    if (!backend) return 1;
+    backend_ = MakeBackend();
+    if (!backend_) return 1;
     StartAudio();
     PlatformServices::Start(GS_CONTENT_DIR, ownFiles ? std::optional(folder) : std::nullopt);
     // The start-up scene initialises the ad SDK; a run that opens another scene first (a
     // game chosen on the command line) does it here, so its video buttons work.
     if (first != "SplashScene") MonetizationController::AdsInitialize();
-    engine::World::SetDrawPhase([&backend] { backend->Draw(); });
+    engine::World::SetDrawPhase([this] { backend_->Draw(); });
     engine::SceneManager::Open(first);
-    const auto limit = FrameLimit();
-    long long frames = 0;
-    while (backend->PumpEvents()) {
-        PlatformServices::Pump();
-        engine::World::Step(backend->NextFrameSeconds());
-        backend->Present();
-        if (limit && ++frames >= *limit) break;
-        if (options_.demo && GameController::lastResult) break;
-    }
+    limit_ = FrameLimit();
+    return std::nullopt;
+}
+
+bool App::Frame() {
+    if (!backend_->PumpEvents()) return false;
+    PlatformServices::Pump();
+    engine::World::Step(backend_->NextFrameSeconds());
+    backend_->Present();
+    if (limit_ && ++frames_ >= *limit_) return false;
+    if (options_.demo && GameController::lastResult) return false;
+    return true;
+}
+
+int App::End() {
     PlatformServices::Stop();
     prefs::Preferences::Store().Checkpoint();
-    const bool finished = backend->Finish();
+    const bool finished = backend_->Finish();
     engine::World::SetDrawPhase({});
     if (!finished) return 1;
-    if (options_.demo) PrintDemoResult(seed, frames);
+    if (options_.demo) PrintDemoResult(seed_, frames_);
     return 0;
 }
 

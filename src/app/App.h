@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/Options.h"
@@ -18,6 +19,14 @@ public:
     // Returns the process exit code.
     int Run();
 
+    // Run() in its three parts, for a host that owns the frame loop (the browser calls
+    // Frame() once per animation frame). Begin() returns an exit code when the run stops
+    // before its first frame; Frame() returns false when the run is over; End() returns
+    // the exit code.
+    std::optional<int> Begin();
+    bool Frame();
+    int End();
+
 private:
     std::unique_ptr<backend::Backend> MakeBackend() const;
     std::optional<long long> FrameLimit() const;
@@ -30,6 +39,10 @@ private:
     void PrintDemoResult(std::uint32_t seed, long long frames) const;
 
     Options options_;
+    std::unique_ptr<backend::Backend> backend_;
+    std::optional<long long> limit_;
+    long long frames_ = 0;
+    std::uint32_t seed_ = 0;
 };
 
 }  // namespace app
