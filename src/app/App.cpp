@@ -188,7 +188,8 @@ std::optional<int> App::Begin() {
 bool App::Frame() {
     if (!backend_->PumpEvents()) return false;
     PlatformServices::Pump();
-    engine::World::Step(backend_->NextFrameSeconds());
+    const double seconds = backend_->NextFrameSeconds();
+    engine::World::Step(fixedFrameSeconds_.value_or(seconds));
     backend_->Present();
     if (limit_ && ++frames_ >= *limit_) return false;
     if (options_.demo && GameController::lastResult) return false;

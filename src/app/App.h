@@ -26,6 +26,9 @@ public:
     std::optional<int> Begin();
     bool Frame();
     int End();
+    // Every frame then lasts exactly this long, whatever the clock says (page tests that
+    // compare screenshots).
+    void UseFixedFrameSeconds(double seconds) { fixedFrameSeconds_ = seconds; }
 
 private:
     std::unique_ptr<backend::Backend> MakeBackend() const;
@@ -43,6 +46,7 @@ private:
     std::optional<long long> limit_;
     long long frames_ = 0;
     std::uint32_t seed_ = 0;
+    std::optional<double> fixedFrameSeconds_;
 };
 
 }  // namespace app

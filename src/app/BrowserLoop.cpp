@@ -16,15 +16,31 @@ namespace {
 // Changed files are looked for twice a second.
 constexpr long long kSyncCheckFrames = 30;
 
-EM_JS(int, gs_in_browser_page, (), {
-    return typeof window !== 'undefined' && typeof document !== 'undefined' ? 1 : 0;
-});
+EM_JS(int, gs_in_browser_page, (),
+      { return typeof window != = 'undefined' && typeof document != = 'undefined' ? 1 : 0; });
 
 // The canvas takes the page's size once the window exists (the page resizes it later).
 EM_JS(void, gs_fit_canvas, (), { window.dispatchEvent(new Event('resize')); });
 
-// Frames played so far, for the page and its tests.
-EM_JS(void, gs_count_frame, (double frames), { Module.gsFrames = frames; });
+// Frames played so far, for the page and its tests. A test that set window.gsTestHooks
+// before the page loaded may have every frame last exactly `fixedStep` seconds and the game
+// hold still after frame `pauseAt` until it clears `paused`, so that what it sees does not
+// depend on how fast the machine is.
+EM_JS(void, gs_count_frame, (double frames), {
+    Module.gsFrames = frames;
+    var hooks = typeof window != = 'undefined' ? window.gsTestHooks : undefined;
+    if (hooks&& hooks.pauseAt == = frames) hooks.paused = true;
+});
+
+EM_JS(int, gs_test_paused, (), {
+    var hooks = typeof window != = 'undefined' ? window.gsTestHooks : undefined;
+    return hooks && hooks.paused ? 1 : 0;
+});
+
+EM_JS(double, gs_test_fixed_step, (), {
+    var hooks = typeof window != = 'undefined' ? window.gsTestHooks : undefined;
+    return hooks && hooks.fixedStep > 0 ? hooks.fixedStep : 0;
+});
 
 struct Loop {
     std::unique_ptr<App> app;
@@ -41,9 +57,11 @@ struct Loop {
 
 void Step(void* arg) {
     auto& loop = *static_cast<Loop*>(arg);
-    if (!backend::WebStorage::Ready()) return;
+    if (!backend::WebStorage::Ready() || gs_test_paused()) return;
     if (!loop.begun) {
         loop.begun = true;
+        if (const double step = gs_test_fixed_step(); step > 0)
+            loop.app->UseFixedFrameSeconds(step);
         if (const auto stopped = loop.app->Begin()) Stop(*stopped);
         gs_fit_canvas();
     }

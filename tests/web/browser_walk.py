@@ -21,6 +21,8 @@ PROFILE_DIR = "/home/web_user/.local/share/gassy-street"
 
 # Where the player presses, as fractions of the game's 16:9 view.
 FART_BUTTON = (0.877, 0.79)
+FIRST_PAUSE = 120
+HOLD_FRAMES = 90
 
 
 class Walk:
@@ -49,9 +51,24 @@ class Walk:
         self.check(alike, f"{name}: looks like its reference (worst block {worst:.0f}, mean {mean:.1f})")
 
     def open(self, browser, query=""):
+        # Every frame lasts 1/60 s and the loop pauses at chosen frames, so the screenshots
+        # show the same moment on every machine.
+        browser.call("Page.addScriptToEvaluateOnNewDocument",
+                     source=f"window.gsTestHooks = {{fixedStep: 1 / 60, pauseAt: {FIRST_PAUSE}}};")
         browser.call("Page.navigate", url=self.url + query)
-        browser.wait_for("typeof Module === 'object' && (Module.gsFrames || 0) > 90", 90,
-                         "the game's first frames")
+        self.wait_frame(browser, FIRST_PAUSE)
+
+    @staticmethod
+    def wait_frame(browser, frame):
+        browser.wait_for(f"typeof Module === 'object' && Module.gsFrames === {frame}", 90,
+                         f"frame {frame}")
+        time.sleep(0.2)  # the last frame reaches the screen
+
+    @staticmethod
+    def play_to(browser, frame):
+        """Lets the paused game play on to `frame`, where it pauses again."""
+        browser.evaluate(f"window.gsTestHooks.pauseAt = {frame}; window.gsTestHooks.paused = false; true")
+        Walk.wait_frame(browser, frame)
 
     @staticmethod
     def point(browser, fraction):
@@ -61,14 +78,13 @@ class Walk:
         view_w, view_h = 16 * scale, 9 * scale
         return ((width - view_w) / 2 + fraction[0] * view_w, (height - view_h) / 2 + fraction[1] * view_h)
 
-    def hold(self, browser, fraction, seconds, by_touch):
+    def press(self, browser, fraction, by_touch):
         x, y = self.point(browser, fraction)
         if by_touch:
             browser.touch("touchStart", x, y)
         else:
             browser.call("Input.dispatchMouseEvent", type="mouseMoved", x=x, y=y)
             browser.mouse("mousePressed", x, y)
-        time.sleep(seconds)
 
     def release(self, browser, fraction, by_touch):
         x, y = self.point(browser, fraction)
@@ -100,10 +116,13 @@ class Walk:
         try:
             self.open(browser, "?seed=11")
             self.shot(browser, "desktop-street")
-            self.hold(browser, FART_BUTTON, 1.5, by_touch=False)
+            self.press(browser, FART_BUTTON, by_touch=False)
+            self.play_to(browser, FIRST_PAUSE + HOLD_FRAMES)
             self.shot(browser, "desktop-fart-held")
             self.release(browser, FART_BUTTON, by_touch=False)
+            self.play_to(browser, FIRST_PAUSE + HOLD_FRAMES + 30)
             self.no_errors(browser, "desktop")
+            browser.evaluate("window.gsTestHooks.pauseAt = -1; window.gsTestHooks.paused = false; true")
             # The profile reaches the browser's storage and is read back after a reload.
             browser.wait_for(f"Module.FS.analyzePath({PROFILE_DIR + '/profile.db'!r}).exists", 20,
                              "the profile file")
@@ -131,14 +150,16 @@ class Walk:
             canvas = browser.evaluate("[canvas.clientWidth, canvas.clientHeight]")
             self.check(canvas == [844, 390], f"phone landscape: the canvas fills the page ({canvas})")
             self.shot(browser, "phone-landscape")
-            self.hold(browser, FART_BUTTON, 1.0, by_touch=True)
+            self.press(browser, FART_BUTTON, by_touch=True)
+            self.play_to(browser, FIRST_PAUSE + HOLD_FRAMES)
             self.shot(browser, "phone-fart-held")
             self.release(browser, FART_BUTTON, by_touch=True)
+            self.play_to(browser, FIRST_PAUSE + HOLD_FRAMES + 30)
             # Turned to portrait: the page and the canvas follow, the game letterboxes.
             browser.call("Emulation.setDeviceMetricsOverride", width=390, height=844,
                          deviceScaleFactor=2, mobile=True, screenOrientation={"type": "portraitPrimary", "angle": 0})
             browser.evaluate("window.dispatchEvent(new Event('resize'))")
-            time.sleep(1.0)
+            self.play_to(browser, FIRST_PAUSE + HOLD_FRAMES + 60)
             canvas = browser.evaluate("[canvas.clientWidth, canvas.clientHeight]")
             self.check(canvas == [390, 844], f"phone portrait: the canvas follows the rotation ({canvas})")
             self.shot(browser, "phone-portrait")

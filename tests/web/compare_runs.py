@@ -64,9 +64,13 @@ def main():
     for p in (native_png, web_png):
         p.unlink(missing_ok=True)
     flags = ["--frames", str(SCREENSHOT_FRAMES), "--seed", "4"]
-    native_rc, _, native_err = run([args.native, "--screenshot", str(native_png)] + flags, env)
-    # Under node the machine's files are below /host.
-    web_rc, _, web_err = run(node_command(args.page) + ["--screenshot", "/host" + str(web_png)] + flags,
+    # Both on a new profile: the player's own would show what the player has done.
+    with tempfile.TemporaryDirectory(prefix="gassy-web-native-") as native_profile:
+        native_rc, _, native_err = run([args.native, "--screenshot", str(native_png),
+                                        "--data-dir", native_profile] + flags, env)
+    # Under node the machine's files are below /host; the web run's profile stays in its memory.
+    web_rc, _, web_err = run(node_command(args.page) + ["--screenshot", "/host" + str(web_png),
+                                                        "--data-dir", "/new-profile"] + flags,
                              env, args.page)
     if native_rc != 0 or web_rc != 0 or not native_png.exists() or not web_png.exists():
         check(False, f"screenshot: native exit {native_rc}, web exit {web_rc}")

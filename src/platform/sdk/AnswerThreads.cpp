@@ -9,7 +9,8 @@ namespace sdk {
 void AnswerThreads::Start(std::function<void()> answer, double delaySeconds) {
     std::lock_guard lock(mutex_);
     threads_.emplace_back([answer = std::move(answer), delaySeconds] {
-        if (delaySeconds > 0) std::this_thread::sleep_for(std::chrono::duration<double>(delaySeconds));
+        if (delaySeconds > 0)
+            std::this_thread::sleep_for(std::chrono::duration<double>(delaySeconds));
         answer();
     });
 }

@@ -2,6 +2,7 @@
 
 #include <emscripten.h>
 
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -24,16 +25,18 @@ std::string Signature(const fs::path& folder) {
     for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         if (!it->is_regular_file(ec)) continue;
         const auto size = it->file_size(ec);
-        const auto time = static_cast<long long>(
-            it->last_write_time(ec).time_since_epoch().count());
-        signature += it->path().string() + ':' + std::to_string(static_cast<unsigned long long>(size)) + ':' +
+        const auto time =
+            static_cast<long long>(it->last_write_time(ec).time_since_epoch().count());
+        signature += it->path().string() + ':' +
+                     std::to_string(static_cast<unsigned long long>(size)) + ':' +
                      std::to_string(time) + '\n';
     }
     return signature;
 }
 
-std::string& LastSignature() {
-    static std::string signature;
+// What the folder held when it was last written back (or read).
+std::optional<std::string>& LastSignature() {
+    static std::optional<std::string> signature;
     return signature;
 }
 
@@ -50,24 +53,29 @@ EM_JS(void, gs_storage_mount, (const char* folder), {
             return;
         }
         storage.busy = true;
-        FS.syncfs(false, function(err) {
-            storage.busy = false;
-            if (err) console.warn('Profile: could not be written to the browser storage: ' + err);
-            if (storage.again) {
-                storage.again = false;
-                storage.sync();
-            }
-        });
+        FS.syncfs(
+            false, function(err) {
+                storage.busy = false;
+                if (err)
+                    console.warn('Profile: could not be written to the browser storage: ' + err);
+                if (storage.again) {
+                    storage.again = false;
+                    storage.sync();
+                }
+            });
     };
-    FS.syncfs(true, function(err) {
-        if (err) console.warn('Profile: could not be read from the browser storage: ' + err);
-        storage.ready = true;
-    });
+    FS.syncfs(
+        true, function(err) {
+            if (err) console.warn('Profile: could not be read from the browser storage: ' + err);
+            storage.ready = true;
+        });
     // A hidden page may be closed or frozen at any time without further notice.
-    document.addEventListener('visibilitychange', function() {
-        if (document.visibilityState === 'hidden') storage.sync();
-    });
-    window.addEventListener('pagehide', function() { storage.sync(); });
+    document.addEventListener(
+        'visibilitychange', function() {
+            if (document.visibilityState == = 'hidden') storage.sync();
+        });
+    window.addEventListener(
+        'pagehide', function() { storage.sync(); });
 });
 
 EM_JS(int, gs_storage_ready, (), { return Module.gsStorage && Module.gsStorage.ready ? 1 : 0; });
@@ -85,7 +93,7 @@ void WebStorage::Mount(const fs::path& folder) {
 
 bool WebStorage::Ready() {
     const bool ready = gs_storage_ready() != 0;
-    if (ready && LastSignature().empty()) LastSignature() = Signature(Folder());
+    if (ready && !LastSignature()) LastSignature() = Signature(Folder());
     return ready;
 }
 
