@@ -26,6 +26,7 @@
 #include "street/AutoPlayer.h"
 #include "street/GameController.h"
 #include "street/SideWalkElementsController.h"
+#include "street/StreetGame.h"
 #include "street/VehicleController.h"
 
 namespace {
@@ -42,7 +43,7 @@ void StartStreet(std::uint32_t seed) {
     Profile::ResetStatics();
     GameManager::ResetStatics();
     Content::ResetStatics();
-    GameController::ResetStatics();
+    StreetGame::Reset();
     audio::Audio::UseRecording();
     audio::Haptics::UseRecording();
     sdk::Analytics::UseRecording();

@@ -10,6 +10,7 @@
 #include "app/PlatformServices.h"
 #include "core/Profile.h"
 #include "core/content/Content.h"
+#include "menus/LanguageTable.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/Haptics.h"
 #include "platform/audio/SoundSetLoader.h"
@@ -18,6 +19,7 @@
 #include "platform/backend/sdl/SdlAudioManager.h"
 #include "platform/backend/sdl/SdlBackend.h"
 #include "platform/backend/sdl/SdlHaptics.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/SceneManager.h"
@@ -27,6 +29,7 @@
 #include "platform/prefs/Preferences.h"
 #include "platform/prefs/PreferencesStore.h"
 #include "platform/prefs/SqlitePreferencesStore.h"
+#include "platform/sdk/DependencyCheck.h"
 #include "platform/ui/EventSystem.h"
 #include "scenes/SceneContent.h"
 #include "scenes/SceneList.h"
@@ -162,6 +165,8 @@ std::optional<int> App::Begin() {
     scenes::SceneContent::Load(GS_CONTENT_DIR);
     if (!Content::LoadAtStartUp(GS_CONTENT_DIR)) return 1;
     Profile::CheckData();
+    // Every screen opens in the player's language, the street too when it comes first.
+    LanguageTable::ApplyStoredLanguage();
     if (const std::string error = SelectGame(); !error.empty()) {
         std::fprintf(stderr, "gassy-street: %s\n", error.c_str());
         return 2;
@@ -176,6 +181,9 @@ std::optional<int> App::Begin() {
     if (!backend_) return 1;
     StartAudio();
     PlatformServices::Start(GS_CONTENT_DIR, ownFiles ? std::optional(folder) : std::nullopt);
+    // Headless frames run faster than real time: the analytics check answers at once, so a
+    // run reaches the main menu after the same frames every time.
+    if (options_.headless) sdk::DependencyCheck::Configure(sdk::DependencyStatus::Available, 0);
     // The start-up scene initialises the ad SDK; a run that opens another scene first (a
     // game chosen on the command line) does it here, so its video buttons work.
     if (first != "SplashScene") MonetizationController::AdsInitialize();
@@ -193,10 +201,13 @@ bool App::Frame() {
     backend_->Present();
     if (limit_ && ++frames_ >= *limit_) return false;
     if (options_.demo && GameController::lastResult) return false;
+    if (engine::Application::QuitRequested()) return false;
     return true;
 }
 
 int App::End() {
+    engine::Log::Info(fmt::format("Stopped after {} frames in scene \"{}\"", frames_,
+                                  engine::SceneManager::GetActiveScene().name()));
     PlatformServices::Stop();
     prefs::Preferences::Store().Checkpoint();
     const bool finished = backend_->Finish();

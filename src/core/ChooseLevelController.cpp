@@ -1,10 +1,12 @@
 #include "core/ChooseLevelController.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
 #include "core/GameManager.h"
+#include "core/RoundHalfEven.h"
 
 namespace {
 // A total near the 32-bit limit must not wrap round to a negative value, which the
@@ -15,6 +17,37 @@ int AddCapped(int total, int amount) {
                                                      std::numeric_limits<int>::max()));
 }
 }  // namespace
+
+std::int32_t ChooseLevelController::LevelRating(std::int32_t gamePoints, std::int32_t levelPoints) {
+    if (gamePoints >= levelPoints) return 3;
+    if (0.9f * static_cast<float>(levelPoints) <= static_cast<float>(gamePoints)) return 2;
+    return 1;
+}
+
+GameOutcome ChooseLevelController::CalculateGameOutcome(const FinishedGame& game) {
+    GameOutcome outcome;
+    // The panel comes up before the points are floored, and shows them as they stand.
+    outcome.shownCoins = RoundHalfEven(game.points * 0.5f);
+    outcome.roundedPoints = RoundHalfEven(game.points);
+    outcome.newRecord = game.points > static_cast<float>(game.previousScore);
+    if (game.isWin) {
+        outcome.rating = LevelRating(static_cast<std::int32_t>(game.points), game.levelPoints);
+    }
+
+    outcome.points = std::floor(game.points);
+    outcome.difference = outcome.points - game.bookedPoints;
+    outcome.coins = RoundHalfEven(outcome.difference * 0.5f);
+    const auto difference = static_cast<std::int32_t>(outcome.difference);
+    // A loss earns a quarter of the experience of a win.
+    outcome.experience = game.isWin ? difference : difference / 4;
+    outcome.score = static_cast<std::int32_t>(outcome.points);
+    // A loss books its points, so a continued game books only what it adds after.
+    outcome.bookedPoints = game.isWin ? game.bookedPoints : outcome.points;
+
+    outcome.videoCoins = RoundHalfEven(outcome.points * 0.5f);
+    outcome.videoCoinsText = RoundHalfEven(outcome.points);
+    return outcome;
+}
 
 void ChooseLevelController::SaveLevelProgress(bool isWin, int chapter, int level, int rating,
                                               int coins, int experience, int score) {

@@ -1,8 +1,8 @@
 #include "menus/RatePanelController.h"
 
 #include "core/Profile.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
 
 void RatePanelController::OnButtonNeverPressed() {
     Profile::SetRatePanelNeverClick(true);
@@ -10,11 +10,7 @@ void RatePanelController::OnButtonNeverPressed() {
 }
 
 void RatePanelController::OnButtonRateUsPressed() {
-    if (openUrl) {
-        openUrl(storePageUrl);
-    } else {
-        engine::Log::Info("RatePanelController - no browser to open the store page");
-    }
+    engine::Application::OpenURL(storePageUrl);
     Profile::SetRatePanelNeverClick(true);
     HidePanel();
 }

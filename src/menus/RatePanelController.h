@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "platform/engine/Component.h"
@@ -11,9 +10,6 @@ class RatePanelController : public engine::Component {
 public:
     // The game's store page, a setting of the build.
     std::string storePageUrl;
-
-    // How an address is opened: the system's browser in the game, a recorder in tests.
-    static inline std::function<void(const std::string&)> openUrl;
 
     void OnButtonNeverPressed();
     void OnButtonRateUsPressed();

@@ -13,6 +13,7 @@
 #include "scenes/LayoutLookup.h"
 #include "scenes/StreetScreen.h"
 #include "scenes/StreetSelection.h"
+#include "scenes/TutorialScreen.h"
 #include "street/AutoPlayer.h"
 #include "street/FartController.h"
 #include "street/GameController.h"
@@ -55,6 +56,7 @@ void BuildRecordGameScene(engine::Scene&) {
     BuildStreetActors();
     auto& controller = GameObject::Create("GameController").AddComponent<GameController>();
     GameObject* screen = StreetScreen::Build(controller);
+    if (screen) TutorialScreen::Wire(LayoutLookup(*screen, StreetScreen::kLayout));
     if (screen && AutoPlayer::enabled) {
         auto& player = GameObject::Create("AutoPlayer").AddComponent<AutoPlayer>();
         player.fartButton = screen->Find(StreetScreen::kFartButton);

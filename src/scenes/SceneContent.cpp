@@ -1,5 +1,6 @@
 #include "scenes/SceneContent.h"
 
+#include "platform/locale/Localization.h"
 #include "platform/render/ComponentFactory.h"
 #include "platform/render/RenderComponents.h"
 #include "platform/render/TemplateContent.h"
@@ -16,7 +17,8 @@ bool SceneContent::Load(const std::filesystem::path& contentDir) {
     ServiceComponents::Register();
     StreetComponents::Register();
     const auto summary = render::TemplateContent::Load(contentDir);
-    return summary.errors == 0;
+    const bool texts = locale::Localization::Load(contentDir / "Localization.csv");
+    return summary.errors == 0 && texts;
 }
 
 }  // namespace scenes

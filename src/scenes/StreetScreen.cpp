@@ -11,6 +11,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Toggle.h"
+#include "scenes/ButtonBinding.h"
 #include "scenes/LayoutLookup.h"
 #include "scenes/StreetSettings.h"
 #include "street/FartController.h"
@@ -28,16 +29,6 @@ using engine::GameObject;
 using engine::Ref;
 
 namespace {
-
-// A button calls a method of a component for as long as that component lives.
-template <class T>
-void Bind(ui::Button* button, T* target, void (T::*method)()) {
-    if (!button || !target) return;
-    Ref<T> ref(target);
-    button->onClick.AddListener([ref, method] {
-        if (ref) (ref.get()->*method)();
-    });
-}
 
 TaskRows ResultRows(const LayoutLookup& find, const std::string& panel) {
     const std::string row = panel + "/Body/Objectives/Row";

@@ -2,8 +2,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/JsonNesting.h"
 #include "platform/engine/Log.h"
 #include "platform/sdk/SdkSettings.h"
 
@@ -15,20 +17,23 @@ std::filesystem::path SettingsFile() {
     return std::filesystem::path(GS_CONTENT_DIR) / "settings.json";
 }
 
-std::string ReadStorePage() {
+// links.<name> of the settings; empty, with one error line, when it is not a text.
+std::string ReadLink(const std::string& name, const char* consequence) {
     std::ifstream in(SettingsFile(), std::ios::binary);
-    const nlohmann::json root = nlohmann::json::parse(in, nullptr, false);
-    const nlohmann::json* page = nullptr;
+    const std::string text(std::istreambuf_iterator<char>(in), {});
+    const nlohmann::json root = engine::JsonNesting::Deeper(text)
+                                    ? nlohmann::json(nullptr)
+                                    : nlohmann::json::parse(text, nullptr, false);
+    const nlohmann::json* link = nullptr;
     if (root.is_object() && root.contains("links") && root["links"].is_object() &&
-        root["links"].contains("storePage")) {
-        page = &root["links"]["storePage"];
+        root["links"].contains(name)) {
+        link = &root["links"][name];
     }
-    if (!page || !page->is_string()) {
-        engine::Log::Error(
-            "Settings: links.storePage is missing or not a text; the rate button opens nothing");
+    if (!link || !link->is_string()) {
+        engine::Log::Error("Settings: links." + name + " is missing or not a text; " + consequence);
         return {};
     }
-    return page->get<std::string>();
+    return link->get<std::string>();
 }
 
 }  // namespace
@@ -39,7 +44,13 @@ const std::string& StreetSettings::LeaderboardId() {
 }
 
 const std::string& StreetSettings::StorePageUrl() {
-    static const std::string url = ReadStorePage();
+    static const std::string url = ReadLink("storePage", "the rate buttons open nothing");
+    return url;
+}
+
+const std::string& StreetSettings::PrivacyPolicyUrl() {
+    static const std::string url =
+        ReadLink("privacyPolicy", "the privacy-policy button opens nothing");
     return url;
 }
 

@@ -18,13 +18,6 @@ void Turn(engine::GameObject* circle, float degrees) {
 }
 }  // namespace
 
-void FartController::ResetStatics() {
-    FartProgress = 0;
-    isFullFartBar = false;
-    _isPointerDown = false;
-    isTutor = false;
-}
-
 void FartController::Awake() {
     MainCharacterController::StopFartEffect();
     _isPointerDown = false;

@@ -8,6 +8,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/PointerHandlers.h"
+#include "street/StreetGame.h"
 
 // The fart button: the fart bar fills by itself; holding the button under the cover of a
 // passing car drains it and earns points; a burst bar or an uncovered fart loses the game.
@@ -27,17 +28,15 @@ public:
     engine::Ref<engine::GameObject> dynamicCircle;
     engine::Ref<ui::Button> fartButton;
 
-    static inline float FartProgress = 0;
-    static inline bool isFullFartBar = false;
-    static inline bool _isPointerDown = false;
-    static inline bool isTutor = false;
+    static inline float& FartProgress = StreetGame::state.fartController.FartProgress;
+    static inline bool& isFullFartBar = StreetGame::state.fartController.isFullFartBar;
+    static inline bool& _isPointerDown = StreetGame::state.fartController._isPointerDown;
+    static inline bool& isTutor = StreetGame::state.fartController.isTutor;
 
     void OnPointerDown(const ui::PointerEvent& event) override;
     void OnPointerUp(const ui::PointerEvent& event) override;
     void PlayFartSound();
     void SetInteractable(bool value);
-
-    static void ResetStatics();
 
 protected:
     void Awake() override;

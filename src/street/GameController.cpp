@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "core/ChooseLevelController.h"
 #include "core/GameManager.h"
@@ -22,7 +23,6 @@
 #include "street/GamePoints.h"
 #include "street/LosePanelController.h"
 #include "street/MainCharacterController.h"
-#include "street/RoundHalfEven.h"
 #include "street/SideWalkElementsController.h"
 #include "street/StealthFartController.h"
 #include "street/SubsidiaryCharactersController.h"
@@ -49,6 +49,15 @@ constexpr int kRateEvery = 10;
 constexpr float kRecordRatePoints = 200;
 constexpr const char* kMainMenuScene = "MainMenuScene";
 constexpr const char* kChooseLevelsScene = "ChooseLevelsScene";
+
+// Whether the street can be left for `scene`. When it cannot, nothing of the game changes
+// (a paused game stays paused on its panel) and one error line says why.
+bool CanLeaveTo(const char* scene) {
+    if (engine::SceneManager::IsRegistered(scene)) return true;
+    engine::Log::Error(std::string("GameController: the scene \"") + scene +
+                       "\" is not in this build; the game stays where it is");
+    return false;
+}
 
 void Show(const engine::Ref<GameObject>& object, bool value) {
     if (object) object->SetActive(value);
@@ -94,16 +103,6 @@ void StopGameSounds() {
 }
 
 }  // namespace
-
-void GameController::ResetStatics() {
-    taskList.clear();
-    isTutor = false;
-    IsContinued = false;
-    OnGameover.RemoveAllListeners();
-    initializing_ = false;
-    loadingScreenEnabled_ = false;
-    lastResult.reset();
-}
 
 AssetRef<LevelData> GameController::CurrentLevel() {
     const int chapter = GameManager::SelectedChapter();
@@ -386,10 +385,23 @@ void GameController::SendResultEvent(const char* eventName) {
 }
 
 int GameController::CalculateLevelRating(int gamePoints) const {
-    const int target = CurrentLevelPoints();
-    if (gamePoints >= target) return 3;
-    if (0.9f * static_cast<float>(target) <= static_cast<float>(gamePoints)) return 2;
-    return 1;
+    return ChooseLevelController::LevelRating(gamePoints, CurrentLevelPoints());
+}
+
+GameOutcome GameController::Outcome(bool win, float bookedPoints) {
+    return ChooseLevelController::CalculateGameOutcome({win, GamePoints::PointsGame, bookedPoints,
+                                                        CurrentLevelPoints(),
+                                                        GameManager::PreviousScore});
+}
+
+// The points stand floored from here on; the booking follows the panel.
+void GameController::Book(bool win, const GameOutcome& outcome) {
+    GamePoints::PointsGame = outcome.points;
+    GamePoints::Difference = outcome.difference;
+    ChooseLevelController::SaveLevelProgress(win, GameManager::SelectedChapter(),
+                                             GameManager::SelectedLevel(), outcome.rating,
+                                             outcome.coins, outcome.experience, outcome.score);
+    lastResult = GameResult{win, outcome.score, outcome.coins, outcome.experience, outcome.rating};
 }
 
 engine::Routine GameController::showWinPanel(float delay) {
@@ -404,16 +416,9 @@ engine::Routine GameController::showWinPanel(float delay) {
     }
     GameManager::SetLevelTasks(chapter, level, booked);
 
-    const int rating = CalculateLevelRating(static_cast<int>(GamePoints::PointsGame));
-    if (winPanel) winPanel->Show(taskList, rating);
-    GamePoints::PointsGame = std::floor(GamePoints::PointsGame);
-    GamePoints::Difference = GamePoints::PointsGame - GamePoints::LevelPointsGame;
-    const int coins = RoundHalfEven(GamePoints::Difference * 0.5f);
-    const auto experience = static_cast<int>(GamePoints::Difference);
-    const auto score = static_cast<int>(GamePoints::PointsGame);
-    ChooseLevelController::SaveLevelProgress(true, chapter, level, rating, coins, experience,
-                                             score);
-    lastResult = GameResult{true, score, coins, experience, rating};
+    const GameOutcome outcome = Outcome(true, GamePoints::LevelPointsGame);
+    if (winPanel) winPanel->Show(taskList, outcome);
+    Book(true, outcome);
 
     if (!Profile::RatePanelNeverClick()) {
         const int count = Profile::RatePanelLevelWinCount() + 1;
@@ -425,19 +430,12 @@ engine::Routine GameController::showWinPanel(float delay) {
 engine::Routine GameController::showLosePanel(float delay) {
     co_await engine::WaitForSecondsRealtime(delay);
     Time::timeScale = 0;
-    if (losePanel) losePanel->Show(taskList);
-    GamePoints::PointsGame = std::floor(GamePoints::PointsGame);
     const bool levelGame = GameManager::GameType() != ::GameType::Record;
     float& booked = levelGame ? GamePoints::LevelPointsGame : GamePoints::RecordPointsGame;
-    GamePoints::Difference = GamePoints::PointsGame - booked;
-    const int coins = RoundHalfEven(GamePoints::Difference * 0.5f);
-    const int experience = static_cast<int>(GamePoints::Difference) / 4;
-    const auto score = static_cast<int>(GamePoints::PointsGame);
-    ChooseLevelController::SaveLevelProgress(false, GameManager::SelectedChapter(),
-                                             GameManager::SelectedLevel(), 0, coins, experience,
-                                             score);
-    booked = GamePoints::PointsGame;
-    lastResult = GameResult{false, score, coins, experience, 0};
+    const GameOutcome outcome = Outcome(false, booked);
+    if (losePanel) losePanel->Show(taskList, outcome);
+    Book(false, outcome);
+    booked = outcome.bookedPoints;
     if (levelGame || Profile::RatePanelNeverClick()) co_return;
 
     if (GamePoints::PointsGame >= kRecordRatePoints && !continuedRecordGame) {
@@ -495,9 +493,24 @@ void GameController::onRewardedVideoShowFailed() {
 
 void GameController::onClickMenu() {
     SoundManagerController::ClickUiSound();
+    OpenPausePanel();
+}
+
+void GameController::OpenPausePanel() {
     Time::timeScale = 0;
     Show(pausePanel, true);
     Slide(pauseBackgrPanel.get(), {0, 0, 0});
+}
+
+void GameController::OnApplicationPause() {
+    audio::Audio::Manager().Pause();
+    if (hidingPause_) {  // the player had just pressed resume: the panel comes back
+        StopRoutine(std::exchange(hidingPause_, {}));
+        OpenPausePanel();
+        return;
+    }
+    const bool playing = !loadingScreenEnabled_ && !isLost && !isWin && Time::timeScale > 0;
+    if (playing) OpenPausePanel();
 }
 
 void GameController::onContinueClick() {
@@ -506,11 +519,12 @@ void GameController::onContinueClick() {
     if (losePanel) losePanel->Hide();
     if (winPanel) winPanel->Hide();
     Slide(pauseBackgrPanel.get(), {0, 1000, 0});
-    StartRoutine(hidePauseDealyed());
+    hidingPause_ = StartRoutine(hidePauseDealyed());
 }
 
 engine::Routine GameController::hidePauseDealyed() {
     co_await engine::WaitForSecondsRealtime(1);
+    hidingPause_ = {};
     Time::timeScale = 1;
     Show(pausePanel, false);
 }
@@ -518,6 +532,7 @@ engine::Routine GameController::hidePauseDealyed() {
 void GameController::onMenuExitClick() {
     AnalyticsController::SendEvent(AnalyticsController::GAME_PAUSE_PANEL_HOME_EVENT);
     SoundManagerController::ClickUiSound();
+    if (!CanLeaveTo(kMainMenuScene)) return;
     Time::timeScale = 1;
     StopGameSounds();
     engine::SceneManager::LoadScene(kMainMenuScene);
@@ -532,6 +547,7 @@ void GameController::Restart() {
 
 void GameController::OnLevelsClick() {
     SoundManagerController::ClickUiSound();
+    if (!CanLeaveTo(kChooseLevelsScene)) return;
     Time::timeScale = 1;
     StopGameSounds();
     Show(pausePanel, false);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ChooseLevelController.h"
 #include "core/data/AssetRef.h"
 #include "core/data/LevelData.h"
 #include "platform/engine/Component.h"
@@ -18,6 +19,7 @@
 #include "platform/ui/Label.h"
 #include "street/GameResult.h"
 #include "street/IGameController.h"
+#include "street/StreetGame.h"
 #include "street/Task.h"
 
 class LosePanelController;
@@ -58,15 +60,16 @@ public:
     engine::Ref<engine::GameObject> RatePanel;
 
     // ---- state shared with the rest of the street ----
-    static inline std::vector<Task> taskList;
-    static inline bool isTutor = false;
-    static inline bool IsContinued = false;
+    static inline std::vector<Task>& taskList = StreetGame::state.gameController.taskList;
+    static inline bool& isTutor = StreetGame::state.gameController.isTutor;
+    static inline bool& IsContinued = StreetGame::state.gameController.IsContinued;
     // Raised with false when the game is over and with true when a continue resumes it.
-    static inline ui::Event<bool> OnGameover;
+    static inline ui::Event<bool>& OnGameover = StreetGame::state.gameController.OnGameover;
     static bool initializing() { return initializing_; }
     static bool loadingScreenEnabled() { return loadingScreenEnabled_; }
     // The booking of the last finished game; none until a result panel has shown.
-    static inline std::optional<GameResult> lastResult;
+    static inline std::optional<GameResult>& lastResult =
+        StreetGame::state.gameController.lastResult;
 
     static std::vector<Task>& GetTaskData() { return taskList; }
     bool isLevelComplete() const;
@@ -97,16 +100,17 @@ public:
     void onRewardedVideoExpired() override {}
     void onRewardedVideoClicked() override {}
 
-    static void ResetStatics();
-
 protected:
     void Awake() override;
     void Start() override;
     void Update() override;
     void OnDisable() override;
     void OnDestroy() override;
+    // Out of the player's view: a running game waits on its pause panel.
+    void OnApplicationPause() override;
 
 private:
+    void OpenPausePanel();
     engine::Routine initializeObjects();
     engine::Routine initTasks();
     engine::Routine showWinPanel(float delay);
@@ -118,6 +122,8 @@ private:
     void EndPath(bool win);  // the common steps of a win or a loss
     void SendResultEvent(const char* eventName);
     void ColourPointsRow(float points);
+    static GameOutcome Outcome(bool win, float bookedPoints);
+    static void Book(bool win, const GameOutcome& outcome);
     void LeaveScene();  // stops the music and the pausable sounds before a scene change
     static AssetRef<LevelData> CurrentLevel();
     static int CurrentLevelPoints();
@@ -127,7 +133,9 @@ private:
     bool _winShown = false;
     bool IsCanContinue = false;
     bool continuedRecordGame = false;
+    engine::RoutineHandle hidingPause_;  // resume pressed, the panel still sliding away
 
-    static inline bool initializing_ = false;
-    static inline bool loadingScreenEnabled_ = false;
+    static inline bool& initializing_ = StreetGame::state.gameController.initializing;
+    static inline bool& loadingScreenEnabled_ =
+        StreetGame::state.gameController.loadingScreenEnabled;
 };

@@ -3,12 +3,9 @@
 #include <cmath>
 #include <string>
 
-void GamePoints::ResetStatics() {
-    PointsGame = RecordPointsGame = LevelPointsGame = Difference = 0;
-}
-
+// The values start at zero with every game (the street's one reset); this component may sit
+// on a hidden bar, so it must not be the one that clears them.
 void GamePoints::Start() {
-    ResetStatics();
     if (gamePointsText) gamePointsText->text = std::string(DefaultNumberPoints);
 }
 

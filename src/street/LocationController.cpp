@@ -58,24 +58,6 @@ void SetOrder(engine::GameObject* object, int order) {
 
 }  // namespace
 
-void LocationController::ResetStatics() {
-    locationData.reset();
-    locationName.clear();
-    locationBackground.reset();
-    locationRoad.reset();
-    locationSidewalk.reset();
-    positionLocationBackground = positionLocationRoad = positionLocationSidewalk = {};
-    positionMainCharacter = positionSubsidiaryCharacter = {};
-    vehicleData.clear();
-    vehiclePositionCoefficients.clear();
-    sidewalkElementsData.clear();
-    sidewalkPositions = 0;
-    initializing_ = false;
-    builtBackground_.reset();
-    builtRoad_.reset();
-    builtSidewalk_.reset();
-}
-
 void LocationController::Awake() {
     const int chapter = GameManager::SelectedChapter();
     if (chapter >= 0 && static_cast<std::size_t>(chapter) < locationsData.size()) {

@@ -13,6 +13,7 @@
 #include "platform/engine/ObjectTemplate.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Vec.h"
+#include "street/StreetGame.h"
 
 // Picks the location of the selected chapter at the start of every game, checks it, publishes
 // its parts for the other street actors and builds the scenery (background, road, pavement).
@@ -24,20 +25,33 @@ public:
     // Entry i is the location of chapter i (set by the scene builder).
     std::vector<AssetRef<LocationData>> locationsData;
 
-    static inline AssetRef<LocationData> locationData;
-    static inline std::string locationName;
-    static inline AssetRef<engine::ObjectTemplate> locationBackground;
-    static inline AssetRef<engine::ObjectTemplate> locationRoad;
-    static inline AssetRef<engine::ObjectTemplate> locationSidewalk;
-    static inline engine::Vec3 positionLocationBackground;
-    static inline engine::Vec3 positionLocationRoad;
-    static inline engine::Vec3 positionLocationSidewalk;
-    static inline engine::Vec3 positionMainCharacter;
-    static inline engine::Vec3 positionSubsidiaryCharacter;
-    static inline std::vector<AssetRef<VehicleData>> vehicleData;
-    static inline std::vector<float> vehiclePositionCoefficients;  // world y of each lane
-    static inline std::vector<AssetRef<SidewalkElementData>> sidewalkElementsData;
-    static inline float sidewalkPositions = 0;  // world y of the pavement line
+    static inline AssetRef<LocationData>& locationData =
+        StreetGame::state.locationController.locationData;
+    static inline std::string& locationName = StreetGame::state.locationController.locationName;
+    static inline AssetRef<engine::ObjectTemplate>& locationBackground =
+        StreetGame::state.locationController.locationBackground;
+    static inline AssetRef<engine::ObjectTemplate>& locationRoad =
+        StreetGame::state.locationController.locationRoad;
+    static inline AssetRef<engine::ObjectTemplate>& locationSidewalk =
+        StreetGame::state.locationController.locationSidewalk;
+    static inline engine::Vec3& positionLocationBackground =
+        StreetGame::state.locationController.positionLocationBackground;
+    static inline engine::Vec3& positionLocationRoad =
+        StreetGame::state.locationController.positionLocationRoad;
+    static inline engine::Vec3& positionLocationSidewalk =
+        StreetGame::state.locationController.positionLocationSidewalk;
+    static inline engine::Vec3& positionMainCharacter =
+        StreetGame::state.locationController.positionMainCharacter;
+    static inline engine::Vec3& positionSubsidiaryCharacter =
+        StreetGame::state.locationController.positionSubsidiaryCharacter;
+    static inline std::vector<AssetRef<VehicleData>>& vehicleData =
+        StreetGame::state.locationController.vehicleData;
+    static inline std::vector<float>& vehiclePositionCoefficients =
+        StreetGame::state.locationController.vehiclePositionCoefficients;  // world y of each lane
+    static inline std::vector<AssetRef<SidewalkElementData>>& sidewalkElementsData =
+        StreetGame::state.locationController.sidewalkElementsData;
+    static inline float& sidewalkPositions =
+        StreetGame::state.locationController.sidewalkPositions;  // world y of the pavement line
 
     // True while the checks run.
     static bool initializing() { return initializing_; }
@@ -64,9 +78,6 @@ public:
     static engine::GameObject* BuiltRoad() { return builtRoad_.get(); }
     static engine::GameObject* BuiltSidewalk() { return builtSidewalk_.get(); }
 
-    // As at launch.
-    static void ResetStatics();
-
 protected:
     void Awake() override;
     void Start() override;
@@ -83,8 +94,11 @@ private:
     static engine::Vec3 GetPositionLocationRoad() { return positionLocationRoad; }
     static engine::Vec3 GetPositionLocationSidewalk() { return positionLocationSidewalk; }
 
-    static inline bool initializing_ = false;
-    static inline engine::Ref<engine::GameObject> builtBackground_;
-    static inline engine::Ref<engine::GameObject> builtRoad_;
-    static inline engine::Ref<engine::GameObject> builtSidewalk_;
+    static inline bool& initializing_ = StreetGame::state.locationController.initializing;
+    static inline engine::Ref<engine::GameObject>& builtBackground_ =
+        StreetGame::state.locationController.builtBackground;
+    static inline engine::Ref<engine::GameObject>& builtRoad_ =
+        StreetGame::state.locationController.builtRoad;
+    static inline engine::Ref<engine::GameObject>& builtSidewalk_ =
+        StreetGame::state.locationController.builtSidewalk;
 };

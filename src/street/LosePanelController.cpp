@@ -1,13 +1,11 @@
 #include "street/LosePanelController.h"
 
-#include <cmath>
 #include <string>
 
 #include "core/GameManager.h"
 #include "platform/sdk/AdTypes.h"
 #include "services/MonetizationController.h"
 #include "street/GameController.h"
-#include "street/GamePoints.h"
 #include "street/ResultPanel.h"
 
 namespace {
@@ -37,9 +35,10 @@ void LosePanelController::LateUpdate() {
     videoReady_ = true;
 }
 
-void LosePanelController::Show(const std::vector<Task>& completedTasks) {
+void LosePanelController::Show(const std::vector<Task>& completedTasks,
+                               const GameOutcome& outcome) {
     ResultPanel::SlideIn(losePanel.get(), loseBackgrPanel.get());
-    InitializeObjects(completedTasks);
+    InitializeObjects(completedTasks, outcome);
     ResultPanel::ReportExperience();
 }
 
@@ -47,19 +46,16 @@ void LosePanelController::Hide() {
     if (losePanel) losePanel->SetActive(false);
 }
 
-void LosePanelController::InitializeObjects(const std::vector<Task>& completedTasks) {
-    ResultPanel::ShowExperienceAndCoins(levelFillLine.get(), coinsText.get());
+void LosePanelController::InitializeObjects(const std::vector<Task>& completedTasks,
+                                            const GameOutcome& outcome) {
+    ResultPanel::ShowExperienceAndCoins(levelFillLine.get(), coinsText.get(), outcome);
     if (GameManager::GameType() == ::GameType::Levels) {
-        ResultPanel::FillLevelSummary(completedTasks, scoreLoseText.get(), newRecord.get(),
+        ResultPanel::FillLevelSummary(completedTasks, outcome, scoreLoseText.get(), newRecord.get(),
                                       objectivesPanel.get(), rows);
         return;
     }
     if (objectivesPanel) objectivesPanel->SetActive(false);
-    ResultPanel::ShowExperienceAndCoins(nullptr, coinsText.get());
-    if (scoreLoseText) {
-        scoreLoseText->text =
-            std::to_string(static_cast<long long>(std::floor(GamePoints::PointsGame)));
-    }
+    if (scoreLoseText) scoreLoseText->text = std::to_string(outcome.score);
 }
 
 engine::Routine LosePanelController::AfterCallbackClosed(float delay) {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/ChooseLevelController.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
@@ -25,7 +26,7 @@ public:
     engine::Ref<ui::Label> coinsText;
     engine::Ref<ui::Image> levelFillLine;
 
-    void Show(const std::vector<Task>& completedTasks);
+    void Show(const std::vector<Task>& completedTasks, const GameOutcome& outcome);
     void Hide();
     engine::Routine AfterCallbackClosed(float delay);
 
@@ -37,7 +38,7 @@ protected:
     void LateUpdate() override;
 
 private:
-    void InitializeObjects(const std::vector<Task>& completedTasks);
+    void InitializeObjects(const std::vector<Task>& completedTasks, const GameOutcome& outcome);
 
     bool videoReady_ = true;
 };

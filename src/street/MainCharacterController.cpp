@@ -71,14 +71,6 @@ std::vector<render::ParticleSystem*> TintedSystems(engine::GameObject& effect) {
 
 }  // namespace
 
-void MainCharacterController::ResetStatics() {
-    character.reset();
-    fartEffect.reset();
-    stealthFartEffect.reset();
-    initializing_ = false;
-    owner_.reset();
-}
-
 render::SkeletonAnimation* MainCharacterController::Skeleton() {
     engine::GameObject* object = character.get();
     return object ? object->GetComponentInChildren<render::SkeletonAnimation>(true) : nullptr;

@@ -4,6 +4,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
+#include "street/StreetGame.h"
 
 namespace engine {
 class GameObject;
@@ -24,9 +25,12 @@ public:
     static constexpr const char* kParfume = "Parfume";
     static constexpr float kEffectRotation = 280;  // Fart8 and StealthFart6 stand turned
 
-    static inline engine::Ref<engine::GameObject> character;
-    static inline engine::Ref<render::ParticleSystem> fartEffect;
-    static inline engine::Ref<render::ParticleSystem> stealthFartEffect;
+    static inline engine::Ref<engine::GameObject>& character =
+        StreetGame::state.mainCharacterController.character;
+    static inline engine::Ref<render::ParticleSystem>& fartEffect =
+        StreetGame::state.mainCharacterController.fartEffect;
+    static inline engine::Ref<render::ParticleSystem>& stealthFartEffect =
+        StreetGame::state.mainCharacterController.stealthFartEffect;
 
     // True while the character is being built.
     static bool initializing() { return initializing_; }
@@ -43,9 +47,6 @@ public:
     // The character's skeleton, or null.
     static render::SkeletonAnimation* Skeleton();
 
-    // As at launch.
-    static void ResetStatics();
-
 protected:
     void Start() override;
     void OnDestroy() override;
@@ -56,6 +57,7 @@ private:
     // Gives every particle system that the effect's ParticlesContainer lists the two colours.
     static void TintFart(engine::GameObject& effect, const ColorGradient& colors);
 
-    static inline bool initializing_ = false;
-    static inline engine::Ref<MainCharacterController> owner_;  // the street that built the statics
+    static inline bool& initializing_ = StreetGame::state.mainCharacterController.initializing;
+    static inline engine::Ref<MainCharacterController>& owner_ =
+        StreetGame::state.mainCharacterController.owner;  // the street that built the statics
 };

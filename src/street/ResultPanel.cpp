@@ -1,14 +1,11 @@
 #include "street/ResultPanel.h"
 
-#include <cmath>
 #include <string>
 
 #include "core/GameManager.h"
 #include "core/Profile.h"
 #include "platform/sdk/GameServices.h"
 #include "platform/tween/Sequence.h"
-#include "street/GamePoints.h"
-#include "street/RoundHalfEven.h"
 
 void ResultPanel::SlideIn(engine::GameObject* panel, engine::GameObject* body) {
     if (panel) panel->SetActive(true);
@@ -29,17 +26,14 @@ float ResultPanel::ExperienceFill() {
            static_cast<float>(Profile::PlayerLevels[level]);
 }
 
-int ResultPanel::HalfPoints() {
-    return RoundHalfEven(GamePoints::PointsGame * 0.5f);
-}
-
-void ResultPanel::ShowExperienceAndCoins(ui::Image* fillLine, ui::Label* coinsText) {
+void ResultPanel::ShowExperienceAndCoins(ui::Image* fillLine, ui::Label* coinsText,
+                                         const GameOutcome& outcome) {
     if (fillLine) fillLine->fillAmount = ExperienceFill();
-    if (coinsText) coinsText->text = std::to_string(HalfPoints());
+    if (coinsText) coinsText->text = std::to_string(outcome.shownCoins);
 }
 
-void ResultPanel::FillLevelSummary(const std::vector<Task>& tasks, ui::Label* scoreText,
-                                   engine::GameObject* newRecord,
+void ResultPanel::FillLevelSummary(const std::vector<Task>& tasks, const GameOutcome& outcome,
+                                   ui::Label* scoreText, engine::GameObject* newRecord,
                                    engine::GameObject* objectivesPanel, const TaskRows& rows) {
     std::size_t row = 0;
     for (const Task& task : tasks) {
@@ -49,12 +43,9 @@ void ResultPanel::FillLevelSummary(const std::vector<Task>& tasks, ui::Label* sc
         }
         if (scoreText) {
             scoreText->text =
-                std::to_string(static_cast<long long>(std::floor(GamePoints::PointsGame))) + " / " +
-                std::to_string(task.objective);
+                std::to_string(outcome.score) + " / " + std::to_string(task.objective);
         }
-        if (newRecord && GamePoints::PointsGame > static_cast<float>(GameManager::PreviousScore)) {
-            newRecord->SetActive(true);
-        }
+        if (newRecord && outcome.newRecord) newRecord->SetActive(true);
         if (tasks.size() == 1 && objectivesPanel) objectivesPanel->SetActive(false);
     }
 }

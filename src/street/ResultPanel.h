@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ChooseLevelController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/ui/Image.h"
@@ -25,13 +26,12 @@ public:
     static void SlideIn(engine::GameObject* panel, engine::GameObject* body);
     // The experience towards the next player level; full at the last level.
     static float ExperienceFill();
-    // Half the points, to the nearest integer (a half to the even one).
-    static int HalfPoints();
-    static void ShowExperienceAndCoins(ui::Image* fillLine, ui::Label* coinsText);
+    static void ShowExperienceAndCoins(ui::Image* fillLine, ui::Label* coinsText,
+                                       const GameOutcome& outcome);
     // A level game's summary: the points row against its target, the best-score mark and
     // the other tasks in rows (done when collected >= objective).
-    static void FillLevelSummary(const std::vector<Task>& tasks, ui::Label* scoreText,
-                                 engine::GameObject* newRecord, engine::GameObject* objectivesPanel,
-                                 const TaskRows& rows);
+    static void FillLevelSummary(const std::vector<Task>& tasks, const GameOutcome& outcome,
+                                 ui::Label* scoreText, engine::GameObject* newRecord,
+                                 engine::GameObject* objectivesPanel, const TaskRows& rows);
     static void ReportExperience();
 };

@@ -51,28 +51,6 @@ render::SkeletonAnimation* SkeletonOf(const SideWalkElementsController::Sidewalk
 
 }  // namespace
 
-SideWalkElementsController::Sidewalk::Sidewalk(engine::Vec3 elementStart, engine::Vec3 elementEnd,
-                                               AssetRef<SidewalkElementData> elementData,
-                                               engine::Ref<engine::GameObject> elementObject,
-                                               bool caught)
-    : caught(caught),
-      elementEnd_(elementEnd),
-      elementStart_(elementStart),
-      elementData_(std::move(elementData)),
-      elementObject_(elementObject) {}
-
-void SideWalkElementsController::ResetStatics() {
-    elements.clear();
-    sidewalksStorage.clear();
-    screenOrthographicWidth = 0;
-    CatchZoneStart = CatchZoneEnd = {};
-    taskData.reset();
-    isTutor = false;
-    isReactionProccess = false;
-    initializing_ = false;
-    owner_.reset();
-}
-
 void SideWalkElementsController::Awake() {
     owner_ = this;
     initializing_ = true;

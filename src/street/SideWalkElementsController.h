@@ -13,7 +13,9 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Vec.h"
+#include "street/PooledSidewalk.h"
 #include "street/RandomWeight.h"
+#include "street/StreetGame.h"
 
 // Runs the pavement: one pooled instance per sidewalk element of the location, one sent out
 // every 15 s, walking left to right past the player's character. While a covered fart goes on,
@@ -21,31 +23,7 @@
 // leave the street, and one of the kind the level's sidewalk task asks for counts.
 class SideWalkElementsController : public engine::Component {
 public:
-    // One pooled element, shared between the pool and the list of walking elements.
-    class Sidewalk {
-    public:
-        Sidewalk(engine::Vec3 elementStart, engine::Vec3 elementEnd,
-                 AssetRef<SidewalkElementData> elementData,
-                 engine::Ref<engine::GameObject> elementObject, bool caught);
-
-        engine::Vec3 elementEnd() const { return elementEnd_; }
-        engine::Vec3 elementStart() const { return elementStart_; }
-        const AssetRef<SidewalkElementData>& elementData() const { return elementData_; }
-        engine::GameObject* elementObject() const { return elementObject_.get(); }
-        float width() const { return width_; }
-        float height() const { return height_; }
-
-        bool caught = false;
-        bool react = false;
-
-    private:
-        engine::Vec3 elementEnd_;
-        engine::Vec3 elementStart_;
-        AssetRef<SidewalkElementData> elementData_;
-        engine::Ref<engine::GameObject> elementObject_;
-        float width_ = 0;
-        float height_ = 0;
-    };
+    using Sidewalk = PooledSidewalk;
     using SidewalkRef = std::shared_ptr<Sidewalk>;
 
     // The names of the element's skeletal animations.
@@ -59,14 +37,24 @@ public:
     static constexpr float kTaskWeight = 1.2f;
     static constexpr float kCountDelay = 0.5f;
 
-    static inline std::vector<SidewalkRef> elements;          // walking, in send-out order
-    static inline std::vector<SidewalkRef> sidewalksStorage;  // the pool, in the location's order
-    static inline float screenOrthographicWidth = 0;
-    static inline engine::Vec3 CatchZoneStart;
-    static inline engine::Vec3 CatchZoneEnd;
-    static inline AssetRef<TaskData> taskData;  // the level's sidewalk task, or null
-    static inline bool isTutor = false;         // the pavement stands idle
-    static inline bool isReactionProccess = false;
+    static inline std::vector<SidewalkRef>& elements =
+        StreetGame::state.sideWalkElementsController.elements;  // walking, in send-out order
+    static inline std::vector<SidewalkRef>& sidewalksStorage =
+        StreetGame::state.sideWalkElementsController
+            .sidewalksStorage;  // the pool, in the location's order
+    static inline float& screenOrthographicWidth =
+        StreetGame::state.sideWalkElementsController.screenOrthographicWidth;
+    static inline engine::Vec3& CatchZoneStart =
+        StreetGame::state.sideWalkElementsController.CatchZoneStart;
+    static inline engine::Vec3& CatchZoneEnd =
+        StreetGame::state.sideWalkElementsController.CatchZoneEnd;
+    static inline AssetRef<TaskData>& taskData =
+        StreetGame::state.sideWalkElementsController
+            .taskData;  // the level's sidewalk task, or null
+    static inline bool& isTutor =
+        StreetGame::state.sideWalkElementsController.isTutor;  // the pavement stands idle
+    static inline bool& isReactionProccess =
+        StreetGame::state.sideWalkElementsController.isReactionProccess;
 
     // True from the creation of the controller until the sidewalk task has been looked up.
     static bool initializing() { return initializing_; }
@@ -78,9 +66,6 @@ public:
 
     // The repeated method: sends one element onto the pavement.
     void AddElementToLocation();
-
-    // As at launch.
-    static void ResetStatics();
 
 protected:
     void Awake() override;
@@ -98,6 +83,7 @@ private:
     static void Retire(const SidewalkRef& sidewalk);
 
     bool hasCamera_ = false;
-    static inline bool initializing_ = false;
-    static inline engine::Ref<SideWalkElementsController> owner_;  // owns the statics
+    static inline bool& initializing_ = StreetGame::state.sideWalkElementsController.initializing;
+    static inline engine::Ref<SideWalkElementsController>& owner_ =
+        StreetGame::state.sideWalkElementsController.owner;  // owns the statics
 };

@@ -13,12 +13,6 @@ namespace {
 constexpr const char* kSoundInvoke = "PlayStealthFartSound";
 }  // namespace
 
-void StealthFartController::ResetStatics() {
-    ProgressStealth = 0;
-    _isPointerDown = false;
-    OnStealthPressed.RemoveAllListeners();
-}
-
 void StealthFartController::Awake() {
     MainCharacterController::StopStealthFartEffect();
     _isPointerDown = false;

@@ -10,6 +10,7 @@
 #include "platform/ui/Event.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/PointerHandlers.h"
+#include "street/StreetGame.h"
 
 // The stealth-fart button: spends the stealth bar on a silent fart that drains the fart bar
 // fast and needs no cover. While it is held the fart button is switched off.
@@ -31,17 +32,16 @@ public:
     float stepStealthFart = 20;
     engine::Ref<engine::GameObject> dynamicCircle;
 
-    static inline float ProgressStealth = 0;
-    static inline bool _isPointerDown = false;
+    static inline float& ProgressStealth = StreetGame::state.stealthFartController.ProgressStealth;
+    static inline bool& _isPointerDown = StreetGame::state.stealthFartController._isPointerDown;
     // Raised with false when a stealth fart starts and with true when it ends.
-    static inline ui::Event<bool> OnStealthPressed;
+    static inline ui::Event<bool>& OnStealthPressed =
+        StreetGame::state.stealthFartController.OnStealthPressed;
 
     void OnPointerDown(const ui::PointerEvent& event) override;
     void OnPointerUp(const ui::PointerEvent& event) override;
     void PlayStealthFartSound();
     void SetInteractable(bool value);
-
-    static void ResetStatics();
 
 protected:
     void Awake() override;

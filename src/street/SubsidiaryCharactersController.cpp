@@ -62,13 +62,6 @@ Bystander FindBystander(LocationType location) {
 
 }  // namespace
 
-void SubsidiaryCharactersController::ResetStatics() {
-    subsidiaryCharacter.reset();
-    isTutor = false;
-    initializing_ = false;
-    owner_.reset();
-}
-
 render::SkeletonAnimation* SubsidiaryCharactersController::Skeleton() {
     engine::GameObject* object = subsidiaryCharacter.get();
     return object ? object->GetComponentInChildren<render::SkeletonAnimation>(true) : nullptr;

@@ -3,6 +3,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
+#include "street/StreetGame.h"
 
 namespace engine {
 class GameObject;
@@ -16,8 +17,10 @@ class SkeletonAnimation;
 // caught. A location without a reacting character has no bystander; the game plays on.
 class SubsidiaryCharactersController : public engine::Component {
 public:
-    static inline engine::Ref<engine::GameObject> subsidiaryCharacter;
-    static inline bool isTutor = false;  // the bystander is created hidden
+    static inline engine::Ref<engine::GameObject>& subsidiaryCharacter =
+        StreetGame::state.subsidiaryCharactersController.subsidiaryCharacter;
+    static inline bool& isTutor = StreetGame::state.subsidiaryCharactersController
+                                      .isTutor;  // the bystander is created hidden
 
     // Raised while the bystander is being created.
     static bool initializing() { return initializing_; }
@@ -30,9 +33,6 @@ public:
     // The bystander's skeleton, or null.
     static render::SkeletonAnimation* Skeleton();
 
-    // As at launch.
-    static void ResetStatics();
-
 protected:
     void Start() override;
     void OnDestroy() override;
@@ -40,6 +40,8 @@ protected:
 private:
     engine::Routine CreateSubsidiary();
 
-    static inline bool initializing_ = false;
-    static inline engine::Ref<SubsidiaryCharactersController> owner_;  // owns the statics
+    static inline bool& initializing_ =
+        StreetGame::state.subsidiaryCharactersController.initializing;
+    static inline engine::Ref<SubsidiaryCharactersController>& owner_ =
+        StreetGame::state.subsidiaryCharactersController.owner;  // owns the statics
 };

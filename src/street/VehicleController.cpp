@@ -35,29 +35,6 @@ bool SameMover(const TaskData& task, const VehicleData& data) {
 
 }  // namespace
 
-VehicleController::Vehicle::Vehicle(std::int32_t lane, engine::Vec3 start, engine::Vec3 end,
-                                    float width, float height, AssetRef<VehicleData> data,
-                                    engine::Ref<engine::GameObject> vehicleObject, bool caught,
-                                    bool isSubsidiary)
-    : start(start),
-      end(end),
-      caught(caught),
-      lane_(lane),
-      width_(width),
-      height_(height),
-      data_(std::move(data)),
-      vehicleObject_(vehicleObject),
-      isSubsidiary_(isSubsidiary) {}
-
-void VehicleController::ResetStatics() {
-    vehiclesCount = 0;
-    vehicles.clear();
-    vehiclesStorage.clear();
-    isTutor = false;
-    initializing_ = false;
-    owner_.reset();
-}
-
 bool VehicleController::isCarOnRoad() {
     return std::any_of(vehicles.begin(), vehicles.end(),
                        [](const VehicleRef& v) { return !v->isSubsidiary(); });

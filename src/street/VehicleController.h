@@ -13,7 +13,9 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Vec.h"
+#include "street/PooledVehicle.h"
 #include "street/RandomWeight.h"
+#include "street/StreetGame.h"
 
 // Runs the traffic on the two road lanes: one pooled instance per road mover of the location,
 // brought onto the lanes on two steady rhythms, driven from just left of the view to beyond
@@ -22,32 +24,7 @@
 // cover a fart.
 class VehicleController : public engine::Component {
 public:
-    // One pooled road mover, shared between the pool and the list of active movers.
-    class Vehicle {
-    public:
-        Vehicle(std::int32_t lane, engine::Vec3 start, engine::Vec3 end, float width, float height,
-                AssetRef<VehicleData> data, engine::Ref<engine::GameObject> vehicleObject,
-                bool caught, bool isSubsidiary);
-
-        std::int32_t lane() const { return lane_; }
-        float width() const { return width_; }
-        float height() const { return height_; }
-        const AssetRef<VehicleData>& data() const { return data_; }
-        engine::GameObject* vehicleObject() const { return vehicleObject_.get(); }
-        bool isSubsidiary() const { return isSubsidiary_; }
-
-        engine::Vec3 start;
-        engine::Vec3 end;
-        bool caught = false;
-
-    private:
-        std::int32_t lane_;
-        float width_;
-        float height_;
-        AssetRef<VehicleData> data_;
-        engine::Ref<engine::GameObject> vehicleObject_;
-        bool isSubsidiary_;
-    };
+    using Vehicle = PooledVehicle;
     using VehicleRef = std::shared_ptr<Vehicle>;
 
     static constexpr const char* kFirstLaneLayer = "First Layer Vehicles";
@@ -55,10 +32,13 @@ public:
     static constexpr float kTaskWeight = 2.2f;  // movers a task asks for come this much more often
     static constexpr float kCountDelay = 0.5f;  // game seconds from a catch to its count
 
-    static inline std::int32_t vehiclesCount = 0;
-    static inline std::vector<VehicleRef> vehicles;         // on the road, in spawn order
-    static inline std::vector<VehicleRef> vehiclesStorage;  // the pool, in the location's order
-    static inline bool isTutor = false;                     // no mover comes by itself
+    static inline std::int32_t& vehiclesCount = StreetGame::state.vehicleController.vehiclesCount;
+    static inline std::vector<VehicleRef>& vehicles =
+        StreetGame::state.vehicleController.vehicles;  // on the road, in spawn order
+    static inline std::vector<VehicleRef>& vehiclesStorage =
+        StreetGame::state.vehicleController.vehiclesStorage;  // the pool, in the location's order
+    static inline bool& isTutor =
+        StreetGame::state.vehicleController.isTutor;  // no mover comes by itself
 
     // True from the creation of the controller until the pool is built.
     static bool initializing() { return initializing_; }
@@ -79,9 +59,6 @@ public:
     float firstLanePeriod() const { return firstLanePeriod_; }
     float secondLanePeriod() const { return secondLanePeriod_; }
 
-    // As at launch.
-    static void ResetStatics();
-
 protected:
     void Awake() override;
     void Start() override;
@@ -101,6 +78,7 @@ private:
     float firstLanePeriod_ = 0;
     float secondLanePeriod_ = 0;
     bool hasCamera_ = false;
-    static inline bool initializing_ = false;
-    static inline engine::Ref<VehicleController> owner_;  // the street that owns the statics
+    static inline bool& initializing_ = StreetGame::state.vehicleController.initializing;
+    static inline engine::Ref<VehicleController>& owner_ =
+        StreetGame::state.vehicleController.owner;  // the street that owns the statics
 };

@@ -7,9 +7,7 @@
 #include "platform/sdk/AdTypes.h"
 #include "platform/sdk/Ads.h"
 #include "services/MonetizationController.h"
-#include "street/GamePoints.h"
 #include "street/ResultPanel.h"
-#include "street/RoundHalfEven.h"
 
 namespace {
 constexpr int kLastChapter = 4;
@@ -57,12 +55,13 @@ void WinPanelController::DisableDoubleCoins() {
     videoReady_ = false;
 }
 
-void WinPanelController::Show(const std::vector<Task>& completedTasks, int rating) {
+void WinPanelController::Show(const std::vector<Task>& completedTasks, const GameOutcome& outcome) {
+    outcome_ = outcome;
     // The game controller registered first; the double-coins reward needs this panel to be
     // the listener while its video plays, so it takes the registration again here.
     sdk::Ads::setRewardedVideoCallbacks(this);
     ResultPanel::SlideIn(winPanel.get(), winBackgrPanel.get());
-    InitializeObjects(completedTasks, rating);
+    InitializeObjects(completedTasks, outcome);
     ResultPanel::ReportExperience();
 }
 
@@ -70,7 +69,8 @@ void WinPanelController::Hide() {
     SetShown(winPanel, false);
 }
 
-void WinPanelController::InitializeObjects(const std::vector<Task>& completedTasks, int rating) {
+void WinPanelController::InitializeObjects(const std::vector<Task>& completedTasks,
+                                           const GameOutcome& outcome) {
     if (nextLevelButton) {
         const bool lastLevel = GameManager::SelectedChapter() == kLastChapter &&
                                GameManager::SelectedLevel() == kLastLevel;
@@ -84,17 +84,17 @@ void WinPanelController::InitializeObjects(const std::vector<Task>& completedTas
         if (button.childCount() > 1) button.GetChild(1)->SetActive(!lastLevel);
         if (button.childCount() > 2) button.GetChild(2)->SetActive(lastLevel);
     }
-    ResultPanel::ShowExperienceAndCoins(levelFillLine.get(), coinsText.get());
+    ResultPanel::ShowExperienceAndCoins(levelFillLine.get(), coinsText.get(), outcome);
     if (GameManager::GameType() == ::GameType::Levels) {
-        ResultPanel::FillLevelSummary(completedTasks, scoreText.get(), newRecord.get(),
+        ResultPanel::FillLevelSummary(completedTasks, outcome, scoreText.get(), newRecord.get(),
                                       objectivesPanel.get(), rows);
     } else {
         SetShown(objectivesPanel, false);
-        if (scoreText) scoreText->text = std::to_string(RoundHalfEven(GamePoints::PointsGame));
+        if (scoreText) scoreText->text = std::to_string(outcome.roundedPoints);
     }
-    SetShown(twoStars, rating >= 1);
-    SetShown(oneStar, rating >= 2);
-    SetShown(threeStars, rating == 3);
+    SetShown(twoStars, outcome.rating >= 1);
+    SetShown(oneStar, outcome.rating >= 2);
+    SetShown(threeStars, outcome.rating == 3);
 }
 
 void WinPanelController::OnDoubleCoinsButtonPressed() {
@@ -115,8 +115,8 @@ void WinPanelController::onRewardedVideoClosed(bool finished) {
         StartRoutine(AfterCallbackClosed(1));
         return;
     }
-    if (coinsText) coinsText->text = std::to_string(RoundHalfEven(GamePoints::PointsGame));
-    GameManager::SetPlayerCoins(GameManager::PlayerCoins() + ResultPanel::HalfPoints());
+    if (coinsText) coinsText->text = std::to_string(outcome_.videoCoinsText);
+    GameManager::SetPlayerCoins(GameManager::PlayerCoins() + outcome_.videoCoins);
     SetShown(levelsButton, true);
     if (doubleCoinsButton) doubleCoinsButton->gameObject().SetActive(false);
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ChooseLevelController.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
@@ -40,7 +41,7 @@ public:
     engine::Ref<ui::Button> doubleCoinsButton;
     engine::Ref<engine::GameObject> levelsButton;
 
-    void Show(const std::vector<Task>& completedTasks, int rating);
+    void Show(const std::vector<Task>& completedTasks, const GameOutcome& outcome);
     void Hide();
     void OnDoubleCoinsButtonPressed();
     engine::Routine AfterCallbackClosed(float delay);
@@ -62,10 +63,11 @@ protected:
     void LateUpdate() override;
 
 private:
-    void InitializeObjects(const std::vector<Task>& completedTasks, int rating);
+    void InitializeObjects(const std::vector<Task>& completedTasks, const GameOutcome& outcome);
     void DisableDoubleCoins();
     void SetPlay(bool value);
 
     bool videoReady_ = true;
+    GameOutcome outcome_;  // what the panel was shown with
     engine::Ref<ui::Animator> doubleCoinsAnimator;
 };

@@ -118,6 +118,14 @@ TEST_F(ProfileUnreadableTest, ReadableMembersAreKeptOthersDefaultedAndTheOrigina
              EXPECT_TRUE(chapters[0].unlocked);
              EXPECT_FALSE(chapters[1].unlocked);
          }},
+        {"nested far deeper than any record",
+         "MainData",
+         R"({"coins":5,"chapters":)" + std::string(70000, '[') + std::string(70000, ']') + "}",
+         {"text"},
+         [] {
+             EXPECT_EQ(Profile::Coins(), 0);
+             EXPECT_TRUE(Profile::Chapters().empty());
+         }},
         {"setting of the wrong type",
          "PlayerData",
          R"({"music":"yes","sound":false,"vibration":false,"language":14})",

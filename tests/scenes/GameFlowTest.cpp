@@ -5,6 +5,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Toggle.h"
+#include "scenes/RecordGameScene.h"
 
 namespace {
 constexpr const char* kFart = "FartPanel/FartButton";
@@ -391,25 +392,29 @@ TEST_F(GameFlowTest, PauseTogglesStoreTheSettingsAndSetTheVolumes) {
     EXPECT_FALSE(GameManager::GameVibration());
 }
 
-TEST_F(GameFlowTest, NavigationToAMissingSceneLogsOneLineAndStays) {
+TEST_F(GameFlowTest, NavigationToAMissingSceneLogsOneLineAndStaysPaused) {
+    engine::SceneManager::ClearRegistry();
+    engine::SceneManager::Register("RecordGameScene", 5, &scenes::BuildRecordGameScene);
     Play(TaxiLevel(2));
     ASSERT_TRUE(Click("PauseButton"));
     engine::Log::ClearCapture();
     ASSERT_TRUE(Click("PausePanel/Body/Home"));
     Step();
-    EXPECT_EQ(engine::Log::Count("\"MainMenuScene\" is not registered"), 1u);
+    EXPECT_EQ(engine::Log::Count("\"MainMenuScene\" is not in this build"), 1u);
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "RecordGameScene");
     EXPECT_NE(LastEvent("GamePausePanelHome"), nullptr);
-    EXPECT_EQ(engine::Time::timeScale, 1);
+    EXPECT_EQ(engine::Time::timeScale, 0);
+    EXPECT_TRUE(Shown("PausePanel"));
 }
 
 TEST_F(GameFlowTest, RestartAndNextLevelLoadTheStreetAgain) {
     struct Case {
         int chapter, level;
         int nextChapter, nextLevel;
-        bool reloads;
+        const char* scene;
     };
-    for (const Case c : {Case{0, 3, 0, 4, true}, Case{1, 7, 2, 0, true}, Case{4, 7, 4, 7, false}}) {
+    for (const Case c : {Case{0, 3, 0, 4, "RecordGameScene"}, Case{1, 7, 2, 0, "RecordGameScene"},
+                         Case{4, 7, 4, 7, "MainMenuScene"}}) {
         SCOPED_TRACE(std::to_string(c.chapter) + "/" + std::to_string(c.level));
         SetUp();
         StartGame(::GameType::Levels, c.chapter, c.level);
@@ -420,7 +425,8 @@ TEST_F(GameFlowTest, RestartAndNextLevelLoadTheStreetAgain) {
         EXPECT_EQ(GameManager::SelectedChapter(), c.nextChapter);
         EXPECT_EQ(GameManager::SelectedLevel(), c.nextLevel);
         EXPECT_EQ(GameManager::Chapter(), GameManager::chapters[c.nextChapter]);
-        EXPECT_EQ(static_cast<bool>(old), !c.reloads);
+        EXPECT_FALSE(old);
+        EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), c.scene);
         TearDown();
     }
     SetUp();

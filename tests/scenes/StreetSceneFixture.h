@@ -42,6 +42,7 @@
 #include "street/MainCharacterController.h"
 #include "street/SideWalkElementsController.h"
 #include "street/StealthFartController.h"
+#include "street/StreetGame.h"
 #include "street/SubsidiaryCharactersController.h"
 #include "street/VehicleController.h"
 #include "support/FreshLaunch.h"
@@ -90,15 +91,7 @@ protected:
         Profile::ResetStatics();
         GameManager::ResetStatics();
         Content::ResetStatics();
-        GameController::ResetStatics();
-        GamePoints::ResetStatics();
-        FartController::ResetStatics();
-        StealthFartController::ResetStatics();
-        LocationController::ResetStatics();
-        MainCharacterController::ResetStatics();
-        VehicleController::ResetStatics();
-        SideWalkElementsController::ResetStatics();
-        SubsidiaryCharactersController::ResetStatics();
+        StreetGame::Reset();
         AutoPlayer::enabled = false;
         engine::Time::timeScale = 1;
     }

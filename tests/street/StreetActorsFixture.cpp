@@ -18,6 +18,7 @@
 #include "street/LocationController.h"
 #include "street/MainCharacterController.h"
 #include "street/StreetComponents.h"
+#include "street/StreetGame.h"
 #include "street/SubsidiaryCharactersController.h"
 
 namespace {
@@ -26,12 +27,7 @@ void ResetStatics() {
     Profile::ResetStatics();
     GameManager::ResetStatics();
     Content::ResetStatics();
-    FartController::ResetStatics();
-    LocationController::ResetStatics();
-    MainCharacterController::ResetStatics();
-    VehicleController::ResetStatics();
-    SideWalkElementsController::ResetStatics();
-    SubsidiaryCharactersController::ResetStatics();
+    StreetGame::Reset();
     engine::Time::timeScale = 1;
 }
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "street/RoundHalfEven.h"
+#include "core/RoundHalfEven.h"
 
 namespace {
 

@@ -4,6 +4,8 @@
 #include <limits>
 #include <sstream>
 
+#include "platform/engine/JsonNesting.h"
+
 ContentNode::ContentNode(std::string file, const nlohmann::json& value, std::string path)
     : file_(std::move(file)), value_(&value), path_(std::move(path)) {}
 
@@ -13,6 +15,10 @@ nlohmann::json ContentNode::ParseFile(const std::string& file) {
         throw ContentError(file + ": the file is missing or cannot be read (expected a JSON file)");
     std::stringstream text;
     text << in.rdbuf();
+    if (engine::JsonNesting::Deeper(text.view()))
+        throw ContentError(file + ": nested deeper than " +
+                           std::to_string(engine::JsonNesting::kMaxDepth) +
+                           " levels (expected a content file)");
     try {
         return nlohmann::json::parse(text.str());
     } catch (const nlohmann::json::parse_error& e) {

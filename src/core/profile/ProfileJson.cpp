@@ -10,6 +10,7 @@
 #include "core/data/EnumNames.h"
 #include "core/profile/ProfileFields.h"
 #include "platform/engine/AssetRegistry.h"
+#include "platform/engine/JsonNesting.h"
 
 namespace profile {
 namespace {
@@ -266,6 +267,12 @@ template <class Record>
 ReadResult<Record> ProfileJson::Read(std::string_view text) {
     ReadResult<Record> result;
     Reader reader{result.problems, result.staleReferences};
+    if (engine::JsonNesting::Deeper(text)) {
+        result.problems.push_back({"", "expected JSON text, found text nested deeper than " +
+                                           std::to_string(engine::JsonNesting::kMaxDepth) +
+                                           " levels"});
+        return result;
+    }
     const Json j = Json::parse(text, nullptr, /*allow_exceptions=*/false);
     if (j.is_discarded()) {
         result.problems.push_back({"", "expected JSON text, found text that is not JSON"});

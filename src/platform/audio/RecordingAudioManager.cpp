@@ -4,11 +4,6 @@
 
 namespace audio {
 
-namespace {
-// A long headless run must not grow the record without bound.
-constexpr std::size_t kMaxEvents = 100000;
-}  // namespace
-
 void RecordingAudioManager::Record(AudioEvent::Kind kind, std::string name, SoundHandle handle) {
     if (events_.size() >= kMaxEvents)
         events_.erase(events_.begin(), events_.begin() + kMaxEvents / 2);
@@ -29,7 +24,6 @@ std::size_t RecordingAudioManager::Count(AudioEvent::Kind kind) const {
 
 void RecordingAudioManager::Clear() {
     events_.clear();
-    pausable_.clear();
 }
 
 void RecordingAudioManager::StartSound(const SoundClip& clip, SoundHandle handle, bool ui) {
@@ -40,8 +34,23 @@ void RecordingAudioManager::StartMusic(const SoundClip& clip) {
     Record(AudioEvent::Kind::Music, clip.name);
 }
 
+// Which sounds are pausable is kept in their events, so it is capped with them.
+void RecordingAudioManager::SetPausable(SoundHandle handle) {
+    for (auto it = events_.rbegin(); it != events_.rend(); ++it) {
+        if (it->handle.id != handle.id) continue;
+        it->pausable = true;
+        return;
+    }
+}
+
+bool RecordingAudioManager::IsPausable(SoundHandle handle) const {
+    for (auto it = events_.rbegin(); it != events_.rend(); ++it)
+        if (it->handle.id == handle.id) return it->pausable;
+    return false;
+}
+
 void RecordingAudioManager::HaltPausable() {
-    pausable_.clear();
+    for (auto& e : events_) e.pausable = false;
     Record(AudioEvent::Kind::StopPausable);
 }
 

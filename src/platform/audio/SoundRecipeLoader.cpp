@@ -6,6 +6,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "platform/engine/JsonNesting.h"
 #include "platform/engine/Log.h"
 
 namespace audio {
@@ -100,6 +101,9 @@ SoundRecipeBook SoundRecipeLoader::FromText(std::string_view text) {
     SoundRecipeBook book;
     json root;
     try {
+        if (engine::JsonNesting::Deeper(text))
+            throw std::invalid_argument("nested deeper than " +
+                                        std::to_string(engine::JsonNesting::kMaxDepth) + " levels");
         root = json::parse(text);
         book.sampleRate = root.value("sampleRate", book.sampleRate);
         if (book.sampleRate < 8000 || book.sampleRate > 96000)

@@ -53,6 +53,8 @@ bool WavWriter::Write(const SoundClip& clip, const std::filesystem::path& file) 
     if (out)
         out.write(reinterpret_cast<const char*>(bytes.data()),
                   static_cast<std::streamsize>(bytes.size()));
+    // A full disk often shows only when the buffered rest is written out at close.
+    out.close();
     if (!out) {
         engine::Log::Error("Audio: cannot write " + file.string());
         return false;

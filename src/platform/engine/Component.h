@@ -15,7 +15,8 @@ class World;
 // Behaviour attached to a scene object. The frame loop calls the hooks:
 // Awake when the object first becomes active, OnEnable/OnDisable as the component becomes
 // live or stops being live, Start once before the first Update, then Update, LateUpdate and
-// FixedUpdate while live, OnDestroy when it goes (if it was awoken).
+// FixedUpdate while live, OnDestroy when it goes (if it was awoken); OnApplicationPause and
+// OnApplicationResume when the game goes out of the player's view and back.
 class Component : public Object {
 public:
     ~Component() override;
@@ -54,6 +55,9 @@ protected:
     virtual void FixedUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    // The game lost the focus, was minimised or went to the background, and came back.
+    virtual void OnApplicationPause() {}
+    virtual void OnApplicationResume() {}
 
 private:
     friend class GameObject;

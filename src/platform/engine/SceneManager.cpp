@@ -28,6 +28,7 @@ struct State {
     Scene* building = nullptr;
     std::optional<std::string> pendingDirect;
     std::optional<AsyncLoad> pendingAsync;
+    SceneManager::LeftHook leftHook;
 };
 
 State& state() {
@@ -50,7 +51,8 @@ bool CheckRegistered(const std::string& name) {
     return false;
 }
 
-// Creates the scene's objects; they get no hooks until the scene runs.
+// Creates the scene's objects; they get no hooks until the scene runs. A builder that throws
+// gives no scene: half of one must never run.
 std::unique_ptr<Scene> Build(const Registration& registration) {
     State& s = state();
     auto scene = std::make_unique<Scene>(registration.name, registration.buildIndex);
@@ -59,7 +61,10 @@ std::unique_ptr<Scene> Build(const Registration& registration) {
     try {
         if (registration.builder) registration.builder(*scene);
     } catch (const std::exception& e) {
-        Log::Error("Building scene \"" + registration.name + "\" failed: " + e.what());
+        s.building = outer;
+        Log::Error("Building scene \"" + registration.name + "\" failed: " + e.what() +
+                   "; staying on \"" + SceneManager::GetActiveScene().name() + "\"");
+        return nullptr;
     }
     s.building = outer;
     return scene;
@@ -70,8 +75,13 @@ std::unique_ptr<Scene> Build(const Registration& registration) {
 void SceneManager::Switch(std::unique_ptr<Scene> next) {
     State& s = state();
     std::unique_ptr<Scene> old = std::move(s.active);
-    if (old) old->TearDown();
+    std::string leftName;
+    if (old) {
+        leftName = old->name();
+        old->TearDown();
+    }
     old.reset();
+    if (s.leftHook && !leftName.empty()) s.leftHook(leftName);
     s.active = std::move(next);
     s.active->SetRunning(true);
 }
@@ -143,7 +153,9 @@ bool SceneManager::Open(const std::string& name) {
     if (!CheckRegistered(name)) return false;
     State& s = state();
     s.pendingDirect.reset();
-    Switch(Build(*FindRegistration(name)));
+    std::unique_ptr<Scene> scene = Build(*FindRegistration(name));
+    if (!scene) return false;
+    Switch(std::move(scene));
     return true;
 }
 
@@ -151,13 +163,20 @@ void SceneManager::ApplyPending(const std::function<void()>& beforeSwitch) {
     State& s = state();
     if (s.pendingDirect) {
         const std::string name = *std::exchange(s.pendingDirect, std::nullopt);
-        if (beforeSwitch) beforeSwitch();
-        Switch(Build(*FindRegistration(name)));
+        if (std::unique_ptr<Scene> scene = Build(*FindRegistration(name))) {
+            if (beforeSwitch) beforeSwitch();
+            Switch(std::move(scene));
+        }
     }
     if (!s.pendingAsync) return;
     AsyncLoad& load = *s.pendingAsync;
     if (!load.staged) {
         load.staged = Build(*FindRegistration(load.name));
+        if (!load.staged) {
+            load.operation->failed_ = true;
+            s.pendingAsync.reset();
+            return;
+        }
         load.operation->progress_ = 0.9f;
     }
     if (!load.operation->allowSceneActivation) return;
@@ -168,6 +187,10 @@ void SceneManager::ApplyPending(const std::function<void()>& beforeSwitch) {
     Switch(std::move(staged));
     operation->progress_ = 1;
     operation->done_ = true;
+}
+
+void SceneManager::SetSceneLeftHook(LeftHook hook) {
+    state().leftHook = std::move(hook);
 }
 
 void SceneManager::Reset() {

@@ -38,6 +38,10 @@ public:
     // Unloads every scene without hooks (a fresh launch); registrations stay.
     static void Reset();
 
+    // Runs with the name of a scene once it has been torn down, before the next one runs.
+    using LeftHook = std::function<void(const std::string& sceneName)>;
+    static void SetSceneLeftHook(LeftHook hook);
+
 private:
     static void Switch(std::unique_ptr<Scene> next);
 };

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/DeviceClock.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/InvokeScheduler.h"
 #include "platform/engine/RoutineScheduler.h"
@@ -24,6 +25,8 @@ struct State {
     std::function<void()> inputPhase;
     std::function<void()> drawPhase;
     std::function<void()> sceneSwitchHook;
+    bool applicationPaused = false;  // as the platform last said
+    bool pauseTold = false;          // as the components last heard
 };
 
 State& state() {
@@ -76,6 +79,13 @@ void World::SetDrawPhase(std::function<void()> phase) {
 }
 void World::SetSceneSwitchHook(std::function<void()> hook) {
     state().sceneSwitchHook = std::move(hook);
+}
+
+void World::SetApplicationPaused(bool paused) {
+    state().applicationPaused = paused;
+}
+bool World::ApplicationPaused() {
+    return state().applicationPaused;
 }
 
 void World::RegisterComponent(Component& component) {
@@ -149,6 +159,13 @@ void World::Step(double realSeconds) {
     Time::deltaTime = static_cast<float>(gameSeconds);
 
     if (s.inputPhase) s.inputPhase();
+    if (s.pauseTold != s.applicationPaused) {
+        s.pauseTold = s.applicationPaused;
+        ForEachComponent(
+            s.components.size(),
+            s.pauseTold ? &Component::OnApplicationPause : &Component::OnApplicationResume,
+            s.pauseTold ? "OnApplicationPause" : "OnApplicationResume", started);
+    }
 
     // Components added from here on get their Start and first Update next frame.
     const std::size_t count = s.components.size();
@@ -178,7 +195,9 @@ void World::Reset() {
     CompactComponents();
     s.components.clear();
     s.gameClock = s.realClock = s.fixedClock = 0;
+    s.applicationPaused = s.pauseTold = false;
     Time::Reset();
+    DeviceClock::UseSystem();
 }
 
 std::size_t World::ComponentCount() {

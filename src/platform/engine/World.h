@@ -12,7 +12,8 @@ class Component;
 //   fixed steps (0.02 s of game time each, as many as game time needs); pointer and key
 //   events; Start where due, then Update, in creation order; routines whose waits are
 //   over; repeated methods that are due; LateUpdate; drawing; destruction of what was
-//   destroyed this frame; a pending scene switch.
+//   destroyed this frame; a pending scene switch. A change of the application's pause
+//   state is told to components right after the input events.
 class World {
 public:
     // `realSeconds` is the real length of the frame; tests and the headless game pass it in.
@@ -23,12 +24,19 @@ public:
     // Runs before a scene switch (the preferences checkpoint goes here).
     static void SetSceneSwitchHook(std::function<void()> hook);
 
+    // The window lost the focus, was minimised or the app went to the background (true),
+    // or came back (false). Started components hear of a change after the next frame's
+    // input events, so a pause lands between frames like a key press.
+    static void SetApplicationPaused(bool paused);
+    static bool ApplicationPaused();
+
     // Clocks in double precision, for waits and repeated methods.
     static double GameClock();
     static double RealClock();
 
     // Everything back to launch state: scenes unloaded without hooks, routines and
-    // repeated methods dropped, clocks at 0. Registrations and phases stay.
+    // repeated methods dropped, clocks at 0, the device clock back to the system's.
+    // Registrations and phases stay.
     static void Reset();
 
     static std::size_t ComponentCount();

@@ -16,11 +16,24 @@ struct Sheet {
     std::size_t current = 0;
     std::string currentName;
     std::set<std::string, std::less<>> warned;
+    // Keys whose first-language text was rejected at load: shown, never formatted.
+    std::set<std::string, std::less<>> unformattable;
 };
 
 Sheet& State() {
     static Sheet sheet;
     return sheet;
+}
+
+struct Listeners {
+    int nextId = 1;
+    std::map<int, std::function<void()>> byId;
+};
+
+Listeners& Subscribers() {
+    // Never freed: labels destroyed during exit still unsubscribe.
+    static Listeners& listeners = *new Listeners;
+    return listeners;
 }
 
 std::string Describe(const std::set<int>& indices) {
@@ -31,21 +44,28 @@ std::string Describe(const std::set<int>& indices) {
 }
 
 // A translation must take exactly the arguments the first language's text takes, so the
-// code that fills them in works in every language.
-void CheckFormats(const Sheet& sheet) {
-    for (const auto& [key, texts] : sheet.texts) {
+// code that fills them in works in every language. A text that does not fit is rejected
+// here, never handed to the formatter (a width like {0:>2000000000} would ask it for 2 GB):
+// a rejected translation shows the first language's text instead, and a key whose first
+// text is rejected shows that text as it is, unformatted.
+void CheckFormats(Sheet& sheet) {
+    for (auto& [key, texts] : sheet.texts) {
         const auto reference = FormatPlaceholders::Scan(texts[0]);
         for (std::size_t lang = 0; lang < texts.size(); ++lang) {
             if (texts[lang].empty()) continue;
             const auto found = lang == 0 ? reference : FormatPlaceholders::Scan(texts[lang]);
             std::string problem = found.problem;
-            if (problem.empty() && found.indices != reference.indices)
+            if (problem.empty() && reference.problem.empty() && found.indices != reference.indices)
                 problem = "uses " + Describe(found.indices) + " where " + sheet.languages[0] +
                           " uses " + Describe(reference.indices);
-            if (!problem.empty())
-                engine::Log::Error("Localization: key \"" + key + "\", language \"" +
-                                   sheet.languages[lang] +
-                                   "\": the format does not fit its arguments: " + problem);
+            if (problem.empty()) continue;
+            engine::Log::Error(
+                "Localization: key \"" + key + "\", language \"" + sheet.languages[lang] +
+                "\": the format does not fit its arguments and is not used: " + problem);
+            if (lang == 0)
+                sheet.unformattable.insert(key);
+            else
+                texts[lang].clear();
         }
     }
 }
@@ -79,6 +99,7 @@ bool Localization::LoadText(std::string_view csv) {
         state.current = i;
         state.currentName = previous;
     }
+    NotifyLanguageChanged();
     return true;
 }
 
@@ -103,6 +124,7 @@ bool Localization::SetLanguage(std::string_view name) {
         if (state.languages[i] != name) continue;
         state.current = i;
         state.currentName = state.languages[i];
+        NotifyLanguageChanged();
         return true;
     }
     engine::Log::Warning("Localization: no language \"" + std::string(name) +
@@ -137,12 +159,39 @@ std::string Localization::Get(std::string_view key) {
 std::string Localization::FormatWith(
     std::string_view key, const fmt::dynamic_format_arg_store<fmt::format_context>& args) {
     const std::string text = Get(key);
+    if (State().unformattable.count(key) > 0) return text;
     try {
         return fmt::vformat(text, args);
     } catch (const fmt::format_error& e) {
         engine::Log::Error("Localization: key \"" + std::string(key) + "\", language \"" +
                            CurrentLanguage() + "\" cannot be formatted: " + e.what());
         return text;
+    }
+}
+
+LanguageSubscription Localization::OnLanguageChanged(std::function<void()> listener) {
+    Listeners& listeners = Subscribers();
+    const int id = listeners.nextId++;
+    listeners.byId.emplace(id, std::move(listener));
+    return LanguageSubscription(id);
+}
+
+void Localization::Unsubscribe(int id) {
+    Subscribers().byId.erase(id);
+}
+
+void Localization::NotifyLanguageChanged() {
+    // A listener may subscribe or unsubscribe others (a label refresh that builds or
+    // destroys objects), so the ids are taken first and each is looked up again.
+    Listeners& listeners = Subscribers();
+    std::vector<int> ids;
+    ids.reserve(listeners.byId.size());
+    for (const auto& entry : listeners.byId) ids.push_back(entry.first);
+    for (int id : ids) {
+        const auto it = listeners.byId.find(id);
+        if (it == listeners.byId.end()) continue;
+        const auto listener = it->second;  // a copy: the listener may end its own subscription
+        listener();
     }
 }
 

@@ -4,11 +4,14 @@
 #include <fmt/format.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/locale/LanguageSubscription.h"
 
 namespace locale {
 
@@ -42,13 +45,23 @@ public:
         (store.push_back(args), ...);
         return FormatWith(key, store);
     }
+    // The same with the arguments already gathered (a label keeps them between languages).
+    static std::string FormatWith(std::string_view key,
+                                  const fmt::dynamic_format_arg_store<fmt::format_context>& args);
 
-    // Back to no sheet (a fresh launch in tests).
+    // Calls `listener` every time the texts of the current language may have changed: a
+    // language was set or the sheet was read again. Localised labels refresh through this,
+    // so nothing has to ask every frame. The listener stays until the subscription goes.
+    [[nodiscard]] static LanguageSubscription OnLanguageChanged(std::function<void()> listener);
+
+    // Back to no sheet (a fresh launch in tests). Subscriptions stay: they belong to the
+    // labels that hold them.
     static void Reset();
 
 private:
-    static std::string FormatWith(std::string_view key,
-                                  const fmt::dynamic_format_arg_store<fmt::format_context>& args);
+    friend class LanguageSubscription;
+    static void Unsubscribe(int id);
+    static void NotifyLanguageChanged();
 };
 
 }  // namespace locale

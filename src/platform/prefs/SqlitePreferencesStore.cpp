@@ -101,12 +101,13 @@ std::string SqlitePreferencesStore::OpenFile() {
 }
 
 std::string SqlitePreferencesStore::CheckContents() {
+    // Read-only first: checking a read-only file can fail for that reason alone.
+    if (sqlite3_db_readonly(db_.get(), "main") == 1) return "file is read-only";
     std::string verdict;
     if (std::string reason = QueryText("PRAGMA quick_check(1)", verdict); !reason.empty())
         return reason;
     // The verdict's last line names the damage.
     if (verdict != "ok") return "file is damaged: " + verdict.substr(verdict.rfind('\n') + 1);
-    if (sqlite3_db_readonly(db_.get(), "main") == 1) return "file is read-only";
     return {};
 }
 

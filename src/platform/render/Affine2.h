@@ -12,6 +12,7 @@ namespace render {
 // bone and shape placements with it before the camera maps the world to pixels.
 struct Affine2 {
     float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+    friend bool operator==(const Affine2&, const Affine2&) = default;
 
     static Affine2 Translate(engine::Vec2 t) { return {1, 0, 0, 1, t.x, t.y}; }
     static Affine2 Scale(engine::Vec2 s) { return {s.x, 0, 0, s.y, 0, 0}; }

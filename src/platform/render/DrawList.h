@@ -18,6 +18,7 @@ struct DrawVertex {
     engine::Vec2 position;
     Color color;
     engine::Vec2 uv;
+    friend bool operator==(const DrawVertex&, const DrawVertex&) = default;
 };
 
 // A line or paragraph of text to draw. The box runs from `boxMin` to `boxMax` in the text's
@@ -32,6 +33,7 @@ struct TextDraw {
     TextAlignment alignment = TextAlignment::UpperLeft;
     engine::Vec2 boxMin, boxMax;
     Affine2 place;
+    friend bool operator==(const TextDraw&, const TextDraw&) = default;
 };
 
 struct DrawBatch {
@@ -40,6 +42,7 @@ struct DrawBatch {
     std::uint32_t firstIndex = 0;  // triangles: range in `indices`
     std::uint32_t indexCount = 0;
     std::uint32_t text = 0;  // text: index in `texts`
+    friend bool operator==(const DrawBatch&, const DrawBatch&) = default;
 };
 
 // Everything one frame draws, in drawing order: what the game's drawing produces and the
@@ -52,6 +55,9 @@ struct DrawList {
     std::vector<int> indices;
     std::vector<DrawBatch> batches;
     std::vector<TextDraw> texts;
+
+    // The same picture: a frame that equals the one on screen need not be painted again.
+    friend bool operator==(const DrawList&, const DrawList&) = default;
 
     void Clear();
     // Appends the mesh mapped to pixels by `toScreen`, each colour multiplied by `tint`;

@@ -4,10 +4,12 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <vector>
 
 #include "platform/engine/AssetRegistry.h"
+#include "platform/engine/JsonNesting.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/ObjectTemplate.h"
 #include "platform/render/AnimatorControllerLoader.h"
@@ -40,8 +42,15 @@ std::vector<File> ReadFolder(const fs::path& dir, int& errors) {
     std::sort(paths.begin(), paths.end());
     for (const auto& path : paths) {
         const std::string label = dir.filename().string() + "/" + path.filename().string();
-        std::ifstream in(path);
-        json records = json::parse(in, nullptr, false);
+        std::ifstream in(path, std::ios::binary);
+        const std::string text(std::istreambuf_iterator<char>(in), {});
+        if (engine::JsonNesting::Deeper(text)) {
+            engine::Log::Error(label + ": nested deeper than " +
+                               std::to_string(engine::JsonNesting::kMaxDepth) + " levels");
+            ++errors;
+            continue;
+        }
+        json records = json::parse(text, nullptr, false);
         if (records.is_discarded() || !records.is_object()) {
             engine::Log::Error(label + ": not a JSON object of name: record");
             ++errors;

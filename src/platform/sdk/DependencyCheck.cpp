@@ -34,6 +34,10 @@ void DependencyCheck::CheckAndFixDependenciesAsync(Continuation continuation) {
         answer = Shared().answer;
         wait = std::chrono::duration<double>(Shared().seconds);
     }
+    if (wait.count() <= 0) {
+        if (continuation) continuation(answer);
+        return;
+    }
     Shared().threads.Start(
         [answer, continuation = std::move(continuation)] {
             if (continuation) continuation(answer);

@@ -18,7 +18,9 @@ class DependencyCheck {
 public:
     using Continuation = std::function<void(DependencyStatus)>;
 
-    // The answer every check gives and how long it takes (local machine: available).
+    // The answer every check gives and how long it takes (local machine: available). With
+    // no time at all the check answers at once, on the caller's thread: a headless run
+    // steps its frames faster than real time and must not depend on a thread's timing.
     static void Configure(DependencyStatus answer, double seconds);
     static void CheckAndFixDependenciesAsync(Continuation continuation);
     // Waits for every check still running (exit, tests).

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "platform/engine/JsonNesting.h"
 #include "platform/engine/Log.h"
 
 namespace sdk {
@@ -31,7 +32,8 @@ const json& Section(const json& root, const char* name) {
 
 SdkSettings SdkSettings::FromText(std::string_view text) {
     SdkSettings s;
-    json root = json::parse(text, nullptr, false);
+    json root =
+        engine::JsonNesting::Deeper(text) ? json(nullptr) : json::parse(text, nullptr, false);
     if (root.is_discarded() || !root.is_object()) {
         engine::Log::Error("Settings: the settings file is not a JSON object; defaults are used");
         return s;

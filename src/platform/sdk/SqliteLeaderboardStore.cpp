@@ -1,5 +1,7 @@
 #include "platform/sdk/SqliteLeaderboardStore.h"
 
+#include <string>
+#include <string_view>
 #include <system_error>
 
 #include "platform/engine/Log.h"
@@ -29,11 +31,15 @@ struct Statement {
                           SQLITE_TRANSIENT);
     }
 };
-bool Healthy(sqlite3* db) {
+// Why the file cannot hold the scores, or nothing. A read-only file is named as such: it is
+// the player's to fix, and nothing is wrong with it.
+std::string WhyUnusable(sqlite3* db) {
+    if (sqlite3_db_readonly(db, "main") == 1) return "the file is read-only";
     Statement check(db, "PRAGMA quick_check(1)");
-    if (!check.stmt || sqlite3_step(check.stmt) != SQLITE_ROW) return false;
+    if (!check.stmt || sqlite3_step(check.stmt) != SQLITE_ROW) return sqlite3_errmsg(db);
     const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.stmt, 0));
-    return verdict && std::string_view(verdict) == "ok";
+    if (verdict && std::string_view(verdict) == "ok") return {};
+    return std::string("the file is damaged: ") + (verdict ? verdict : "no verdict");
 }
 }  // namespace
 
@@ -46,16 +52,17 @@ std::unique_ptr<LeaderboardStore> SqliteLeaderboardStore::OpenOrFallback(
         sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (opened == SQLITE_OK) {
         sqlite3_busy_timeout(db, 200);
-        char* error = nullptr;
         // A damaged file is left exactly as it is: check before writing anything to it.
-        if (!Healthy(db))
-            error = sqlite3_mprintf("the file is damaged or not a database");
-        else if (sqlite3_exec(db, kSchema, nullptr, nullptr, &error) == SQLITE_OK)
-            return std::unique_ptr<LeaderboardStore>(new SqliteLeaderboardStore(db));
-        engine::Log::Error("Leaderboard: " + file.string() + " cannot hold the scores (" +
-                           (error ? error : "unknown error") +
+        std::string reason = WhyUnusable(db);
+        if (reason.empty()) {
+            char* error = nullptr;
+            if (sqlite3_exec(db, kSchema, nullptr, nullptr, &error) == SQLITE_OK)
+                return std::unique_ptr<LeaderboardStore>(new SqliteLeaderboardStore(db));
+            reason = error ? error : "unknown error";
+            sqlite3_free(error);
+        }
+        engine::Log::Error("Leaderboard: " + file.string() + " cannot hold the scores (" + reason +
                            "); scores are kept in memory for this run");
-        sqlite3_free(error);
     } else {
         engine::Log::Error("Leaderboard: cannot open " + file.string() + " (" +
                            sqlite3_errstr(opened) + "); scores are kept in memory for this run");

@@ -84,28 +84,56 @@ void Dropdown::OnPointerClick(const PointerEvent&) {
     }
 }
 
-bool Dropdown::RoomBelow(float listHeight) const {
+int Dropdown::Rows() const {
+    const int perColumn = std::max(columns, 1);
+    const int n = static_cast<int>(options.size());
+    return (n + perColumn - 1) / perColumn;
+}
+
+Dropdown::Side Dropdown::PlaceList(float listHeight, float& centreY) const {
     Vec2 centre;
+    centreY = 0;
     const render::ScreenRect view = render::Screen::viewport();
-    if (!CanvasLayout::ScreenCentre(gameObject(), view, centre)) return true;
-    const Vec2 inCanvas = CanvasLayout::CanvasToScreen(view).Inverse().Apply(centre);
+    if (!CanvasLayout::ScreenCentre(gameObject(), view, centre)) return Side::Below;
+    centreY = CanvasLayout::CanvasToScreen(view).Inverse().Apply(centre).y;
     const auto* rt = gameObject().GetComponent<RectTransform>();
     const float halfHeight = rt ? rt->sizeDelta.y * 0.5f : 0;
-    return inCanvas.y - halfHeight - listHeight >= -Canvas::kReferenceResolution.y * 0.5f;
+    const float edge = Canvas::kReferenceResolution.y * 0.5f;
+    if (centreY - halfHeight - listHeight >= -edge) return Side::Below;
+    if (centreY + halfHeight + listHeight <= edge) return Side::Above;
+    return Side::Centre;
 }
 
 void Dropdown::Show() {
     if (isOpen() || options.empty()) return;
-    const float height = itemHeight * static_cast<float>(options.size()) + 2 * kPadding;
-    const bool below = RoomBelow(height);
+    const int cols = std::max(columns, 1);
+    const float height = itemHeight * static_cast<float>(Rows()) + 2 * kPadding;
+    float centreY = 0;
+    const Side side = PlaceList(height, centreY);
+    const auto* rt = gameObject().GetComponent<RectTransform>();
+    const float columnWidth = rt ? rt->sizeDelta.x : 0;
 
     GameObject& list = GameObject::Create(kListName, &gameObject());
     auto& canvas = list.AddComponent<Canvas>();
     canvas.overrideSorting = true;
     canvas.sortingOrder = kListSortingOrder;
-    Rect(list, {0, below ? 0.0f : 1.0f}, {1, below ? 0.0f : 1.0f}, {0.5f, below ? 1.0f : 0.0f},
-         {0, height});
-    list.transform.localPosition = {0, below ? -4.0f : 4.0f};
+    // One column stretches with the control; more get a width of their own around it.
+    const Vec2 size{cols == 1 ? 0 : columnWidth * static_cast<float>(cols), height};
+    const float anchorX0 = cols == 1 ? 0.0f : 0.5f, anchorX1 = cols == 1 ? 1.0f : 0.5f;
+    switch (side) {
+        case Side::Below:
+            Rect(list, {anchorX0, 0}, {anchorX1, 0}, {0.5f, 1}, size);
+            list.transform.localPosition = {0, -4.0f};
+            break;
+        case Side::Above:
+            Rect(list, {anchorX0, 1}, {anchorX1, 1}, {0.5f, 0}, size);
+            list.transform.localPosition = {0, 4.0f};
+            break;
+        case Side::Centre:
+            Rect(list, {anchorX0, 0.5f}, {anchorX1, 0.5f}, {0.5f, 0.5f}, size);
+            list.transform.localPosition = {0, -centreY};
+            break;
+    }
 
     // A clear pane over the whole screen behind the items: a click beside the list closes it.
     GameObject& blocker = GameObject::Create("Blocker", &list);
@@ -120,16 +148,24 @@ void Dropdown::Show() {
     Rect(background, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0});
     background.AddComponent<Image>().color = listColor;
 
+    const int rows = Rows();
     for (std::size_t i = 0; i < options.size(); ++i) {
-        AddItem(list, static_cast<int>(i), kPadding + itemHeight * static_cast<float>(i));
+        const int column = static_cast<int>(i) / rows, row = static_cast<int>(i) % rows;
+        AddItem(list, static_cast<int>(i), kPadding + itemHeight * static_cast<float>(row),
+                columnWidth * static_cast<float>(column), cols == 1 ? 0 : columnWidth);
     }
 }
 
-void Dropdown::AddItem(GameObject& list, int index, float top) {
+void Dropdown::AddItem(GameObject& list, int index, float top, float left, float width) {
     GameObject& item = GameObject::Create(
         "Item " + std::to_string(index) + ": " + options[static_cast<std::size_t>(index)], &list);
-    Rect(item, {0, 1}, {1, 1}, {0.5f, 1}, {-2 * kPadding, itemHeight});
-    item.transform.localPosition = {0, -top};
+    if (width <= 0) {
+        Rect(item, {0, 1}, {1, 1}, {0.5f, 1}, {-2 * kPadding, itemHeight});
+        item.transform.localPosition = {0, -top};
+    } else {
+        Rect(item, {0, 1}, {0, 1}, {0, 1}, {width - 2 * kPadding, itemHeight});
+        item.transform.localPosition = {left + kPadding, -top};
+    }
     auto& image = item.AddComponent<Image>();
     image.color = index == value_ ? selectedItemColor : itemColor;
     engine::Ref<Dropdown> self(this);

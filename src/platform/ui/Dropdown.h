@@ -13,7 +13,8 @@
 namespace ui {
 
 // A drop-down list of options. A click opens the list as the child "Dropdown List"
-// (over everything else, below the control or above it when there is no room); picking
+// (over everything else, below the control, above it when there is no room, or centred on
+// the screen when there is room on neither side); picking
 // an option sets the value and closes it, as does a click anywhere else. Setting the value
 // from code notifies the listeners like a choice whenever it changes.
 class Dropdown : public Selectable {
@@ -25,6 +26,8 @@ public:
     engine::Ref<Label> captionText;
 
     float itemHeight = 64;
+    // A long list opens in this many columns of the control's width, filled top to bottom.
+    int columns = 1;
     float itemFontSize = 34;
     render::Color listColor{250, 250, 252, 255};
     render::Color itemColor{250, 250, 252, 255};
@@ -50,8 +53,10 @@ protected:
 private:
     int Clamp(int index) const;
     engine::GameObject* OpenList() const;
-    bool RoomBelow(float listHeight) const;
-    void AddItem(engine::GameObject& list, int index, float top);
+    enum class Side { Below, Above, Centre };
+    Side PlaceList(float listHeight, float& centreY) const;
+    int Rows() const;
+    void AddItem(engine::GameObject& list, int index, float top, float left, float width);
 
     int value_ = 0;
 };

@@ -37,7 +37,9 @@ private:
         Listener listener;
     };
     std::vector<Entry> listeners_;
-    std::size_t lastId_ = 0;
+    // Shared by every event of this kind, so an id is never handed out twice: a listener
+    // that unsubscribes from a replaced event cannot remove someone else's.
+    static inline std::size_t lastId_ = 0;
 };
 
 }  // namespace ui

@@ -160,6 +160,19 @@ void EventSystem::KeyUp(Key key) {
     if (it != state().presses.end()) PointerUp(pointer, it->second.position);
 }
 
+void EventSystem::ReleaseAll() {
+    while (!state().presses.empty()) {
+        auto it = state().presses.begin();
+        const int pointer = it->first;
+        const PressRecord press = it->second;
+        state().presses.erase(it);
+        Send<IPointerUpHandler>(
+            press.target.get(), MakeEvent(pointer, press.position),
+            [](IPointerUpHandler& h, const PointerEvent& e) { h.OnPointerUp(e); },
+            "Pointer release");
+    }
+}
+
 const std::vector<EventSystem::InputEvent>& EventSystem::Queued() {
     return state().queue;
 }
@@ -183,6 +196,9 @@ void EventSystem::DispatchQueued() {
                 break;
             case InputEvent::Kind::KeyUp:
                 KeyUp(e.key);
+                break;
+            case InputEvent::Kind::Cancel:
+                ReleaseAll();
                 break;
         }
     }

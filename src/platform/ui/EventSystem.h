@@ -22,7 +22,9 @@ public:
     static constexpr int kKeyPointerBase = 1000;
 
     struct InputEvent {
-        enum class Kind { PointerDown, PointerUp, KeyDown, KeyUp };
+        // Cancel lets go of every held pointer where it was pressed (no click): the game left
+        // the player's view and no release will come.
+        enum class Kind { PointerDown, PointerUp, KeyDown, KeyUp, Cancel };
         Kind kind;
         int pointerId = 0;
         engine::Vec2 position;  // window pixels
@@ -43,6 +45,7 @@ public:
     // The frontmost raycast target at that pixel, or null.
     static engine::GameObject* Raycast(engine::Vec2 screen);
     static bool IsPointerDown(int pointerId);
+    static void ReleaseAll();
 
     // For tests and tools: press, release, or press and release at an object's centre,
     // as a finger would. False when the object is not on screen.

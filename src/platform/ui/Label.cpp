@@ -1,8 +1,42 @@
 #include "platform/ui/Label.h"
 
+#include <fmt/args.h>
+
+#include "platform/locale/Localization.h"
 #include "platform/ui/CanvasLayout.h"
 
 namespace ui {
+
+void Label::SetTextKey(std::string key, std::vector<std::string> args) {
+    textKey_ = std::move(key);
+    textArgs_ = std::move(args);
+    if (textKey_.empty()) {
+        languageChanged_.End();
+        return;
+    }
+    if (!languageChanged_.active()) {
+        // The subscription lives in this label and ends with it, so `this` stays valid.
+        languageChanged_ = locale::Localization::OnLanguageChanged([this] { Localize(); });
+    }
+    Localize();
+}
+
+void Label::SetText(std::string plain) {
+    textKey_.clear();
+    textArgs_.clear();
+    languageChanged_.End();
+    text = std::move(plain);
+}
+
+void Label::Localize() {
+    if (textArgs_.empty()) {
+        text = locale::Localization::Get(textKey_);
+        return;
+    }
+    fmt::dynamic_format_arg_store<fmt::format_context> store;
+    for (const std::string& arg : textArgs_) store.push_back(arg);
+    text = locale::Localization::FormatWith(textKey_, store);
+}
 
 void Label::DrawUi(render::DrawList& list, const LayoutElement& e) {
     const render::Color tint = EffectiveColor();

@@ -1,7 +1,11 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include <fmt/format.h>
+
+#include "platform/locale/LanguageSubscription.h"
 #include "platform/render/TextAlignment.h"
 #include "platform/ui/Graphic.h"
 
@@ -9,6 +13,11 @@ namespace ui {
 
 // A text label: its text drawn in its element's box with a font size in canvas units.
 // Labels do not take the pointer unless made raycast targets.
+//
+// A localised label names a key of the localisation sheet (and, for a format such as
+// "{0}/{1}", its arguments); its text is the key's text in the current language and is
+// written again at once whenever the language changes. Writing a plain text (SetText)
+// makes it an ordinary label again.
 class Label : public Graphic {
 public:
     Label() { raycastTarget = false; }
@@ -19,7 +28,27 @@ public:
     bool bold = false;
     bool wrap = true;
 
+    // The text of `key` in the current language, kept up to date.
+    void SetTextKey(std::string key, std::vector<std::string> args = {});
+    // The same for a format key, with each argument written as fmt writes it.
+    template <class... Args>
+    void SetTextKeyFormatted(std::string key, const Args&... args) {
+        SetTextKey(std::move(key), {fmt::format("{}", args)...});
+    }
+    // A text that is not from the sheet (numbers, names); ends the localisation.
+    void SetText(std::string plain);
+
+    const std::string& textKey() const { return textKey_; }
+    const std::vector<std::string>& textArgs() const { return textArgs_; }
+
     void DrawUi(render::DrawList& list, const LayoutElement& element) override;
+
+private:
+    void Localize();
+
+    std::string textKey_;
+    std::vector<std::string> textArgs_;
+    locale::LanguageSubscription languageChanged_;
 };
 
 }  // namespace ui

@@ -6,6 +6,7 @@
 #include "platform/engine/AssetRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/locale/Localization.h"
 #include "platform/render/AnimatorController.h"
 #include "platform/render/ComponentFactory.h"
 #include "platform/render/JsonReader.h"
@@ -161,6 +162,9 @@ ComponentFactory::Adder LabelParser(JsonReader& r) {
     GraphicMembers g;
     g.Read(r, false);
     const std::string text = r.String("text");
+    // A localised label names its key of the sheet instead of a text.
+    const std::string key = r.String("textKey");
+    if (!key.empty() && !text.empty()) r.Fail("a label has either \"text\" or \"textKey\"");
     const float size = r.Float("fontSize", 40);
     const auto alignment =
         Choice(r, "alignment", Alignments(), render::TextAlignment::MiddleCenter);
@@ -168,7 +172,11 @@ ComponentFactory::Adder LabelParser(JsonReader& r) {
     return [=](GameObject& object) -> Component& {
         auto& c = object.AddComponent<Label>();
         g.ApplyTo(c);
-        c.text = text;
+        if (key.empty()) {
+            c.text = text;
+        } else {
+            c.SetTextKey(key);
+        }
         c.fontSize = size;
         c.alignment = alignment;
         c.bold = bold;
@@ -217,13 +225,28 @@ ComponentFactory::Adder DropdownParser(JsonReader& r) {
             options.push_back(o.get<std::string>());
         }
     }
+    // Options may name keys of the localisation sheet instead (read when the layout is built).
+    std::vector<std::string> optionKeys;
+    if (const nlohmann::json* list = r.Member("optionKeys")) {
+        if (!list->is_array()) r.Fail("\"optionKeys\" must be a list of keys");
+        for (const auto& o : *list) {
+            if (!o.is_string()) r.Fail("\"optionKeys\" must be a list of keys");
+            optionKeys.push_back(o.get<std::string>());
+        }
+    }
+    if (!optionKeys.empty() && !options.empty())
+        r.Fail("a drop-down has either \"options\" or \"optionKeys\"");
     const int value = r.Int("value", 0);
+    const int columns = r.Int("columns", 1);
     const std::string caption = r.String("caption");
     const float itemHeight = r.Float("itemHeight", 64), itemFontSize = r.Float("itemFontSize", 34);
     return [=](GameObject& object) -> Component& {
         auto& c = object.AddComponent<Dropdown>();
         s.ApplyTo(c);
         c.options = options;
+        for (const std::string& key : optionKeys)
+            c.options.push_back(locale::Localization::Get(key));
+        c.columns = columns;
         c.itemHeight = itemHeight;
         c.itemFontSize = itemFontSize;
         c.SetValueWithoutNotify(value);

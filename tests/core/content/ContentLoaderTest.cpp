@@ -72,6 +72,12 @@ TEST_F(ContentLoaderTest, BrokenContentStopsStartUpWithOneErrorNamingFileFieldAn
         {"not JSON",
          [](const ContentCopy& c) { c.Write("locations.json", "{\"locations\": [ {"); },
          {"locations.json", "not valid JSON"}},
+        {"nested far too deep",
+         [](const ContentCopy& c) {
+             c.Write("chapters.json", R"({"chapters":[{"levels":)" + std::string(70000, '[') +
+                                          std::string(70000, ']') + "}]}");
+         },
+         {"chapters.json", "nested deeper than 100 levels"}},
         {"unknown enumeration name",
          [](const ContentCopy& c) {
              c.Edit("chapters.json", [](json& d) {

@@ -53,6 +53,19 @@ TEST_F(AudioManagerTest, SoundsGetTheirOwnHandlesAndOnlyMarkedOnesArePausable) {
     EXPECT_FALSE(manager.IsPausable(b));
 }
 
+TEST_F(AudioManagerTest, TheRecordOfPausableSoundsIsCappedWithTheEvents) {
+    const auto first = manager.PlaySound("fart1");
+    manager.MarkPausable(first);
+    audio::SoundHandle last;
+    for (std::size_t i = 0; i < audio::RecordingAudioManager::kMaxEvents; ++i) {
+        last = manager.PlaySound("fart1");
+        manager.MarkPausable(last);
+    }
+    EXPECT_LE(manager.events().size(), audio::RecordingAudioManager::kMaxEvents);
+    EXPECT_FALSE(manager.IsPausable(first));
+    EXPECT_TRUE(manager.IsPausable(last));
+}
+
 TEST_F(AudioManagerTest, PauseHoldsUntilTheNextSoundStarts) {
     manager.PlaySound("fart1");
     manager.Pause();

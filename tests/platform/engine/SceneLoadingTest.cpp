@@ -1,6 +1,12 @@
 // Loading scenes by name, directly and in the background with activation held back.
+#include <stdexcept>
+#include <string>
+#include <vector>
+
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/World.h"
 #include "support/FreshLaunch.h"
 
 namespace {
@@ -98,6 +104,41 @@ TEST_F(SceneLoading, TheSwitchHookRunsBeforeEachSwitch) {
     StepFrames(2);
     engine::World::SetSceneSwitchHook({});
     EXPECT_EQ(switches, 1);
+}
+
+TEST_F(SceneLoading, ABuilderThatThrowsStopsTheSwitchWithOneErrorLine) {
+    engine::SceneManager::Register("Broken", 2, [](engine::Scene&) {
+        engine::GameObject::Create("half").AddComponent<Counter<1>>();
+        throw std::runtime_error("no layout");
+    });
+    int switches = 0;
+    engine::World::SetSceneSwitchHook([&switches] { ++switches; });
+    engine::SceneManager::LoadScene("Broken");
+    auto load = engine::SceneManager::LoadSceneAsync("Broken");
+    StepFrames(2);
+    engine::World::SetSceneSwitchHook({});
+    EXPECT_FALSE(engine::SceneManager::Open("Broken"));
+
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "A");
+    EXPECT_EQ(counts.updatesA, 2);  // the running scene goes on
+    EXPECT_EQ(counts.awakeB, 0);    // the half-built one never ran
+    EXPECT_EQ(counts.destroyedA, 0);
+    EXPECT_EQ(switches, 0);
+    EXPECT_TRUE(load->failed());
+    EXPECT_EQ(engine::Log::Count("Building scene \"Broken\" failed: no layout; staying on \"A\""),
+              3u);
+}
+
+TEST_F(SceneLoading, TheLeftHookRunsAfterTheOldSceneIsGoneAndBeforeTheNewOneWakes) {
+    std::vector<std::string> seen;
+    engine::SceneManager::SetSceneLeftHook([&seen](const std::string& name) {
+        seen.push_back(name + " destroyed " + std::to_string(counts.destroyedA) + " awake " +
+                       std::to_string(counts.awakeB));
+    });
+    engine::SceneManager::LoadScene("B");
+    StepFrames(1);
+    engine::SceneManager::SetSceneLeftHook({});
+    EXPECT_EQ(seen, std::vector<std::string>{"A destroyed 1 awake 0"});
 }
 
 }  // namespace

@@ -62,9 +62,14 @@ TEST_F(LocalizationTest, AFormatThatDoesNotFitIsAnErrorAtLoadNamingKeyAndLanguag
         const char* german;
         const char* why;
     } cases[] = {
-        {"Noch", "drops the argument"},     {"Noch {1}", "uses another argument"},
-        {"Noch {0} {1}", "uses one more"},  {"Noch {0", "is not closed"},
-        {"Noch {zahl}", "is not a number"}, {"Noch 0}", "closes what was never opened"},
+        {"Noch", "drops the argument"},
+        {"Noch {1}", "uses another argument"},
+        {"Noch {0} {1}", "uses one more"},
+        {"Noch {0", "is not closed"},
+        {"Noch {zahl}", "is not a number"},
+        {"Noch 0}", "closes what was never opened"},
+        {"Noch {0:>2000000000}", "asks for a width of 2 GB"},
+        {"Noch {0:.{0}f}", "nests an argument"},
     };
     for (const auto& c : cases) {
         engine::Log::ClearCapture();
@@ -73,10 +78,17 @@ TEST_F(LocalizationTest, AFormatThatDoesNotFitIsAnErrorAtLoadNamingKeyAndLanguag
         EXPECT_TRUE(engine::Log::Contains("key \"Store.Left\", language \"German\"",
                                           engine::LogLevel::Error))
             << c.german << " " << c.why;
-        // The text is still shown rather than lost.
+        // The rejected translation is never formatted: the first language's text shows.
         Localization::SetLanguage("German");
-        EXPECT_FALSE(Localization::Format("Store.Left", 5).empty());
+        EXPECT_EQ(Localization::Format("Store.Left", 5), "5 left");
     }
+}
+
+TEST_F(LocalizationTest, ARejectedFirstLanguageTextIsShownAsItIsAndNeverFormatted) {
+    Localization::LoadText("Key,English,German\nStore.Left,{0:>2000000000} left,Noch {0}\n");
+    EXPECT_TRUE(
+        engine::Log::Contains("key \"Store.Left\", language \"English\"", engine::LogLevel::Error));
+    EXPECT_EQ(Localization::Format("Store.Left", 5), "{0:>2000000000} left");
 }
 
 TEST_F(LocalizationTest, LiteralBracesAreNoArguments) {

@@ -1,6 +1,9 @@
 // Content to assets: sprites (also ones built from others), templates with children,
 // nested templates and components, and the errors that name the place of a mistake.
+#include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "platform/engine/AssetRegistry.h"
 #include "platform/engine/GameObject.h"
@@ -13,8 +16,10 @@
 #include "platform/render/SkeletonLoader.h"
 #include "platform/render/SpriteLoader.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/TemplateContent.h"
 #include "platform/render/TemplateLoader.h"
 #include "support/FreshLaunch.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -177,6 +182,28 @@ TEST_F(Templates, SkeletonsCheckTheirBonesAndAnimations) {
     EXPECT_EQ(skeleton->sortingLayerName, "Characters");
     EXPECT_EQ(skeleton->animation().lastAnimationName(), "idle")
         << "the default animation plays at once";
+}
+
+}  // namespace
+
+namespace {
+
+// A template file nested thousands of levels deep is one error line and is skipped; the
+// other files of the folder still load.
+TEST_F(Templates, AFileNestedFarTooDeepIsOneErrorAndTheRestLoads) {
+    testsupport::TempFolder content;
+    std::filesystem::create_directories(content / "templates");
+    std::ofstream(content / "templates" / "deep.json")
+        << R"({"Deep":{"children":)" << std::string(70000, '[') << std::string(70000, ']') << "}}";
+    std::ofstream(content / "templates" / "fine.json") << R"({"Fine":{}})";
+    engine::Log::ClearCapture();
+
+    const auto summary = render::TemplateContent::Load(content.Path());
+
+    EXPECT_EQ(summary.errors, 1);
+    EXPECT_EQ(summary.templates, 1);
+    EXPECT_TRUE(engine::Log::Contains("templates/deep.json: nested deeper than 100 levels",
+                                      engine::LogLevel::Error));
 }
 
 }  // namespace

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "platform/engine/Log.h"
 #include "platform/sdk/GameServices.h"
@@ -47,6 +52,36 @@ TEST_F(GameServicesTest, ADamagedFileIsLeftAloneAndScoresStayInMemory) {
     EXPECT_TRUE(engine::Log::Contains("kept in memory", engine::LogLevel::Error));
     std::ifstream in(folder / "profile.db", std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), junk);
+}
+
+// Runs `check` as a user whom file permissions stop: this one, or nobody when run as root
+// (in a child process, which then reports through its exit code).
+bool AsUserStoppedByPermissions(const std::function<bool()>& check) {
+    if (getuid() != 0) return check();
+    const pid_t child = fork();
+    if (child == 0) {
+        constexpr uid_t kNobody = 65534;
+        const bool dropped = setgid(kNobody) == 0 && setuid(kNobody) == 0;
+        _exit(dropped && check() ? 0 : 1);
+    }
+    int status = 0;
+    return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+           WEXITSTATUS(status) == 0;
+}
+
+TEST_F(GameServicesTest, AReadOnlyFileIsNamedAsSuchNotAsDamaged) {
+    testsupport::TempFolder folder;
+    const auto file = folder / "profile.db";
+    sdk::SqliteLeaderboardStore::OpenOrFallback(file)->Submit("exp", "Player", 7);
+    std::filesystem::permissions(folder.Path(), std::filesystem::perms(0777));
+    std::filesystem::permissions(file, std::filesystem::perms(0444));
+
+    EXPECT_TRUE(AsUserStoppedByPermissions([&] {
+        engine::Log::ClearCapture();
+        auto store = sdk::SqliteLeaderboardStore::OpenOrFallback(file);
+        return engine::Log::Contains("(the file is read-only)", engine::LogLevel::Error) &&
+               !engine::Log::Contains("damaged") && store->Submit("exp", "Player", 9);
+    }));
 }
 
 TEST_F(GameServicesTest, SignInAnswersFromAnotherThreadAndGatesScoreReports) {

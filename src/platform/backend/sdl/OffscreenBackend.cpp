@@ -43,9 +43,14 @@ void OffscreenBackend::RenderNow() {
 }
 
 bool OffscreenBackend::SavePng(const std::filesystem::path& file) const {
-    if (IMG_SavePNG(surface_, file.string().c_str()) != 0) {
+    // Closed by hand: on a full disk the buffered end of the picture fails only at close,
+    // which IMG_SavePNG would not report.
+    SDL_RWops* out = SDL_RWFromFile(file.string().c_str(), "wb");
+    bool written = out && IMG_SavePNG_RW(surface_, out, 0) == 0;
+    if (out && SDL_RWclose(out) != 0) written = false;
+    if (!written) {
         engine::Log::Error("Screenshot " + file.string() +
-                           " could not be written: " + IMG_GetError());
+                           " could not be written: " + SDL_GetError());
         return false;
     }
     return true;

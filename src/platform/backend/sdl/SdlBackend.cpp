@@ -1,7 +1,13 @@
 #include "platform/backend/sdl/SdlBackend.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
+#include <utility>
 
+#include <fmt/format.h>
+
+#include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/render/Screen.h"
@@ -11,7 +17,48 @@ namespace backend {
 
 namespace {
 constexpr double kFirstFrameSeconds = 1.0 / 60.0;
-constexpr double kShortestFrameSeconds = 1.0 / 240.0;
+// Frames that run without the pacer's own wait at the start, to learn whether presenting
+// waits for the display (vsync honoured) or returns at once.
+constexpr int kVsyncProbeFrames = 30;
+// With vsync the game's own wait ends this early, so that it never makes a frame miss the
+// display.
+constexpr double kVsyncMargin = 0.002;
+// With GS_FRAME_STATS set, the frames shown are logged this often.
+constexpr double kStatsSeconds = 5;
+
+double Seconds(Uint64 from, Uint64 to) {
+    return static_cast<double>(to - from) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+std::optional<WindowEvent> WindowEventOf(const SDL_Event& e) {
+    if (e.type == SDL_WINDOWEVENT) {
+        switch (e.window.event) {
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+                return WindowEvent::FocusLost;
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+                return WindowEvent::FocusGained;
+            case SDL_WINDOWEVENT_MINIMIZED:
+            case SDL_WINDOWEVENT_HIDDEN:
+                return WindowEvent::Minimised;
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_MAXIMIZED:
+            case SDL_WINDOWEVENT_SHOWN:
+                return WindowEvent::Restored;
+            default:
+                return std::nullopt;
+        }
+    }
+    switch (e.type) {
+        case SDL_APP_WILLENTERBACKGROUND:
+        case SDL_APP_DIDENTERBACKGROUND:
+            return WindowEvent::Background;
+        case SDL_APP_WILLENTERFOREGROUND:
+        case SDL_APP_DIDENTERFOREGROUND:
+            return WindowEvent::Foreground;
+        default:
+            return std::nullopt;
+    }
+}
 }  // namespace
 
 std::unique_ptr<SdlBackend> SdlBackend::Open(const WindowOptions& options) {
@@ -34,50 +81,134 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const WindowOptions& options) {
     }
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(b->renderer_, &info);
-    engine::Log::Info(std::string("Window renderer: ") + (info.name ? info.name : "?"));
-    b->painter_ = std::make_unique<SdlPainter>(b->renderer_);
+    const bool software =
+        (info.flags & SDL_RENDERER_SOFTWARE) != 0 || (info.flags & SDL_RENDERER_ACCELERATED) == 0;
+    engine::Log::Info(std::string("Window renderer: ") + (info.name ? info.name : "?") +
+                      (software ? " (frames drawn by the game's rasteriser)" : ""));
+    if (software) {
+        b->streaming_ = std::make_unique<StreamingPainter>(b->renderer_);
+    } else {
+        b->painter_ = std::make_unique<SdlPainter>(b->renderer_);
+    }
+    // With a window there is a desktop, and with it a browser for the game's web pages.
+    engine::Application::SetUrlOpener(
+        [](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
+    b->frameStats_ = SDL_getenv("GS_FRAME_STATS") != nullptr;
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(b->window_);
+    if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0) {
+        b->pacer_.SetDisplayRate(mode.refresh_rate);
+    }
     return b;
 }
 
 SdlBackend::~SdlBackend() {
+    engine::Application::SetUrlOpener({});
     painter_.reset();
+    streaming_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
 }
 
-bool SdlBackend::PumpEvents() {
-    SDL_Event e;
+bool SdlBackend::Handle(const SDL_Event& e) {
+    if (auto event = WindowEventOf(e)) state_.Handle(*event);
+    if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                                      e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)) {
+        exposed_ = true;
+    }
+    return input_.Handle(e, window_, renderer_);
+}
+
+bool SdlBackend::WaitForFrame() {
+    const Uint64 start = frameStart_;
+    frameStart_ = SDL_GetPerformanceCounter();
+    if (start == 0) return true;
+    const double period = pacer_.Period();
     bool open = true;
-    while (SDL_PollEvent(&e)) open = input_.Handle(e, window_, renderer_) && open;
+    if (pacer_.WaitsForInput()) {
+        // Pointer motion alone changes nothing on screen: it does not end the wait.
+        for (;;) {
+            const double left = period - Seconds(start, SDL_GetPerformanceCounter());
+            SDL_Event e;
+            if (left <= 0 || !SDL_WaitEventTimeout(&e, static_cast<int>(std::ceil(left * 1000))))
+                break;
+            if (e.type == SDL_MOUSEMOTION || e.type == SDL_FINGERMOTION) continue;
+            open = Handle(e);
+            break;
+        }
+    } else if (probedFrames_ >= kVsyncProbeFrames) {
+        // With vsync the present waits out the end of the period itself.
+        const double left = period - (vsyncHonoured_ ? kVsyncMargin : 0) -
+                            Seconds(start, SDL_GetPerformanceCounter());
+        if (left > 0.001) SDL_Delay(static_cast<Uint32>(left * 1000));
+    } else {
+        probeSeconds_ += Seconds(start, SDL_GetPerformanceCounter());
+        if (++probedFrames_ == kVsyncProbeFrames) {
+            // Frames that come no faster than the display's rate are paced by its vsync.
+            vsyncHonoured_ = probeSeconds_ / kVsyncProbeFrames > 0.9 * period;
+            engine::Log::Info(vsyncHonoured_ ? "Frames paced by the display's vsync"
+                                             : "Vsync not honoured: frames capped by the game");
+        }
+    }
+    frameStart_ = SDL_GetPerformanceCounter();
+    return open;
+}
+
+bool SdlBackend::PumpEvents() {
+    bool open = WaitForFrame();
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) open = Handle(e) && open;
+    pacer_.SetHidden(state_.hidden());
     return open;
 }
 
 double SdlBackend::NextFrameSeconds() {
     const Uint64 now = SDL_GetPerformanceCounter();
-    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    if (lastCounter_ == 0) {
-        lastCounter_ = now;
-        return kFirstFrameSeconds;
-    }
-    double seconds = static_cast<double>(now - lastCounter_) / frequency;
-    if (seconds < kShortestFrameSeconds) {  // no vsync: do not spin
-        SDL_Delay(static_cast<Uint32>((kShortestFrameSeconds - seconds) * 1000.0) + 1);
-        seconds = static_cast<double>(SDL_GetPerformanceCounter() - lastCounter_) / frequency;
-    }
-    lastCounter_ = SDL_GetPerformanceCounter();
-    return seconds;
+    const Uint64 last = std::exchange(lastCounter_, now);
+    return last == 0 ? kFirstFrameSeconds : Seconds(last, now);
 }
 
 void SdlBackend::Draw() {
+    changed_ = false;
+    if (state_.hidden()) return;
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     render::Screen::SetSize(w, h);
-    ui::FrameRenderer::Draw(engine::SceneManager::GetActiveScene(), list_);
+    ui::FrameRenderer::Draw(engine::SceneManager::GetActiveScene(), building_);
+    changed_ = exposed_ || !(building_ == shown_);
+    pacer_.PictureBuilt(changed_);
+}
+
+void SdlBackend::Paint() {
+    if (streaming_) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        streaming_->Paint(shown_);
+    } else {
+        painter_->Paint(shown_);
+    }
 }
 
 void SdlBackend::Present() {
-    painter_->Paint(list_);
+    if (!changed_) return;
+    std::swap(building_, shown_);
+    exposed_ = false;
+    Paint();
     SDL_RenderPresent(renderer_);
+    CountShown();
+}
+
+void SdlBackend::CountShown() {
+    if (!frameStats_) return;
+    const Uint64 now = SDL_GetPerformanceCounter();
+    if (statsStart_ == 0) statsStart_ = now;
+    ++statsFrames_;
+    const double seconds = Seconds(statsStart_, now);
+    if (seconds < kStatsSeconds) return;
+    engine::Log::Info(fmt::format("Frames shown: {} in {:.1f} s ({:.1f} per second)", statsFrames_,
+                                  seconds, statsFrames_ / seconds));
+    statsStart_ = now;
+    statsFrames_ = 0;
 }
 
 }  // namespace backend

@@ -6,15 +6,19 @@
 #include <string>
 
 #include "platform/backend/headless/Backend.h"
+#include "platform/backend/headless/FramePacer.h"
+#include "platform/backend/headless/WindowState.h"
 #include "platform/backend/sdl/SdlInput.h"
 #include "platform/backend/sdl/SdlLibraries.h"
 #include "platform/backend/sdl/SdlPainter.h"
+#include "platform/backend/sdl/StreamingPainter.h"
 #include "platform/render/DrawList.h"
 
 namespace backend {
 
 // The game in a resizable, high-density-aware window: mouse, touch and keys in, the
-// scene drawn every frame, frames as long as real time says (vsync paces them).
+// scene drawn as the frame pacer says (the display's rate while things move, rarely while
+// the picture stands still, never while the window is out of view).
 class SdlBackend final : public Backend {
 public:
     struct WindowOptions {
@@ -34,13 +38,30 @@ public:
 
 private:
     SdlBackend() : libraries_(true) {}
+    bool Handle(const SDL_Event& event);
+    // Waits out the rest of the frame's period; an input event ends a long wait early.
+    bool WaitForFrame();
+    void Paint();
+    void CountShown();
 
     SdlLibraries libraries_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
-    std::unique_ptr<SdlPainter> painter_;
+    std::unique_ptr<SdlPainter> painter_;          // accelerated renderers
+    std::unique_ptr<StreamingPainter> streaming_;  // SDL's software renderer
     SdlInput input_;
-    render::DrawList list_;
+    WindowState state_;
+    FramePacer pacer_;
+    render::DrawList building_, shown_;
+    bool changed_ = false;
+    bool exposed_ = true;  // the window needs painting whatever the picture
+    bool vsyncHonoured_ = false;
+    int probedFrames_ = 0;
+    double probeSeconds_ = 0;
+    bool frameStats_ = false;  // GS_FRAME_STATS: log the frames shown now and then
+    Uint64 statsStart_ = 0;
+    int statsFrames_ = 0;
+    Uint64 frameStart_ = 0;
     Uint64 lastCounter_ = 0;
 };
 

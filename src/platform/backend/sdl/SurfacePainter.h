@@ -15,6 +15,8 @@ public:
     explicit SurfacePainter(SDL_Surface* target) : target_(target), cache_(nullptr, fonts_) {}
 
     void Paint(const render::DrawList& list);
+    // Another picture of the same format (a window's streaming texture, locked anew each frame).
+    void SetTarget(SDL_Surface* target) { target_ = target; }
 
 private:
     SDL_Surface* target_;

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+#include "platform/ui/Dropdown.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Toggle.h"
+
+// The main menu's settings panel: the language, music, sounds and haptics, the privacy
+// policy, the credits with the build's version, the ad consent form and the store page.
+class SettingsController : public engine::Component {
+public:
+    engine::Ref<ui::Dropdown> dropdownLanguage;
+    engine::Ref<ui::Toggle> sound;
+    engine::Ref<ui::Toggle> music;
+    engine::Ref<ui::Toggle> notification;  // haptics
+    engine::Ref<engine::GameObject> creditsPanel;
+    engine::Ref<ui::Label> projectVersionNumber;
+    // Build settings.
+    std::string privacyPolicyUrl;
+    std::string storePageUrl;
+    std::string applicationVersion;
+
+    // Music and sound volumes from the stored settings.
+    static void CheckEnabledMusicSounds();
+
+    void OnCloseSettingsPanel(engine::GameObject* settingsPanel);
+    void OnPrivacyPolicyPressed();
+    void OnCreditsPressed();
+    void OnGDPRPressed();
+    void OnRateAppPressed();
+    void OnCloseCreditsPanelPressed();
+    void OnSubmit();
+
+protected:
+    void Start() override;
+    void Update() override;
+
+private:
+    static void SetLanguage(std::int32_t code, ui::Dropdown* dropdown);
+    static void DropdownValueChanged(ui::Dropdown* dropdown);
+    void HandleSoundToggle(bool value);
+    void HandleMusicToggle(bool value);
+    void HandleVibrationToggle(bool value);
+};

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <atomic>
+#include <string>
+#include <vector>
+
+#include "core/SingletonSceneObject.h"
+#include "core/data/AssetRef.h"
+#include "core/data/CharacterData.h"
+#include "core/data/FartEffectData.h"
+#include "core/data/SpecialItemData.h"
+#include "core/data/StealthFartEffectData.h"
+#include "platform/engine/Routine.h"
+#include "platform/sdk/DependencyCheck.h"
+#include "platform/sdk/PushMessaging.h"
+
+// The start-up scene: initialises the ads, hands the catalogues to GameManager, signs in
+// to the game services, waits for the analytics layer to report its dependencies and opens
+// the main menu 2 s of real time later.
+//
+// When the dependency check answers anything but "available", or gives no answer within
+// kNoAnswerSeconds, the game goes on without analytics: one warning line, then the main
+// menu after kWithoutAnalyticsSeconds and the usual 2 s, so no launch hangs on analytics.
+class SplashScreenImpl : public SingletonSceneObject<SplashScreenImpl> {
+public:
+    static constexpr const char* kTypeName = "SplashScreenImpl";
+    static constexpr float kWithoutAnalyticsSeconds = 1.0f;
+    static constexpr float kNoAnswerSeconds = 10.0f;
+    static constexpr float kSplashSeconds = 2.0f;
+
+    // Catalogues set by the scene's builder; an empty one is "not set".
+    std::vector<AssetRef<FartEffectData>> fartEffects;
+    std::vector<AssetRef<StealthFartEffectData>> stealthFartEffects;
+    std::vector<AssetRef<SpecialItemData>> specialItems;
+    std::vector<AssetRef<CharacterData>> characters;
+    std::vector<AssetRef<CharacterData>> opponentsWithReaction;
+
+    // True once the analytics layer has reported its dependencies available. Set by the
+    // check's answer, which may arrive on another thread; the frame loop polls it.
+    static inline std::atomic<bool> initialize = false;
+    // Whether the check has answered at all, and with what (for the fallback).
+    static inline std::atomic<bool> checkAnswered = false;
+    static inline std::atomic<int> checkStatus = 0;
+
+    // Back to launch (tests).
+    static void ResetStatics();
+
+protected:
+    void Awake() override;
+    void Start() override;
+
+private:
+    static constexpr const char* MainScene = "MainMenuScene";
+
+    static void CheckAndFixDependencies(sdk::DependencyStatus status);
+    static void OnTokenReceived(const void* sender, const sdk::PushToken& token);
+    static void OnMessageReceived(const void* sender, const sdk::PushMessage& message);
+    void HandOverCatalogues();
+    engine::Routine waitUntilCheckDependencies();
+    engine::Routine LoadingProccess(float time);
+    void TransitionToMainMenu(const std::string& sceneName);
+};

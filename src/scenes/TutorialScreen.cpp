@@ -1,0 +1,96 @@
+#include "scenes/TutorialScreen.h"
+
+#include <string>
+
+#include "platform/engine/AssetRegistry.h"
+#include "platform/engine/GameObject.h"
+#include "platform/locale/Localization.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "scenes/LayoutLookup.h"
+#include "scenes/StreetScreen.h"
+#include "tutorial/TutorialFirstStep.h"
+#include "tutorial/TutorialFourthStep.h"
+#include "tutorial/TutorialSecondStep.h"
+#include "tutorial/TutorialThirdStep.h"
+
+namespace scenes {
+
+using engine::GameObject;
+
+namespace {
+
+// The tutorial car drives along the front lane of New York, from off screen on the left to
+// off screen on the right (wider than the 16:9 view and its car).
+constexpr float kFrontLaneY = -2.55f;
+constexpr float kCarStartX = -13;
+constexpr float kCarEndX = 13;
+
+constexpr const char* kPauseButton = "PauseButton";
+constexpr const char* kFartPanel = "FartPanel";
+constexpr const char* kStealthFartPanel = "StealthFartPanel";
+
+// The labels of the overlay name sheet keys; they show the text in the player's language.
+void Localise(GameObject& object) {
+    for (ui::Label* label : object.GetComponentsInChildren<ui::Label>(true)) {
+        if (locale::Localization::HasKey(label->text)) {
+            label->text = locale::Localization::Get(label->text);
+        }
+    }
+}
+
+template <class Step>
+Step* AddStep(const LayoutLookup& find, const std::string& path, std::int32_t id,
+              const char* arrow) {
+    GameObject* object = find.Object(path);
+    if (!object) return nullptr;
+    auto& step = object->AddComponent<Step>();
+    step.id = id;
+    step.showObject = object;
+    step.tutorialMessage = find.Object(path + TutorialScreen::kMessage);
+    step.forceRemoveMessage = find.Get<ui::Button>(path + TutorialScreen::kCloseMessage);
+    step.fartArrow = find.Object(path + arrow);
+    step.fartButton = find.Get<ui::Button>(StreetScreen::kFartButton);
+    step.hidePointerDown = find.Object(path + TutorialScreen::kFartBlocker);
+    step.controls = {find.Object(kPauseButton), find.Object(kFartPanel)};
+    if (auto* skip = find.Get<ui::Button>(path + TutorialScreen::kSkip)) {
+        engine::Ref<Step> ref(&step);
+        skip->onClick.AddListener([ref] {
+            if (ref) ref->OnSkipButtonPressed();
+        });
+    }
+    return &step;
+}
+
+}  // namespace
+
+void TutorialScreen::Wire(const LayoutLookup& find) {
+    GameObject* root = find.Object(kRoot);
+    if (!root) return;
+    Localise(*root);
+
+    AddStep<TutorialFirstStep>(find, kFirstStep, 0, kFartArrow);
+
+    if (auto* second = AddStep<TutorialSecondStep>(find, kSecondStep, 1, kFartArrow)) {
+        second->ohImage = find.Object(std::string(kSecondStep) + kOh);
+    }
+
+    if (auto* third = AddStep<TutorialThirdStep>(find, kThirdStep, 2, kFartArrow)) {
+        third->car = engine::AssetRegistry::Find<engine::ObjectTemplate>(kCarTemplate);
+        third->startPos = {kCarStartX, kFrontLaneY, 0};
+        third->endPos = {kCarEndX, kFrontLaneY, 0};
+    }
+
+    // The last step teaches the stealth fart: its arrow points at the stealth-fart button.
+    if (auto* fourth = AddStep<TutorialFourthStep>(find, kFourthStep, 3, kStealthArrow)) {
+        const std::string path = kFourthStep;
+        fourth->stealthFartButton = find.Get<ui::Button>(StreetScreen::kStealthFartButton);
+        fourth->lastMessage = find.Object(path + kLastMessage);
+        fourth->hidePointerDownStealth = find.Object(path + kStealthBlocker);
+        fourth->StealthFartOutLine = find.Object(path + kStealthHighlight);
+        fourth->skipStep = find.Get<ui::Button>(path + kSkip);
+        fourth->controls.push_back(find.Object(kStealthFartPanel));
+    }
+}
+
+}  // namespace scenes

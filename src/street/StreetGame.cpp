@@ -1,0 +1,9 @@
+#include "street/StreetGame.h"
+
+void StreetGame::Reset() {
+    state = State{};
+}
+
+void StreetGame::SceneLeft(const std::string& sceneName) {
+    if (sceneName == kSceneName) Reset();
+}
