@@ -16,8 +16,9 @@ namespace {
 // Changed files are looked for twice a second.
 constexpr long long kSyncCheckFrames = 30;
 
+// clang-format off
 EM_JS(int, gs_in_browser_page, (),
-      { return typeof window != = 'undefined' && typeof document != = 'undefined' ? 1 : 0; });
+      { return typeof window !== 'undefined' && typeof document !== 'undefined' ? 1 : 0; });
 
 // The canvas takes the page's size once the window exists (the page resizes it later).
 EM_JS(void, gs_fit_canvas, (), { window.dispatchEvent(new Event('resize')); });
@@ -28,19 +29,20 @@ EM_JS(void, gs_fit_canvas, (), { window.dispatchEvent(new Event('resize')); });
 // depend on how fast the machine is.
 EM_JS(void, gs_count_frame, (double frames), {
     Module.gsFrames = frames;
-    var hooks = typeof window != = 'undefined' ? window.gsTestHooks : undefined;
-    if (hooks&& hooks.pauseAt == = frames) hooks.paused = true;
+    var hooks = typeof window !== 'undefined' ? window.gsTestHooks : undefined;
+    if (hooks && hooks.pauseAt === frames) hooks.paused = true;
 });
 
 EM_JS(int, gs_test_paused, (), {
-    var hooks = typeof window != = 'undefined' ? window.gsTestHooks : undefined;
+    var hooks = typeof window !== 'undefined' ? window.gsTestHooks : undefined;
     return hooks && hooks.paused ? 1 : 0;
 });
 
 EM_JS(double, gs_test_fixed_step, (), {
-    var hooks = typeof window != = 'undefined' ? window.gsTestHooks : undefined;
+    var hooks = typeof window !== 'undefined' ? window.gsTestHooks : undefined;
     return hooks && hooks.fixedStep > 0 ? hooks.fixedStep : 0;
 });
+// clang-format on
 
 struct Loop {
     std::unique_ptr<App> app;

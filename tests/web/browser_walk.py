@@ -20,9 +20,19 @@ ROOT = HERE.parent.parent
 PROFILE_DIR = "/home/web_user/.local/share/gassy-street"
 
 # Where the player presses, as fractions of the game's 16:9 view.
+DAY_ONE = (0.203, 0.514)  # the daily reward's first day
+TUTORIAL_BUTTON = (0.5, 0.778)  # on the main menu
+MESSAGE_OK = (0.744, 0.389)  # the tutorial's first message
 FART_BUTTON = (0.877, 0.79)
-FIRST_PAUSE = 120
-HOLD_FRAMES = 90
+
+# Frames at which the walk looks (each frame lasts 1/60 s).
+REWARD_SHOWN = 400
+MENU_SHOWN = 700
+TUTORIAL_SHOWN = 1000
+MESSAGE_GONE = 1060
+FART_HELD = 1150
+FART_RELEASED = 1180
+FIRST_PAUSE = REWARD_SHOWN
 
 
 class Walk:
@@ -111,32 +121,51 @@ class Walk:
             }};
         }})""")
 
+    def menu_to_fart(self, browser, prefix, by_touch):
+        """From the start-up scene through the main menu into the tutorial's street level, and
+        the fart button held there."""
+        self.shot(browser, f"{prefix}-daily-reward")
+        self.click_or_tap(browser, DAY_ONE, by_touch)
+        self.play_to(browser, MENU_SHOWN)
+        self.shot(browser, f"{prefix}-main-menu")
+        self.click_or_tap(browser, TUTORIAL_BUTTON, by_touch)
+        self.play_to(browser, TUTORIAL_SHOWN)
+        self.shot(browser, f"{prefix}-tutorial")
+        self.click_or_tap(browser, MESSAGE_OK, by_touch)
+        self.play_to(browser, MESSAGE_GONE)
+        self.press(browser, FART_BUTTON, by_touch)
+        self.play_to(browser, FART_HELD)
+        self.shot(browser, f"{prefix}-fart-held")
+        self.release(browser, FART_BUTTON, by_touch)
+        self.play_to(browser, FART_RELEASED)
+
+    def click_or_tap(self, browser, fraction, by_touch):
+        x, y = self.point(browser, fraction)
+        if by_touch:
+            browser.tap(x, y)
+        else:
+            browser.click(x, y)
+
     def desktop(self):
         browser = cdp.Browser(1280, 720)
         try:
             self.open(browser, "?seed=11")
-            self.shot(browser, "desktop-street")
-            self.press(browser, FART_BUTTON, by_touch=False)
-            self.play_to(browser, FIRST_PAUSE + HOLD_FRAMES)
-            self.shot(browser, "desktop-fart-held")
-            self.release(browser, FART_BUTTON, by_touch=False)
-            self.play_to(browser, FIRST_PAUSE + HOLD_FRAMES + 30)
+            self.menu_to_fart(browser, "desktop", by_touch=False)
             self.no_errors(browser, "desktop")
+            # The coins of the daily reward reach the browser's storage; after a reload the
+            # menu shows them, and the reward is not offered again.
             browser.evaluate("window.gsTestHooks.pauseAt = -1; window.gsTestHooks.paused = false; true")
-            # The profile reaches the browser's storage and is read back after a reload.
-            browser.wait_for(f"Module.FS.analyzePath({PROFILE_DIR + '/profile.db'!r}).exists", 20,
-                             "the profile file")
-            browser.evaluate("document.dispatchEvent(new Event('visibilitychange'))")
             deadline, size = time.time() + 20, -1
             while time.time() < deadline and size <= 0:
                 size = self.stored_profile_size(browser)
                 time.sleep(0.2)
             self.check(size > 0, f"profile kept in the browser storage ({size} bytes)")
+            time.sleep(1.0)
+            browser.wait_for("!Module.gsStorage.busy", 20, "the last write to the browser storage")
             browser.call("Page.reload")
-            browser.wait_for("typeof Module === 'object' && Module.gsStorage && Module.gsStorage.ready", 60,
-                             "the page read its storage after the reload")
-            size_after = self.stored_profile_size(browser)
-            self.check(size_after > 0, f"profile still in the browser storage after a reload ({size_after} bytes)")
+            self.wait_frame(browser, REWARD_SHOWN)
+            self.shot(browser, "desktop-after-reload")
+            self.no_errors(browser, "desktop after the reload")
         finally:
             browser.close()
 
@@ -149,17 +178,12 @@ class Walk:
             self.open(browser, "?seed=12")
             canvas = browser.evaluate("[canvas.clientWidth, canvas.clientHeight]")
             self.check(canvas == [844, 390], f"phone landscape: the canvas fills the page ({canvas})")
-            self.shot(browser, "phone-landscape")
-            self.press(browser, FART_BUTTON, by_touch=True)
-            self.play_to(browser, FIRST_PAUSE + HOLD_FRAMES)
-            self.shot(browser, "phone-fart-held")
-            self.release(browser, FART_BUTTON, by_touch=True)
-            self.play_to(browser, FIRST_PAUSE + HOLD_FRAMES + 30)
+            self.menu_to_fart(browser, "phone", by_touch=True)
             # Turned to portrait: the page and the canvas follow, the game letterboxes.
             browser.call("Emulation.setDeviceMetricsOverride", width=390, height=844,
                          deviceScaleFactor=2, mobile=True, screenOrientation={"type": "portraitPrimary", "angle": 0})
             browser.evaluate("window.dispatchEvent(new Event('resize'))")
-            self.play_to(browser, FIRST_PAUSE + HOLD_FRAMES + 60)
+            self.play_to(browser, FART_RELEASED + 30)
             canvas = browser.evaluate("[canvas.clientWidth, canvas.clientHeight]")
             self.check(canvas == [390, 844], f"phone portrait: the canvas follows the rotation ({canvas})")
             self.shot(browser, "phone-portrait")

@@ -40,6 +40,7 @@ std::optional<std::string>& LastSignature() {
     return signature;
 }
 
+// clang-format off
 // One write at a time: a sync asked for while one runs follows it.
 EM_JS(void, gs_storage_mount, (const char* folder), {
     var dir = UTF8ToString(folder);
@@ -72,7 +73,7 @@ EM_JS(void, gs_storage_mount, (const char* folder), {
     // A hidden page may be closed or frozen at any time without further notice.
     document.addEventListener(
         'visibilitychange', function() {
-            if (document.visibilityState == = 'hidden') storage.sync();
+            if (document.visibilityState === 'hidden') storage.sync();
         });
     window.addEventListener(
         'pagehide', function() { storage.sync(); });
@@ -83,6 +84,7 @@ EM_JS(int, gs_storage_ready, (), { return Module.gsStorage && Module.gsStorage.r
 EM_JS(void, gs_storage_sync, (), {
     if (Module.gsStorage) Module.gsStorage.sync();
 });
+// clang-format on
 }  // namespace
 
 void WebStorage::Mount(const fs::path& folder) {
