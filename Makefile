@@ -1,9 +1,13 @@
 # make run: install what is missing, build the optimised game and play it
 #           (without a display: the headless demo).
 # make test: install what is missing, build with sanitizers and run every test.
+# make fuzz [SECONDS=60]: build the fuzz targets with clang and libFuzzer and run each for
+#           SECONDS; an input that fails is kept in tests/fuzz/corpus/ and replayed by CTest.
 # make web: the game for the browser in build/web/; make serve-web serves it on 127.0.0.1;
 # make test-web: the web build against the native one, and the page in a headless Chromium.
-.PHONY: run test deps build-release build-dev bench format clean web serve-web test-web
+.PHONY: run test deps build-release build-dev bench fuzz format clean web serve-web test-web
+
+SECONDS ?= 60
 
 GAME := build/release/gassy-street
 
@@ -32,6 +36,11 @@ serve-web: web
 
 test-web:
 	@bash scripts/test-web.sh
+
+fuzz: deps
+	@cmake --preset fuzz >/dev/null
+	@cmake --build --preset fuzz
+	@bash scripts/run-fuzz.sh build/fuzz $(SECONDS)
 
 bench: build-release
 	@build/release/bench/gassy-bench

@@ -10,7 +10,7 @@ packages=(
   fonts-noto-core fonts-noto-cjk python3-fonttools
   nlohmann-json3-dev libsqlite3-dev libfmt-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xdotool hyperfine
+  xvfb xdotool hyperfine sox
 )
 
 missing=()

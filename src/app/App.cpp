@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include <chrono>
 #include <cstdio>
 #include <random>
 #include <tuple>
@@ -7,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include "app/BalanceTool.h"
 #include "app/PlatformServices.h"
 #include "core/Profile.h"
 #include "core/content/Content.h"
@@ -35,6 +37,7 @@
 #include "scenes/SceneList.h"
 #include "scenes/StreetSelection.h"
 #include "services/MonetizationController.h"
+#include "services/SaveStatusIndicator.h"
 #include "street/AutoPlayer.h"
 #include "street/GameController.h"
 
@@ -85,13 +88,25 @@ std::unique_ptr<backend::Backend> App::MakeBackend() const {
     return std::make_unique<backend::HeadlessBackend>(/*paced=*/!options_.headless);
 }
 
-void App::StartAudio() const {
-    // Headless runs keep the recording manager and haptics: silent, and readable by tests.
-    if (!options_.headless) {
-        audio::Audio::Install(backend::SdlAudioManager::Open());
-        audio::Haptics::Install(backend::SdlHaptics::Open());
+void App::StartAudio() {
+    // Headless runs keep the recording manager and haptics: silent, and readable by tests;
+    // they need the sounds' names only.
+    if (options_.headless) {
+        audio::Audio::Manager().SetBank(audio::SoundSetLoader::LoadNames(GS_CONTENT_DIR));
+        return;
     }
-    audio::Audio::Manager().SetBank(audio::SoundSetLoader::Load(GS_CONTENT_DIR));
+    audio::Audio::Install(backend::SdlAudioManager::Open());
+    audio::Haptics::Install(backend::SdlHaptics::Open());
+    auto rendering = audio::SoundSetLoader::LoadInBackground(GS_CONTENT_DIR);
+    audio::Audio::Manager().SetBank(std::move(rendering.names));
+    renderedSounds_ = std::move(rendering.bank);
+}
+
+void App::TakeRenderedSounds() {
+    if (!renderedSounds_.valid() ||
+        renderedSounds_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        return;
+    audio::Audio::Manager().SetBank(renderedSounds_.get());
 }
 
 int App::ExportSounds() const {
@@ -125,6 +140,19 @@ void App::PrintDemoResult(std::uint32_t seed, long long frames) const {
         result->points, result->coins, result->stars, seed, frames);
 }
 
+void App::PrintDemoStats() const {
+    const auto& result = GameController::lastResult;
+    const auto& stats = AutoPlayer::stats;
+    const float play = stats.playSeconds > 0 ? stats.playSeconds : 1;
+    std::printf(
+        "stats: result=%s seconds=%.2f points=%d coins=%d experience=%d stars=%d cover=%.4f "
+        "held=%.4f lost-by=%s\n",
+        !result ? "none" : (result->won ? "won" : "lost"), stats.playSeconds,
+        result ? result->points : 0, result ? result->coins : 0, result ? result->experience : 0,
+        result ? result->stars : 0, stats.coveredSeconds / play, stats.heldSeconds / play,
+        !result || result->won ? "none" : (stats.burst ? "burst" : "caught"));
+}
+
 int App::Run() {
     if (const auto stopped = Begin()) return *stopped;
     while (Frame()) {
@@ -134,6 +162,7 @@ int App::Run() {
 
 std::optional<int> App::Begin() {
     if (options_.exportSounds) return ExportSounds();
+    if (options_.balance) return BalanceTool(options_).Run();
     scenes::RegisterAllScenes();
     const std::string first =
         options_.scene.value_or(options_.demo ? kStreetScene : scenes::FirstScene());
@@ -162,7 +191,7 @@ std::optional<int> App::Begin() {
     // Templates and layouts first, then the data assets that name them; the data assets
     // before the profile: the profile finds the current chapter by its asset name.
     // Content that cannot be used stops here, with its one error line already logged.
-    scenes::SceneContent::Load(GS_CONTENT_DIR);
+    scenes::SceneContent::Load(GS_CONTENT_DIR, /*spritesOnDemand=*/true);
     if (!Content::LoadAtStartUp(GS_CONTENT_DIR)) return 1;
     Profile::CheckData();
     // Every screen opens in the player's language, the street too when it comes first.
@@ -172,10 +201,9 @@ std::optional<int> App::Begin() {
         return 2;
     }
     AutoPlayer::enabled = options_.autoplay || options_.demo;
+    AutoPlayer::style =
+        options_.player == "human" ? AutoPlayer::Style::HumanLike : AutoPlayer::Style::Perfect;
     engine::World::SetInputPhase([] { ui::EventSystem::DispatchQueued(); });
-
-    // Written data moves into the profile file between scenes, never inside a frame.
-    engine::World::SetSceneSwitchHook([] { prefs::Preferences::Store().Checkpoint(); });
 
     backend_ = MakeBackend();
     if (!backend_) return 1;
@@ -196,6 +224,8 @@ std::optional<int> App::Begin() {
 bool App::Frame() {
     if (!backend_->PumpEvents()) return false;
     PlatformServices::Pump();
+    TakeRenderedSounds();
+    SaveStatusIndicator::Pump();
     const double seconds = backend_->NextFrameSeconds();
     engine::World::Step(fixedFrameSeconds_.value_or(seconds));
     backend_->Present();
@@ -209,11 +239,13 @@ int App::End() {
     engine::Log::Info(fmt::format("Stopped after {} frames in scene \"{}\"", frames_,
                                   engine::SceneManager::GetActiveScene().name()));
     PlatformServices::Stop();
-    prefs::Preferences::Store().Checkpoint();
+    // Writes what the file still holds back and folds the WAL in, while the log still runs.
+    prefs::Preferences::Close();
     const bool finished = backend_->Finish();
     engine::World::SetDrawPhase({});
     if (!finished) return 1;
     if (options_.demo) PrintDemoResult(seed_, frames_);
+    if (options_.demo && options_.stats) PrintDemoStats();
     return 0;
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "app/Options.h"
+#include "platform/audio/SoundBank.h"
 #include "platform/backend/headless/Backend.h"
 
 namespace app {
@@ -33,13 +35,17 @@ public:
 private:
     std::unique_ptr<backend::Backend> MakeBackend() const;
     std::optional<long long> FrameLimit() const;
-    // The sound set, rendered from its recipes, for the audio manager the run plays through.
-    void StartAudio() const;
+    // The sound set for the audio manager the run plays through: its names at once, and,
+    // with an audio device, its samples once a worker thread has rendered them.
+    void StartAudio();
+    void TakeRenderedSounds();
     int ExportSounds() const;
     // The game chosen by --game-type, --chapter and --level (or the demo's); an error text
     // when the choice does not exist.
     std::string SelectGame() const;
     void PrintDemoResult(std::uint32_t seed, long long frames) const;
+    // The figures the balance tool reads from each game it runs.
+    void PrintDemoStats() const;
 
     Options options_;
     std::unique_ptr<backend::Backend> backend_;
@@ -47,6 +53,7 @@ private:
     long long frames_ = 0;
     std::uint32_t seed_ = 0;
     std::optional<double> fixedFrameSeconds_;
+    std::future<std::shared_ptr<const audio::SoundBank>> renderedSounds_;
 };
 
 }  // namespace app

@@ -91,6 +91,47 @@ const std::vector<Flag>& Flags() {
              o.autoplay = true;
              return std::string();
          }},
+        {"--player", "perfect|human", "the built-in player of --autoplay and --demo",
+         [](Options& o, std::string_view v) {
+             if (v != "perfect" && v != "human") return std::string("perfect or human");
+             o.player = std::string(v);
+             return std::string();
+         }},
+        {"--stats", "", "with --demo: a second line with game time and cover share",
+         [](Options& o, std::string_view) {
+             o.stats = true;
+             return std::string();
+         }},
+        {"--balance", "",
+         "play every level and the record game with both players; table, CSV, chart",
+         [](Options& o, std::string_view) {
+             o.balance = true;
+             return std::string();
+         }},
+        {"--check", "",
+         "with --balance: exit 1 unless the perfect player wins every level in 5 min",
+         [](Options& o, std::string_view) {
+             o.check = true;
+             return std::string();
+         }},
+        {"--seeds", "N", "with --balance: seeds per level and player (default 20)",
+         [](Options& o, std::string_view v) {
+             const auto n = ParseNumber<int>(v, 1, 10000);
+             if (n) o.seeds = *n;
+             return n ? std::string() : "a number of seeds from 1 to 10000";
+         }},
+        {"--threads", "N", "with --balance: games at once (default: the cores, at most 6)",
+         [](Options& o, std::string_view v) {
+             const auto n = ParseNumber<int>(v, 1, 256);
+             if (n) o.threads = *n;
+             return n ? std::string() : "a number of threads from 1 to 256";
+         }},
+        {"--out", "DIR", "with --balance: the folder of balance.csv and balance.png",
+         [](Options& o, std::string_view v) {
+             if (v.empty()) return std::string("a folder");
+             o.out = std::filesystem::path(v);
+             return std::string();
+         }},
         {"--screenshot", "FILE",
          "draw the last frame (--frames N) with the software renderer into FILE (PNG)",
          [](Options& o, std::string_view v) {

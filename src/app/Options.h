@@ -25,6 +25,17 @@ struct Options {
     std::optional<int> chapter;
     std::optional<int> level;
     bool autoplay = false;
+    // The built-in player of --autoplay and --demo: "perfect" or "human".
+    std::string player = "perfect";
+    // With --demo: a second line of figures (game time, cover share) for the balance tool.
+    bool stats = false;
+    // The balance tool: every level and the record game, headless, with both players.
+    bool balance = false;
+    // With --balance: only the perfect player and the levels; fails when one is not won in time.
+    bool check = false;
+    int seeds = 20;
+    int threads = 0;                           // 0: the machine's cores, at most 6
+    std::optional<std::filesystem::path> out;  // where the CSV and the chart go
     std::optional<std::filesystem::path> screenshot;
     // Pixels of the window or the screenshot; none gives the backend's own size.
     std::optional<std::pair<int, int>> size;

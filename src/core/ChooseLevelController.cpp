@@ -4,9 +4,15 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <string>
+#include <vector>
 
+#include "core/ContentLimits.h"
 #include "core/GameManager.h"
 #include "core/RoundHalfEven.h"
+#include "platform/engine/Log.h"
+#include "platform/prefs/Preferences.h"
+#include "platform/prefs/StoreTransaction.h"
 
 namespace {
 // A total near the 32-bit limit must not wrap round to a negative value, which the
@@ -15,6 +21,11 @@ int AddCapped(int total, int amount) {
     const auto sum = static_cast<std::int64_t>(total) + amount;
     return static_cast<int>(std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(),
                                                      std::numeric_limits<int>::max()));
+}
+bool HasLevel(const std::vector<Profile::Chapter>& chapters, int chapter, int level) {
+    return chapter >= 0 && static_cast<std::size_t>(chapter) < chapters.size() && level >= 0 &&
+           static_cast<std::size_t>(level) <
+               chapters[static_cast<std::size_t>(chapter)].levels.size();
 }
 }  // namespace
 
@@ -49,8 +60,35 @@ GameOutcome ChooseLevelController::CalculateGameOutcome(const FinishedGame& game
     return outcome;
 }
 
+ChooseLevelController::OpenedLevel ChooseLevelController::OpenedByWin(int chapter, int level) {
+    // The last level of every chapter but the last opens the next chapter.
+    if (chapter < ContentLimits::LastChapter() && level >= ContentLimits::LastLevel())
+        return {chapter + 1, 0, false};
+    // After the last level of the last chapter comes none; the facade ignores that index.
+    return {chapter, level + 1, ContentLimits::IsLastLevel(chapter, level)};
+}
+
+bool ChooseLevelController::CanBookLevel(bool isWin, int chapter, int level) {
+    const auto chapters = Profile::Chapters();
+    std::string missing;
+    if (!HasLevel(chapters, chapter, level)) {
+        missing = "level " + std::to_string(level) + " of chapter " + std::to_string(chapter);
+    } else if (isWin) {
+        const OpenedLevel next = OpenedByWin(chapter, level);
+        if (!next.nothing && !HasLevel(chapters, next.chapter, next.level))
+            missing = "level " + std::to_string(next.level) + " of chapter " +
+                      std::to_string(next.chapter) + ", which this win opens";
+    }
+    if (missing.empty()) return true;
+    engine::Log::Warning("Booking: the profile has no record of " + missing +
+                         "; nothing of this game is booked");
+    return false;
+}
+
 void ChooseLevelController::SaveLevelProgress(bool isWin, int chapter, int level, int rating,
                                               int coins, int experience, int score) {
+    if (GameManager::GameType() != GameType::Record && !CanBookLevel(isWin, chapter, level)) return;
+    const prefs::StoreTransaction booking(prefs::Preferences::Store());
     GameManager::SetPlayerCoins(AddCapped(GameManager::PlayerCoins(), coins));
     GameManager::SetPlayerExperience(AddCapped(GameManager::PlayerExperience(), experience));
     GameManager::SetPlayerLevel(GameManager::GetPlayerLevel());
@@ -66,11 +104,7 @@ void ChooseLevelController::SaveLevelProgress(bool isWin, int chapter, int level
     if (score >= GameManager::GetLevelScore(chapter, level))
         GameManager::SetLevelScore(chapter, level, score);
 
-    if (chapter > 3 || level < 7) {
-        GameManager::SetLevelUnlocked(chapter, level + 1, true);
-    } else {
-        // The last level of chapters 0 to 3 opens the next chapter.
-        GameManager::SetUnlockedChapter(chapter + 1, true);
-        GameManager::SetLevelUnlocked(chapter + 1, 0, true);
-    }
+    const OpenedLevel next = OpenedByWin(chapter, level);
+    if (next.chapter != chapter) GameManager::SetUnlockedChapter(next.chapter, true);
+    GameManager::SetLevelUnlocked(next.chapter, next.level, true);
 }

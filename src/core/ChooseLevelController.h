@@ -41,6 +41,23 @@ public:
 
     // Books a finished level or record game: coins, experience and player level, and for a
     // level game the level's coins, experience, best rating and score and the next level.
+    // The whole booking is one transaction of the store: a killed game keeps all of it or
+    // none. A level game whose records the profile lacks books nothing (see CanBookLevel).
     static void SaveLevelProgress(bool isWin, int chapter, int level, int rating, int coins,
                                   int experience, int score);
+
+    // Whether the profile holds every record a level game's booking changes: the level's
+    // own and, for a win, the level or chapter it opens. When not, one line says so and the
+    // caller books nothing, so that a booking never stops half way (the tutorial level,
+    // chapter 0 level 8, has no record).
+    static bool CanBookLevel(bool isWin, int chapter, int level);
+
+private:
+    struct OpenedLevel {
+        int chapter;
+        int level;
+        bool nothing;  // past the last level of the last chapter: no level to open
+    };
+    // The level a win of this one opens.
+    static OpenedLevel OpenedByWin(int chapter, int level);
 };

@@ -3,7 +3,9 @@
 #include <utility>
 
 #include "core/ArgumentOutOfRange.h"
+#include "core/ContentLimits.h"
 #include "core/StreetReadiness.h"
+#include "core/profile/ProfileDefaults.h"
 
 namespace {
 
@@ -15,31 +17,7 @@ void SavePlayerAgain() {
     Profile::Save(false, true, false, false);
 }
 
-constexpr int kLevelsPerChapter = 8;
-constexpr int kTasksPerLevel = 4;
-constexpr int kCharacterCount = 7;
-constexpr int kOutfitsPerCharacter = 5;
-
-Profile::Level NewLevel(std::int32_t levelId, bool unlocked, std::int32_t rating) {
-    Profile::Level level;
-    level.levelId = levelId;
-    level.unlocked = unlocked;
-    level.rating = rating;
-    level.tasks.assign(kTasksPerLevel, Profile::Task{});
-    return level;
-}
-
-Profile::Character NewCharacter(int position) {
-    Profile::Character character;
-    character.characterType = static_cast<Profile::CharacterType>(position);
-    character.selectedOutfitType = Profile::OutfitType::Outfit1;
-    character.selectedFartType = Profile::FartType::Fart1;
-    character.selectedStealthFartType = Profile::StealthFartType::StealthFart1;
-    character.selectedSpecialItemType = Profile::SpecialItemType::SpecialItem1;
-    for (int i = 0; i < kOutfitsPerCharacter; ++i)
-        character.outfits.push_back({static_cast<Profile::OutfitType>(i), i == 0});
-    return character;
-}
+using profile::ProfileDefaults;
 
 // `count` item records of one kind, the first of them unlocked.
 template <class Item, class Type>
@@ -338,7 +316,9 @@ bool GameManager::IsLevelUnlocked(int c, int l) {
 
 void GameManager::SetLevelUnlocked(int chapterValue, int chapterLevelValue, bool isUnlocked) {
     // Winning the last level of the last chapter asks for this level, which does not exist.
-    if (chapterValue == 4 && chapterLevelValue == 8) return;
+    if (chapterValue == ContentLimits::LastChapter() &&
+        chapterLevelValue == ContentLimits::LevelsPerChapter())
+        return;
     auto chapter = Profile::GetChapter(chapterValue);
     auto& level = CheckedAt(chapter.levels, chapterLevelValue, "GameManager::SetLevelUnlocked");
     if (level.unlocked) return;
@@ -384,15 +364,15 @@ std::int32_t GameManager::UnlockedLevelIndex() {
 std::vector<Profile::Chapter> GameManager::GetDefaultChaptersData() {
     Profile::SetChapters({});
     CreateNewYorkChapter();
-    for (int i = 0; i < 4; ++i) CreateNewChapters(1);
+    for (int i = 1; i < ContentLimits::ChapterCount(); ++i) CreateNewChapters(1);
     return Profile::Chapters();
 }
 
 void GameManager::CreateNewYorkChapter() {
     Profile::Chapter chapter;
     chapter.unlocked = true;
-    for (int i = 0; i < kLevelsPerChapter; ++i)
-        chapter.levels.push_back(NewLevel(i + 1, i == 0, 0));
+    for (int i = 0; i < ContentLimits::LevelsPerChapter(); ++i)
+        chapter.levels.push_back(ProfileDefaults::NewLevel(true, i));
     auto list = Profile::Chapters();
     list.push_back(std::move(chapter));
     Profile::SetChapters(std::move(list));
@@ -402,7 +382,8 @@ void GameManager::CreateNewChapters(int newChapters) {
     for (int n = 0; n < newChapters; ++n) {
         Profile::Chapter chapter;
         chapter.unlocked = false;
-        for (int j = 0; j < kLevelsPerChapter; ++j) chapter.levels.push_back(NewLevel(j, false, 3));
+        for (int j = 0; j < ContentLimits::LevelsPerChapter(); ++j)
+            chapter.levels.push_back(ProfileDefaults::NewLevel(false, j));
         auto list = Profile::Chapters();
         list.push_back(std::move(chapter));
         Profile::SetChapters(std::move(list));
@@ -411,7 +392,8 @@ void GameManager::CreateNewChapters(int newChapters) {
 
 std::vector<Profile::Character> GameManager::GetDefaultCharacters() {
     std::vector<Profile::Character> list;
-    for (int i = 0; i < kCharacterCount; ++i) list.push_back(NewCharacter(i));
+    for (int i = 0; i < ProfileDefaults::kCharacters; ++i)
+        list.push_back(ProfileDefaults::NewCharacter(i));
     Profile::SetCharacters(list);
     return list;
 }
@@ -419,25 +401,28 @@ std::vector<Profile::Character> GameManager::GetDefaultCharacters() {
 void GameManager::CreateNewCharacters(int newCharacters) {
     for (int n = 0; n < newCharacters; ++n) {
         auto list = Profile::Characters();
-        list.push_back(NewCharacter(static_cast<int>(list.size())));
+        list.push_back(ProfileDefaults::NewCharacter(static_cast<int>(list.size())));
         Profile::SetCharacters(std::move(list));
     }
 }
 
 std::vector<Profile::FartEffect> GameManager::GetDefaultFartEffects() {
-    auto list = FirstUnlocked<Profile::FartEffect, Profile::FartType>(8);
+    auto list =
+        FirstUnlocked<Profile::FartEffect, Profile::FartType>(ProfileDefaults::kFartEffects);
     Profile::SetFartEffects(list);
     return list;
 }
 
 std::vector<Profile::StealthFartEffect> GameManager::GetDefaultStealthFartEffects() {
-    auto list = FirstUnlocked<Profile::StealthFartEffect, Profile::StealthFartType>(6);
+    auto list = FirstUnlocked<Profile::StealthFartEffect, Profile::StealthFartType>(
+        ProfileDefaults::kStealthFartEffects);
     Profile::SetStealthFartEffects(list);
     return list;
 }
 
 std::vector<Profile::SpecialItem> GameManager::GetDefaultSpecialItems() {
-    auto list = FirstUnlocked<Profile::SpecialItem, Profile::SpecialItemType>(6);
+    auto list = FirstUnlocked<Profile::SpecialItem, Profile::SpecialItemType>(
+        ProfileDefaults::kSpecialItems);
     Profile::SetSpecialItems(list);
     return list;
 }

@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "core/ArgumentOutOfRange.h"
+#include "core/profile/ProfileDefaults.h"
+#include "core/profile/ProfileFormat.h"
 #include "core/profile/ProfileJson.h"
 #include "platform/engine/Log.h"
 #include "platform/prefs/Preferences.h"
@@ -45,34 +47,70 @@ prefs::PreferencesStore& Store() {
     return prefs::Preferences::Store();
 }
 
-// Keeps a text that could not be read under "<key>.unreadable" (or ".unreadable.2" and on
-// when that is taken by an earlier, different text). Nothing else ever writes these keys.
-std::string KeepUnreadable(std::string_view key, const std::string& text) {
+// What this run last wrote for a record, and to which store: the same text is not written
+// twice in a row. `changed` is raised whenever the record in memory is reached, since a
+// setter may change it; only a save lowers it.
+template <class Record>
+struct Written {
+    static inline std::optional<unsigned> store;  // the store's generation
+    static inline std::string text;
+    static inline bool changed = true;
+    static bool ToCurrentStore() { return store == prefs::Preferences::Generation(); }
+    static void Forget() {
+        store.reset();
+        text.clear();
+        changed = true;
+    }
+};
+
+// Keeps a value that could not be read, exactly as stored, under "<key>.unreadable" (or
+// ".unreadable.2" and on when that is taken by an earlier, different value). Nothing else
+// ever writes these keys.
+std::string KeepUnreadable(std::string_view key, const prefs::StoredValue& original) {
     constexpr int kMaxCopies = 100;
     for (int n = 1; n <= kMaxCopies; ++n) {
         std::string name(key);
         name.append(".unreadable");
         if (n > 1) name.append(".").append(std::to_string(n));
-        if (!Store().HasKey(name)) {
-            Store().SetString(name, text);
+        const auto kept = Store().GetStored(name);
+        if (!kept) {
+            Store().SetStored(name, original);
             return name;
         }
-        if (Store().GetString(name) == text) return name;
+        if (*kept == original) return name;
     }
     return {};
 }
 
 template <class Record>
-profile::ReadResult<Record> ReadStored(std::string_view key, std::string& original) {
+profile::ReadResult<Record> ReadStored(std::string_view key, prefs::StoredValue& original) {
     if (auto text = Store().GetString(key)) {
-        original = std::move(*text);
-        return ProfileJson::Read<Record>(original);
+        original = {prefs::StoredValue::Kind::Text, std::move(*text)};
+        return ProfileJson::Read<Record>(original.bytes);
     }
-    // The key holds an integer: nothing of the record can be read from it.
-    original = std::to_string(Store().GetInt(key, 0));
+    // Another kind of value (a number, binary data): nothing of the record can be read from
+    // it, and it is kept as it is.
+    original = Store().GetStored(key).value_or(prefs::StoredValue{});
     profile::ReadResult<Record> result;
-    result.problems.push_back({"", "expected JSON text, found the number " + original});
+    result.problems.push_back({"", "expected JSON text, found " + original.Describe()});
     return result;
+}
+
+// Lists that are there but shorter than a new player's would send an index the game uses
+// outside its list, in every game: they get the missing default entries, with one line.
+bool CompleteShortLists(std::string_view key, profile::MainData& main) {
+    const auto completed = profile::ProfileDefaults::CompleteShortLists(main);
+    if (completed.empty()) return false;
+    std::string line = "Profile: stored \"" + std::string(key) +
+                       "\" has lists shorter than a new profile's; their missing entries start "
+                       "from the defaults: ";
+    for (std::size_t i = 0; i < completed.size(); ++i) line += (i ? ", " : "") + completed[i];
+    engine::Log::Warning(line);
+    return true;
+}
+template <class Record>
+bool CompleteShortLists(std::string_view, Record&) {
+    return false;
 }
 
 void ReportUnreadable(std::string_view key, const profile::ReadProblem& problem,
@@ -102,7 +140,7 @@ Record Profile::GetData(std::string_view key) {
         Store().SetString(key, ProfileJson::Write(fresh));
         return fresh;
     }
-    std::string original;
+    prefs::StoredValue original;
     auto result = ReadStored<Record>(key, original);
     for (const auto& stale : result.staleReferences)
         engine::Log::Warning("Profile: stored \"" + std::string(key) + "\" member " + stale +
@@ -110,14 +148,17 @@ Record Profile::GetData(std::string_view key) {
     if (!result.problems.empty()) {
         const std::string keptUnder = KeepUnreadable(key, original);
         for (const auto& problem : result.problems) ReportUnreadable(key, problem, keptUnder);
-        // What could be read is stored at once, so the next launch reads it cleanly.
-        Store().SetString(key, ProfileJson::Write(result.record));
     }
+    const bool completed = CompleteShortLists(key, result.record);
+    // What could be read is stored at once, so the next launch reads it cleanly.
+    if (!result.problems.empty() || completed)
+        Store().SetString(key, ProfileJson::Write(result.record));
     return std::move(result.record);
 }
 
 template <class Record>
 Record& Profile::Loaded() {
+    Written<Record>::changed = true;
     auto& record = InMemory<Record>();
     if (!record) record = GetData<Record>(Slot<Record>::key);
     return *record;
@@ -125,7 +166,20 @@ Record& Profile::Loaded() {
 
 template <class Record>
 void Profile::SaveRecord() {
-    Store().SetString(Slot<Record>::key, ProfileJson::Write(Loaded<Record>()));
+    std::string text = ProfileJson::Write(Loaded<Record>());
+    using Last = Written<Record>;
+    Last::changed = false;
+    if (Last::ToCurrentStore() && Last::text == text) return;
+    Store().SetString(Slot<Record>::key, text);
+    Last::store = prefs::Preferences::Generation();
+    Last::text = std::move(text);
+}
+
+template <class Record>
+void Profile::SaveAgain() {
+    // Right after a setter's own save nothing has reached the record: its text is stored.
+    if (!Written<Record>::changed && Written<Record>::ToCurrentStore()) return;
+    SaveRecord<Record>();
 }
 
 template <class Record, class Value>
@@ -148,6 +202,7 @@ void Profile::CheckTimersData() {
 }
 
 void Profile::CheckData() {
+    profile::ProfileFormat::Migrate();
     CheckMainData();
     CheckPlayerData();
     CheckLimitsData();
@@ -155,10 +210,10 @@ void Profile::CheckData() {
 }
 
 void Profile::Save(bool main, bool player, bool limits, bool timers) {
-    if (main) SaveRecord<MainData>();
-    if (player) SaveRecord<PlayerData>();
-    if (limits) SaveRecord<LimitsData>();
-    if (timers) SaveRecord<TimersData>();
+    if (main) SaveAgain<MainData>();
+    if (player) SaveAgain<PlayerData>();
+    if (limits) SaveAgain<LimitsData>();
+    if (timers) SaveAgain<TimersData>();
 }
 
 void Profile::DeleteAll() {
@@ -171,6 +226,10 @@ void Profile::ResetStatics() {
     InMemory<PlayerData>().reset();
     InMemory<LimitsData>().reset();
     InMemory<TimersData>().reset();
+    Written<MainData>::Forget();
+    Written<PlayerData>::Forget();
+    Written<LimitsData>::Forget();
+    Written<TimersData>::Forget();
 }
 
 // ---- MainData ------------------------------------------------------------------------------

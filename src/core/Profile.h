@@ -192,8 +192,12 @@ private:
     // The record in memory, loaded on first use.
     template <class Record>
     static Record& Loaded();
+    // Writes the record's text unless it is what was last written to this store.
     template <class Record>
     static void SaveRecord();
+    // The facade's save after a setter: nothing to do while the record is as last saved.
+    template <class Record>
+    static void SaveAgain();
     // Sets one field and saves its record.
     template <class Record, class Value>
     static void Write(Value Record::*field, Value value);

@@ -28,14 +28,8 @@ public:
 
     void CheckRewardButton();
 
-    void onRewardedVideoLoaded(bool) override {}
-    void onRewardedVideoFailedToLoad() override {}
     void onRewardedVideoShowFailed() override;
-    void onRewardedVideoShown() override {}
-    void onRewardedVideoFinished(double, const std::string&) override {}
     void onRewardedVideoClosed(bool finished) override;
-    void onRewardedVideoExpired() override {}
-    void onRewardedVideoClicked() override {}
 
     bool showingCountdown() const { return showTimeCounter; }
     bool videoReady() const { return isVideoReady; }

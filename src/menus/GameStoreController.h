@@ -34,10 +34,8 @@ public:
     void SetCoins();
 
     void onRewardedVideoLoaded(bool precache) override;
-    void onRewardedVideoFailedToLoad() override {}
     void onRewardedVideoShowFailed() override;
     void onRewardedVideoShown() override;
-    void onRewardedVideoFinished(double, const std::string&) override {}
     void onRewardedVideoClosed(bool finished) override;
     void onRewardedVideoExpired() override;
     void onRewardedVideoClicked() override;

@@ -10,13 +10,13 @@
 
 namespace scenes {
 
-bool SceneContent::Load(const std::filesystem::path& contentDir) {
+bool SceneContent::Load(const std::filesystem::path& contentDir, bool spritesOnDemand) {
     // Registering again replaces a kind with itself, so a second load (tests) is harmless.
     render::RenderComponents::Register();
     ui::UiComponents::Register();
     ServiceComponents::Register();
     StreetComponents::Register();
-    const auto summary = render::TemplateContent::Load(contentDir);
+    const auto summary = render::TemplateContent::Load(contentDir, spritesOnDemand);
     const bool texts = locale::Localization::Load(contentDir / "Localization.csv");
     return summary.errors == 0 && texts;
 }

@@ -10,8 +10,9 @@ namespace scenes {
 // come after, so that their references find the real templates instead of stand-ins.
 class SceneContent {
 public:
-    // True when everything loaded; a broken file or record is logged and skipped.
-    static bool Load(const std::filesystem::path& contentDir);
+    // True when everything loaded; a broken file or record is logged and skipped. With
+    // `spritesOnDemand` (the game's start) a sprite is built when first shown.
+    static bool Load(const std::filesystem::path& contentDir, bool spritesOnDemand = false);
 };
 
 }  // namespace scenes

@@ -44,16 +44,11 @@ std::string StreetSelection::Select(::GameType type, int chapter, int level) {
     GameManager::SetSelectedChapter(chapter);
     GameManager::SetSelectedLevel(level);
     GameManager::SetChapter(data);
-    // As the menus' play actions do: a level or record game is no tutorial. The tutorial
-    // level is held idle as the main menu's tutorial action holds it; its stored step stays,
-    // so a tutorial chosen this way resumes where it was left.
-    const auto& chosen = data->levels[static_cast<std::size_t>(level)];
-    const bool tutorial =
-        type == ::GameType::Levels && chosen && chosen->tutorialType == ::TutorialType::HowToFart;
+    // As the menus' play actions do: a level or record game is no tutorial.
     FartController::isTutor = false;
-    GameController::isTutor = tutorial;
-    VehicleController::isTutor = tutorial;
-    SideWalkElementsController::isTutor = tutorial;
+    GameController::isTutor = false;
+    VehicleController::isTutor = false;
+    SideWalkElementsController::isTutor = false;
     SubsidiaryCharactersController::isTutor = false;
     return {};
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/GameManager.h"
 #include "platform/engine/AssetRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/locale/Localization.h"
@@ -11,6 +12,7 @@
 #include "scenes/StreetScreen.h"
 #include "tutorial/TutorialFirstStep.h"
 #include "tutorial/TutorialFourthStep.h"
+#include "tutorial/TutorialHold.h"
 #include "tutorial/TutorialSecondStep.h"
 #include "tutorial/TutorialThirdStep.h"
 
@@ -25,6 +27,8 @@ namespace {
 constexpr float kFrontLaneY = -2.55f;
 constexpr float kCarStartX = -13;
 constexpr float kCarEndX = 13;
+
+constexpr std::size_t kTutorialLevel = 8;
 
 constexpr const char* kPauseButton = "PauseButton";
 constexpr const char* kFartPanel = "FartPanel";
@@ -64,9 +68,21 @@ Step* AddStep(const LayoutLookup& find, const std::string& path, std::int32_t id
 
 }  // namespace
 
+bool TutorialScreen::IsTutorialGame() {
+    if (GameManager::GameType() != ::GameType::Levels || GameManager::SelectedChapter() != 0 ||
+        GameManager::SelectedLevel() != kTutorialLevel) {
+        return false;
+    }
+    const auto chapter = GameManager::Chapter();
+    if (!chapter || chapter->levels.size() <= kTutorialLevel) return false;
+    const auto& level = chapter->levels[kTutorialLevel];
+    return level && level->tutorialType == ::TutorialType::HowToFart;
+}
+
 void TutorialScreen::Wire(const LayoutLookup& find) {
     GameObject* root = find.Object(kRoot);
     if (!root) return;
+    if (IsTutorialGame()) root->AddComponent<TutorialHold>();
     Localise(*root);
 
     AddStep<TutorialFirstStep>(find, kFirstStep, 0, kFartArrow);

@@ -29,8 +29,13 @@ public:
 
     static constexpr const char* kCarTemplate = "Vehicle.NewYork.Taxi";
 
-    // Adds and wires the steps; the layout lookup names the street screen's root.
+    // Adds and wires the steps; the layout lookup names the street screen's root. In a
+    // tutorial game the overlay also holds the street idle from its first moment
+    // (TutorialHold), so a restarted tutorial resumes at its stored step with no traffic.
     static void Wire(const LayoutLookup& find);
+
+    // The selected game is the tutorial level (the first chapter's level 8, HowToFart).
+    static bool IsTutorialGame();
 };
 
 }  // namespace scenes

@@ -1,5 +1,9 @@
 #include "street/AutoPlayer.h"
 
+#include <algorithm>
+#include <limits>
+
+#include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/CanvasLayout.h"
@@ -8,6 +12,11 @@
 #include "street/GameController.h"
 #include "street/StealthFartController.h"
 #include "street/VehicleController.h"
+
+namespace {
+// A car's run ends this far past the point where it has left the screen.
+constexpr float kRunBeyondScreen = 2.0f;
+}  // namespace
 
 bool AutoPlayer::IsCovered() {
     for (const auto& vehicle : VehicleController::vehicles) {
@@ -20,6 +29,19 @@ bool AutoPlayer::IsCovered() {
     return false;
 }
 
+float AutoPlayer::VisibleCoverLeft() {
+    float longest = 0;
+    for (const auto& vehicle : VehicleController::vehicles) {
+        if (!vehicle || vehicle->isSubsidiary() || !vehicle->data()) continue;
+        const engine::GameObject* object = vehicle->vehicleObject();
+        const float speed = vehicle->data()->vehicleSpeed;
+        if (!object || !object->activeInHierarchy() || speed <= 0) continue;
+        const float onScreen = vehicle->end.x - kRunBeyondScreen - object->transform.position().x;
+        longest = std::max(longest, onScreen / speed);
+    }
+    return longest;
+}
+
 void AutoPlayer::Hold(engine::GameObject* button, int pointer, bool& held, bool hold) {
     if (held == hold || !button) return;
     engine::Vec2 centre;
@@ -29,19 +51,54 @@ void AutoPlayer::Hold(engine::GameObject* button, int pointer, bool& held, bool 
     held = hold;
 }
 
+void AutoPlayer::Start() {
+    stats = {};
+    if (style == Style::HumanLike) {
+        // The person's own habits come from the game's seed, so a run can be repeated.
+        const auto seed = static_cast<std::uint32_t>(
+            engine::Random::value() *
+            static_cast<float>(std::numeric_limits<std::uint16_t>::max()));
+        human_ = std::make_unique<HumanLikePlayer>(seed);
+    }
+}
+
+void AutoPlayer::Press(bool fart, bool stealth) {
+    if (stealth != stealthHeld_) {
+        Hold(fartButton.get(), kFartPointer, fartHeld_, false);
+        Hold(stealthFartButton.get(), kStealthPointer, stealthHeld_, stealth);
+        return;
+    }
+    if (stealthHeld_) return;
+    Hold(fartButton.get(), kFartPointer, fartHeld_, fart);
+}
+
 void AutoPlayer::Update() {
     const bool playing = engine::Time::timeScale > 0 && !GameController::loadingScreenEnabled() &&
                          game && !game->lost() && !game->won();
-    if (!playing) {
-        Hold(fartButton.get(), kFartPointer, fartHeld_, false);
-        Hold(stealthFartButton.get(), kStealthPointer, stealthHeld_, false);
-        return;
-    }
     const auto* fart = fartButton ? fartButton->GetComponent<FartController>() : nullptr;
     const float capacity = fart && fart->maxProgress > 0 ? fart->maxProgress : 100.0f;
     const float bar = FartController::FartProgress / capacity;
-    const bool covered = IsCovered();
+    if (!playing) {
+        if (game && game->lost() && stats.playSeconds > 0 && !lossSeen_) {
+            lossSeen_ = true;
+            stats.burst = bar >= 1;
+        }
+        Press(false, false);
+        return;
+    }
+    const float dt = engine::Time::deltaTime;
+    stats.playSeconds += dt;
+    if (VehicleController::isCarOnRoad()) stats.coveredSeconds += dt;
+    if (FartController::_isPointerDown) stats.heldSeconds += dt;
 
+    if (human_) {
+        PlayLikeAPerson(bar);
+    } else {
+        PlayPerfectly(bar, IsCovered());
+    }
+}
+
+void AutoPlayer::PlayPerfectly(float bar, bool covered) {
     // The silent fart: when the pressure is high and nothing would cover a loud one.
     bool stealth = stealthHeld_;
     if (!stealthHeld_) {
@@ -49,13 +106,17 @@ void AutoPlayer::Update() {
     } else if (covered || bar <= kPressAbove || StealthFartController::ProgressStealth <= 0) {
         stealth = false;
     }
-    if (stealth != stealthHeld_) {
-        Hold(fartButton.get(), kFartPointer, fartHeld_, false);
-        Hold(stealthFartButton.get(), kStealthPointer, stealthHeld_, stealth);
-        return;
-    }
-    if (stealthHeld_) return;
+    // Farting under cover only gains (points, catches, stealth charge), so it never waits.
+    Press(covered, stealth);
+}
 
-    const bool hold = covered && (fartHeld_ ? bar > kReleaseAt : bar > kPressAbove);
-    Hold(fartButton.get(), kFartPointer, fartHeld_, hold);
+void AutoPlayer::PlayLikeAPerson(float bar) {
+    const auto* stealthButton =
+        stealthFartButton ? stealthFartButton->GetComponent<StealthFartController>() : nullptr;
+    const float stealthCapacity =
+        stealthButton && stealthButton->maxProgress > 0 ? stealthButton->maxProgress : 100.0f;
+    const HumanLikePlayer::Sight sight{VisibleCoverLeft(), bar,
+                                       StealthFartController::ProgressStealth / stealthCapacity};
+    const auto hands = human_->Next(sight, engine::Time::deltaTime);
+    Press(hands.fart, hands.stealth);
 }

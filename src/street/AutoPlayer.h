@@ -1,29 +1,47 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
+#include "street/HumanLikePlayer.h"
 
 class GameController;
 
-// A simple built-in player for demos, benchmarks and checks. It plays with the pointer
-// events a person makes: it holds the fart button while a car covers the character and the
-// fart bar is above a third, and holds the stealth-fart button when the bar is high and no
-// car is near. The events go through the input queue, so they reach the game on the next
-// frame exactly as a finger would.
+// What the built-in player's game came to, for the balance tool's figures.
+struct AutoPlayStats {
+    float playSeconds = 0;     // game time from the end of loading to the win or loss
+    float coveredSeconds = 0;  // of which a car was on the road
+    float heldSeconds = 0;     // of which the fart button was held
+    bool burst = false;        // the game was lost because the fart bar burst (not caught)
+};
+
+// A built-in player for demos, benchmarks, checks and the balance tool. It plays with the
+// pointer events a person makes. The perfect style holds the fart button whenever a car
+// covers the character, and holds the stealth-fart button when the bar is high and no car
+// is near; the human-like style plays as a person would
+// (HumanLikePlayer). The events go through the input queue, so they reach the game on the
+// next frame exactly as a finger would.
 class AutoPlayer : public engine::Component {
 public:
+    enum class Style { Perfect, HumanLike };
+    using Stats = AutoPlayStats;
+
     static constexpr int kFartPointer = 1;
     static constexpr int kStealthPointer = 2;
-    // Fractions of the fart bar: press above the first, let go at or below the second.
+    // Fractions of the fart bar: the stealth fart starts above the second and ends at or
+    // below the first.
     static constexpr float kPressAbove = 1.0f / 3.0f;
-    static constexpr float kReleaseAt = 0.25f;
     static constexpr float kStealthAbove = 2.0f / 3.0f;
     // A car counts as cover while it has at least this long (game seconds) left on the road.
     static constexpr float kCoverMargin = 0.25f;
 
     // Set by the app (--autoplay); the street scene builder then adds a player.
     static inline bool enabled = false;
+    static inline Style style = Style::Perfect;
+    // The figures of the game the player plays now (or played last).
+    static inline Stats stats;
 
     engine::Ref<engine::GameObject> fartButton;
     engine::Ref<engine::GameObject> stealthFartButton;
@@ -31,13 +49,23 @@ public:
 
     // A car that is no subsidiary is on the road and stays there a little longer.
     static bool IsCovered();
+    // Seconds until the last car on the road is seen to leave the screen; 0 when none is.
+    static float VisibleCoverLeft();
 
 protected:
+    void Start() override;
     void Update() override;
 
 private:
     void Hold(engine::GameObject* button, int pointer, bool& held, bool hold);
+    void PlayPerfectly(float bar, bool covered);
+    void PlayLikeAPerson(float bar);
+    // Stealth first lets go of the fart button; the fart button waits for the stealth one.
+    void Press(bool fart, bool stealth);
+
+    std::unique_ptr<HumanLikePlayer> human_;
 
     bool fartHeld_ = false;
     bool stealthHeld_ = false;
+    bool lossSeen_ = false;
 };

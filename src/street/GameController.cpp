@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/ChooseLevelController.h"
+#include "core/ContentLimits.h"
 #include "core/GameManager.h"
 #include "core/Profile.h"
 #include "core/StreetReadiness.h"
@@ -13,6 +14,8 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
+#include "platform/prefs/Preferences.h"
+#include "platform/prefs/StoreTransaction.h"
 #include "platform/sdk/AdTypes.h"
 #include "platform/sdk/Ads.h"
 #include "platform/tween/Sequence.h"
@@ -42,9 +45,6 @@ constexpr render::Color kGreen{0, 255, 0, 255};
 constexpr render::Color kYellow{255, 235, 4, 255};
 constexpr render::Color kOrange{255, 140, 0, 255};  // #FF8C00
 
-constexpr int kLastChapter = 4;
-constexpr int kLastLevel = 7;
-constexpr int kTutorialLevel = 8;
 constexpr int kRateEvery = 10;
 constexpr float kRecordRatePoints = 200;
 constexpr const char* kMainMenuScene = "MainMenuScene";
@@ -107,10 +107,12 @@ void StopGameSounds() {
 AssetRef<LevelData> GameController::CurrentLevel() {
     const int chapter = GameManager::SelectedChapter();
     const int level = GameManager::SelectedLevel();
-    if (chapter == 0 && level == kTutorialLevel) {
+    const int tutorialLevel = ContentLimits::TutorialLevel();
+    if (chapter == 0 && level == tutorialLevel) {
         const auto current = GameManager::Chapter();
-        if (!current || current->levels.size() <= kTutorialLevel) return nullptr;
-        return current->levels[kTutorialLevel];
+        if (!current || current->levels.size() <= static_cast<std::size_t>(tutorialLevel))
+            return nullptr;
+        return current->levels[static_cast<std::size_t>(tutorialLevel)];
     }
     const ChapterData* data = At(GameManager::chapters, chapter);
     if (!data || level < 0 || static_cast<std::size_t>(level) >= data->levels.size())
@@ -394,31 +396,36 @@ GameOutcome GameController::Outcome(bool win, float bookedPoints) {
                                                         GameManager::PreviousScore});
 }
 
-// The points stand floored from here on; the booking follows the panel.
-void GameController::Book(bool win, const GameOutcome& outcome) {
+// The points stand floored from here on; the booking follows the panel. A win's tasks and
+// the rest of its result are one booking: all of it reaches the profile file, or (killed,
+// or a level the profile has no record of) none of it.
+void GameController::Book(bool win, const GameOutcome& outcome,
+                          const std::vector<profile::Task>* tasks) {
     GamePoints::PointsGame = outcome.points;
     GamePoints::Difference = outcome.difference;
-    ChooseLevelController::SaveLevelProgress(win, GameManager::SelectedChapter(),
-                                             GameManager::SelectedLevel(), outcome.rating,
-                                             outcome.coins, outcome.experience, outcome.score);
+    const int chapter = GameManager::SelectedChapter();
+    const int level = GameManager::SelectedLevel();
+    if (!tasks || ChooseLevelController::CanBookLevel(win, chapter, level)) {
+        const prefs::StoreTransaction booking(prefs::Preferences::Store());
+        if (tasks) GameManager::SetLevelTasks(chapter, level, *tasks);
+        ChooseLevelController::SaveLevelProgress(win, chapter, level, outcome.rating, outcome.coins,
+                                                 outcome.experience, outcome.score);
+    }
     lastResult = GameResult{win, outcome.score, outcome.coins, outcome.experience, outcome.rating};
 }
 
 engine::Routine GameController::showWinPanel(float delay) {
     co_await engine::WaitForSecondsRealtime(delay);
     Time::timeScale = 0;
-    const int chapter = GameManager::SelectedChapter();
-    const int level = GameManager::SelectedLevel();
     std::vector<Profile::Task> booked;
     for (const Task& task : taskList) {
         if (task.type == ::Tasks::Points) continue;
         booked.push_back({static_cast<std::int32_t>(task.type), task.objective, task.collected});
     }
-    GameManager::SetLevelTasks(chapter, level, booked);
 
     const GameOutcome outcome = Outcome(true, GamePoints::LevelPointsGame);
     if (winPanel) winPanel->Show(taskList, outcome);
-    Book(true, outcome);
+    Book(true, outcome, &booked);
 
     if (!Profile::RatePanelNeverClick()) {
         const int count = Profile::RatePanelLevelWinCount() + 1;
@@ -561,17 +568,17 @@ void GameController::NextLevel() {
     StopGameSounds();
     const int chapter = GameManager::SelectedChapter();
     const int level = GameManager::SelectedLevel();
-    if (chapter == kLastChapter && level == kLastLevel) {
+    if (ContentLimits::IsLastLevel(chapter, level)) {
         engine::SceneManager::LoadScene(kMainMenuScene);
         return;
     }
-    if (level < kLastLevel) {
+    if (level < ContentLimits::LastLevel()) {
         GameManager::SetSelectedLevel(level + 1);
     } else {
         GameManager::SetSelectedChapter(chapter + 1);
         GameManager::SetSelectedLevel(0);
         if (const auto* next = At(GameManager::chapters, chapter + 1);
-            next && chapter + 1 <= kLastChapter) {
+            next && chapter + 1 <= ContentLimits::LastChapter()) {
             GameManager::SetChapter(GameManager::chapters[static_cast<std::size_t>(chapter + 1)]);
         }
     }

@@ -8,6 +8,7 @@
 #include "core/ChooseLevelController.h"
 #include "core/data/AssetRef.h"
 #include "core/data/LevelData.h"
+#include "core/profile/Task.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
@@ -91,14 +92,8 @@ public:
     bool won() const { return isWin; }
 
     // ---- rewarded-video listener ----
-    void onRewardedVideoLoaded(bool) override {}
-    void onRewardedVideoFailedToLoad() override {}
     void onRewardedVideoShowFailed() override;
-    void onRewardedVideoShown() override {}
-    void onRewardedVideoFinished(double, const std::string&) override {}
     void onRewardedVideoClosed(bool finished) override;
-    void onRewardedVideoExpired() override {}
-    void onRewardedVideoClicked() override {}
 
 protected:
     void Awake() override;
@@ -123,7 +118,9 @@ private:
     void SendResultEvent(const char* eventName);
     void ColourPointsRow(float points);
     static GameOutcome Outcome(bool win, float bookedPoints);
-    static void Book(bool win, const GameOutcome& outcome);
+    // `tasks`: a win's task records for the level, booked with the rest.
+    static void Book(bool win, const GameOutcome& outcome,
+                     const std::vector<profile::Task>* tasks = nullptr);
     void LeaveScene();  // stops the music and the pausable sounds before a scene change
     static AssetRef<LevelData> CurrentLevel();
     static int CurrentLevelPoints();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/ContentLimits.h"
 #include "core/GameManager.h"
 #include "platform/engine/Time.h"
 #include "platform/sdk/AdTypes.h"
@@ -10,9 +11,6 @@
 #include "street/ResultPanel.h"
 
 namespace {
-constexpr int kLastChapter = 4;
-constexpr int kLastLevel = 7;
-
 void SetShown(const engine::Ref<engine::GameObject>& object, bool value) {
     if (object) object->SetActive(value);
 }
@@ -72,8 +70,8 @@ void WinPanelController::Hide() {
 void WinPanelController::InitializeObjects(const std::vector<Task>& completedTasks,
                                            const GameOutcome& outcome) {
     if (nextLevelButton) {
-        const bool lastLevel = GameManager::SelectedChapter() == kLastChapter &&
-                               GameManager::SelectedLevel() == kLastLevel;
+        const bool lastLevel = ContentLimits::IsLastLevel(GameManager::SelectedChapter(),
+                                                          GameManager::SelectedLevel());
         engine::GameObject& button = *nextLevelButton;
         if (button.childCount() > 0) {
             if (auto* image = button.GetChild(0)->GetComponent<ui::Image>()) {

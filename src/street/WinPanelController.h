@@ -48,14 +48,8 @@ public:
 
     bool videoReady() const { return videoReady_; }
 
-    void onRewardedVideoLoaded(bool) override {}
-    void onRewardedVideoFailedToLoad() override {}
     void onRewardedVideoShowFailed() override;
-    void onRewardedVideoShown() override {}
-    void onRewardedVideoFinished(double, const std::string&) override {}
     void onRewardedVideoClosed(bool finished) override;
-    void onRewardedVideoExpired() override {}
-    void onRewardedVideoClicked() override {}
 
 protected:
     void Awake() override;

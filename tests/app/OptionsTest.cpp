@@ -57,6 +57,11 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLine{"SizeWithoutHeight", {"--size", "1024"}, "WIDTHxHEIGHT"},
         CommandLine{"TinySize", {"--size", "8x8"}, "from 64 to 8192"},
         CommandLine{"Screenshot", {"--headless", "--screenshot", "a.png", "--frames", "3"}, ""},
+        CommandLine{"Balance", {"--balance", "--seeds", "5", "--threads=2", "--out", "/tmp/b"}, ""},
+        CommandLine{"HumanPlayer", {"--demo", "--stats", "--player", "human"}, ""},
+        CommandLine{"UnknownPlayer", {"--player", "robot"}, "perfect or human"},
+        CommandLine{"NoSeeds", {"--seeds", "0"}, "from 1 to 10000"},
+        CommandLine{"TooManyThreads", {"--threads", "999"}, "from 1 to 256"},
         CommandLine{"ScreenshotWithoutFrames", {"--screenshot", "a.png"}, "needs --frames N"}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "core/ArgumentOutOfRange.h"
 #include "core/ChooseLevelController.h"
 #include "core/CoreFreshLaunch.h"
 #include "core/GameManager.h"
+#include "platform/engine/Log.h"
 #include "platform/prefs/Preferences.h"
 
 namespace {
@@ -109,10 +109,57 @@ TEST_F(ChooseLevelControllerTest, BookingWinsAndLossesInLevelAndRecordGames) {
     }
 }
 
-TEST_F(ChooseLevelControllerTest, AChapterOutsideTheProfileThrowsAfterTheTotalsAreBooked) {
-    EXPECT_THROW(Book(true, 7, 0, 3, 10, 150, 10), ArgumentOutOfRange);
+// A booking that cannot be completed changes nothing at all and says so in one line;
+// before, the totals were booked and then an index error stopped the rest.
+TEST_F(ChooseLevelControllerTest, ABookingTheProfileHasNoRecordForChangesNothing) {
+    const struct {
+        const char* what;
+        std::function<void()> before;
+        bool isWin;
+        int chapter;
+        int level;
+        const char* missing;
+    } cases[] = {
+        {"a chapter outside the profile", [] {}, true, 7, 0, "level 0 of chapter 7"},
+        {"a win of the tutorial level", [] {}, true, 0, 8, "level 8 of chapter 0"},
+        {"a loss of the tutorial level", [] {}, false, 0, 8, "level 8 of chapter 0"},
+        {"a win whose next chapter is missing",
+         [] { Profile::SetChapters({Profile::GetChapter(0)}); }, true, 0, 7,
+         "level 0 of chapter 1, which this win opens"},
+        {"a win whose next level is missing",
+         [] {
+             auto chapter = Profile::GetChapter(2);
+             chapter.levels.resize(3);
+             Profile::SetChapter(2, chapter);
+         },
+         true, 2, 2, "level 3 of chapter 2, which this win opens"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        prefs::Preferences::ResetToMemory();
+        Relaunch();
+        GameManager::GetChapters();
+        GameManager::SetGameType(GameType::Levels);
+        c.before();
+        const std::string before = Store().GetString("MainData", "");
+        engine::Log::ClearCapture();
+
+        EXPECT_NO_THROW(Book(c.isWin, c.chapter, c.level, 3, 10, 150, 10));
+
+        EXPECT_EQ(Store().GetString("MainData", ""), before);
+        EXPECT_EQ(GameManager::PlayerCoins(), 0);
+        ASSERT_EQ(engine::Log::Captured().size(), 1u);
+        EXPECT_NE(engine::Log::Captured()[0].text.find(c.missing), std::string::npos)
+            << engine::Log::Captured()[0].text;
+    }
+}
+
+TEST_F(ChooseLevelControllerTest, TheLastLevelOfTheLastChapterNeedsNoNextRecord) {
+    engine::Log::ClearCapture();
+    Book(true, 4, 7, 3, 10, 150, 10);
     EXPECT_EQ(GameManager::PlayerCoins(), 10);
-    EXPECT_EQ(GameManager::PlayerLevel(), 2);
+    EXPECT_EQ(GameManager::GetLevelRating(4, 7), 3);
+    EXPECT_TRUE(engine::Log::Captured().empty());
 }
 
 }  // namespace

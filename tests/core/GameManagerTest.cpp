@@ -136,19 +136,35 @@ TEST_F(GameManagerTest, IndicesOutsideTheListsThrow) {
     EXPECT_TRUE(GameManager::GetSpecialItems()[1].unlocked);
 }
 
-TEST_F(GameManagerTest, PropertySettersSaveTheirRecordTwice) {
-    auto counting = std::make_unique<CountingPreferencesStore>();
-    auto* store = counting.get();
-    prefs::Preferences::Install(std::move(counting));
+TEST_F(GameManagerTest, SettersNeverWriteTheSameRecordTwiceInARowWithTheSameText) {
+    auto install = [] {
+        auto counting = std::make_unique<CountingPreferencesStore>();
+        auto* store = counting.get();
+        prefs::Preferences::Install(std::move(counting));
+        return store;
+    };
+    CountingPreferencesStore* store = install();
     Profile::CheckData();
     store->writes.clear();
 
+    // The profile's save and the facade's save once more: one write of the changed text.
     GameManager::SetVehiclesCaught(GameManager::VehiclesCaught() + 1);
-    EXPECT_EQ(store->Writes("MainData"), 2);
+    EXPECT_EQ(store->Writes("MainData"), 1);
     GameManager::SetGameMusic(false);
-    EXPECT_EQ(store->Writes("PlayerData"), 2);
+    EXPECT_EQ(store->Writes("PlayerData"), 1);
     GameManager::SetChapterPage(2);  // relies on the profile's own save
-    EXPECT_EQ(store->Writes("MainData"), 3);
+    EXPECT_EQ(store->Writes("MainData"), 2);
+    // The same value again leaves the same text: nothing is written.
+    GameManager::SetChapterPage(2);
+    GameManager::SetGameMusic(false);
+    EXPECT_EQ(store->Writes("MainData"), 2);
+    EXPECT_EQ(store->Writes("PlayerData"), 1);
+    // A store installed since has never seen the text: it gets it.
+    const std::string text = *store->GetString("MainData");
+    store = install();
+    GameManager::SetChapterPage(2);
+    EXPECT_EQ(store->Writes("MainData"), 1);
+    EXPECT_EQ(store->GetString("MainData"), text);
 
     GameManager::SetPlayerCoins(-20);
     EXPECT_EQ(GameManager::PlayerCoins(), 0);

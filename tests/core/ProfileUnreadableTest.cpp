@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -98,11 +99,11 @@ TEST_F(ProfileUnreadableTest, ReadableMembersAreKeptOthersDefaultedAndTheOrigina
          {"\"characters[1].selectedFartType\"", "\"characters[1].outfits[1].unlocked\""},
          [] {
              const auto characters = Profile::Characters();
-             ASSERT_EQ(characters.size(), 2u);
+             ASSERT_EQ(characters.size(), 7u);  // completed to a new profile's seven
              EXPECT_EQ(characters[1].characterType, Profile::CharacterType::Bob);
              EXPECT_EQ(characters[1].selectedFartType, Profile::FartType::Fart1);
              EXPECT_EQ(characters[1].selectedOutfitType, Profile::OutfitType::Outfit3);
-             ASSERT_EQ(characters[1].outfits.size(), 2u);
+             ASSERT_EQ(characters[1].outfits.size(), 5u);
              EXPECT_TRUE(characters[1].outfits[0].unlocked);
              EXPECT_EQ(characters[1].outfits[1].outfitType, Profile::OutfitType::Outfit2);
              EXPECT_FALSE(characters[1].outfits[1].unlocked);
@@ -114,7 +115,7 @@ TEST_F(ProfileUnreadableTest, ReadableMembersAreKeptOthersDefaultedAndTheOrigina
          {"\"chapters[1]\""},
          [] {
              const auto chapters = Profile::Chapters();
-             ASSERT_EQ(chapters.size(), 2u);  // indices stay where they were
+             ASSERT_EQ(chapters.size(), 5u);  // indices stay where they were, completed to five
              EXPECT_TRUE(chapters[0].unlocked);
              EXPECT_FALSE(chapters[1].unlocked);
          }},
@@ -165,7 +166,11 @@ TEST_F(ProfileUnreadableTest, ReadableMembersAreKeptOthersDefaultedAndTheOrigina
         c.check();
         const std::string kept = std::string(c.key) + ".unreadable";
         EXPECT_EQ(Store().GetString(kept, "<absent>"), c.stored);
-        ASSERT_EQ(engine::Log::Captured().size(), c.badMembers.size());
+        // Lists left short are completed with a warning of their own.
+        const auto errors =
+            std::count_if(engine::Log::Captured().begin(), engine::Log::Captured().end(),
+                          [](const auto& line) { return line.level == engine::LogLevel::Error; });
+        ASSERT_EQ(static_cast<std::size_t>(errors), c.badMembers.size());
         const std::string quotedKey = std::string(1, '"').append(c.key).append(1, '"');
         for (std::size_t i = 0; i < c.badMembers.size(); ++i) {
             const auto& line = engine::Log::Captured()[i];
@@ -184,12 +189,13 @@ TEST_F(ProfileUnreadableTest, ReadableMembersAreKeptOthersDefaultedAndTheOrigina
     }
 }
 
-TEST_F(ProfileUnreadableTest, AnIntegerUnderARecordKeyIsKeptAsText) {
+TEST_F(ProfileUnreadableTest, AnIntegerUnderARecordKeyIsKeptAsItIs) {
     Store().SetInt("TimersData", 7);
     Profile::CheckData();
     EXPECT_EQ(Profile::DailyRewardsTimer(), "13.03.2020 10:10:10");
-    EXPECT_EQ(Store().GetString("TimersData.unreadable", ""), "7");
+    EXPECT_EQ(Store().GetInt("TimersData.unreadable"), 7);
     EXPECT_TRUE(engine::Log::Contains("\"TimersData\" text", engine::LogLevel::Error));
+    EXPECT_TRUE(engine::Log::Contains("found the number 7"));
 }
 
 TEST_F(ProfileUnreadableTest, NothingOverwritesAKeptText) {

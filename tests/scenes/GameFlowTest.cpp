@@ -79,8 +79,8 @@ TEST_F(GameFlowTest, TheTaskBarShowsTheLevelsTasksAndTheRightPointsRow) {
     };
     const Case cases[] = {
         {"taxis, no points target", ::GameType::Levels, 0, true, false, true, 1, ""},
-        {"buses and 300 points", ::GameType::Levels, 1, true, true, false, 1, "300"},
-        {"three kinds of task", ::GameType::Levels, 7, true, true, false, 3, "900"},
+        {"buses and 58 points", ::GameType::Levels, 1, true, true, false, 1, "58"},
+        {"three kinds of task", ::GameType::Levels, 7, true, true, false, 3, "120"},
         {"record game", ::GameType::Record, 0, false, false, true, 0, ""},
     };
     for (const Case& c : cases) {

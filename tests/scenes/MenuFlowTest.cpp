@@ -95,25 +95,26 @@ TEST_F(MenuFlowTest, APlayerWalksFromTheStartUpSceneToTheStoreAndTheSettingsAndB
         EXPECT_NE(std::find(names.begin(), names.end(), event), names.end()) << event;
 }
 
-TEST_F(MenuFlowTest, TheLevelAndCharacterScenesSayTheyAreMissingAndLeadBack) {
+TEST_F(MenuFlowTest, PlayLevelsOpensTheLevelPageAndPlayRecordTheCharacterScreen) {
     struct Case {
         const char* button;
         const char* scene;
+        ::GameType type;
     };
     LaunchToMainMenu();
     CloseDailyRewards();
-    for (const Case c : {Case{M::kPlayLevels, "ChooseLevelsScene"},
-                         Case{M::kPlayRecord, "ChooseCharacterScene"}}) {
+    for (const Case c : {Case{M::kPlayLevels, "ChooseLevelsScene", ::GameType::Levels},
+                         Case{M::kPlayRecord, "ChooseCharacterScene", ::GameType::Record}}) {
         ASSERT_TRUE(Click(c.button));
         ASSERT_TRUE(StepUntilScene(c.scene, 5)) << c.scene;
         Step();
-        EXPECT_EQ(engine::Log::Count(std::string(c.scene) + ": this screen is not in the game yet"),
-                  1u);
+        EXPECT_TRUE(Shown("BackButton"));
+        EXPECT_EQ(GameManager::GameType(), c.type);
+        ASSERT_TRUE(Click("BackButton"));
         ASSERT_TRUE(StepUntilScene("MainMenuScene", 5));
         Step();
         EXPECT_FALSE(Shown(M::kDailyPanel));  // once per run
     }
-    EXPECT_EQ(GameManager::GameType(), ::GameType::Record);
 }
 
 TEST_F(MenuFlowTest, TheTutorialPassesThroughTheLoadingSceneAndForgetsItsSavedStep) {

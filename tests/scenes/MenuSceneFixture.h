@@ -61,10 +61,12 @@ protected:
         Step();  // the menu's first frame: its Start has run
     }
 
-    // A tap on the screen's top-left corner, where a panel's dimmed background lies.
+    // A tap on the game view's top-left corner, where a panel's dimmed background lies.
     static void TapCorner() {
-        ui::EventSystem::PointerDown(0, {4, 4});
-        ui::EventSystem::PointerUp(0, {4, 4});
+        const render::ScreenRect view = render::Screen::viewport();
+        const engine::Vec2 corner{view.x + 4, view.y + 4};
+        ui::EventSystem::PointerDown(0, corner);
+        ui::EventSystem::PointerUp(0, corner);
     }
 
     // The daily reward of a new profile is offered at the first menu; closed by its background.

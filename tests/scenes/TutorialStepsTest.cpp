@@ -297,6 +297,44 @@ TEST_F(TutorialStepsTest, AnOrdinaryGameAfterTheTutorialHasNoTutorialInIt) {
     EXPECT_TRUE(Shown("StealthFartPanel"));
 }
 
+TEST_F(TutorialStepsTest, LeavingTheTutorialThroughThePausePanelsHomeLeavesNoFlagRaised) {
+    if (!engine::SceneManager::IsRegistered("MainMenuScene")) {
+        engine::SceneManager::Register("MainMenuScene", 1, [](engine::Scene&) {});
+    }
+    StartTutorial();
+    Skip(kFirst);
+    StepSeconds(2.5);  // the second step's message is up, the bystander shown
+    ASSERT_TRUE(Click("PauseButton"));
+    StepSeconds(1);
+    ASSERT_TRUE(Click("PausePanel/Body/Home"));
+    Step(2);
+    ASSERT_EQ(engine::SceneManager::GetActiveScene().name(), "MainMenuScene");
+    EXPECT_FALSE(GameController::isTutor);
+    EXPECT_FALSE(FartController::isTutor);
+    EXPECT_FALSE(VehicleController::isTutor);
+    EXPECT_FALSE(SideWalkElementsController::isTutor);
+    EXPECT_FALSE(SubsidiaryCharactersController::isTutor);
+    EXPECT_TRUE(TutorialController::Steps().empty()) << "the street's steps went with it";
+    EXPECT_EQ(StoredStep(), 1) << "the tutorial was left at its second step";
+}
+
+TEST_F(TutorialStepsTest, ARestartFromThePausePanelResumesTheTutorialAtItsStepWithNoTraffic) {
+    StartTutorial();
+    Skip(kFirst);
+    ASSERT_TRUE(Click("PauseButton"));
+    StepSeconds(1);
+    ASSERT_TRUE(Click("PausePanel/Body/Restart"));
+    for (int i = 0; i < 120 && (Frames() < 2 || GameController::loadingScreenEnabled()); ++i)
+        Step();
+    Step(2);
+    EXPECT_FALSE(Find(kFirst));
+    EXPECT_TRUE(Shown(kSecond));
+    EXPECT_EQ(StoredStep(), 1);
+    StepSeconds(20);
+    EXPECT_TRUE(VehicleController::vehicles.empty()) << "no traffic comes in the tutorial";
+    EXPECT_FALSE(Game().lost());
+}
+
 TEST_F(TutorialStepsTest, TheTutorialBooksNothing) {
     const auto coins = GameManager::PlayerCoins();
     const auto experience = GameManager::PlayerExperience();

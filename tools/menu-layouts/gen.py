@@ -76,7 +76,7 @@ def value(name, pos, size, font=56, color=WHITE, **kw):
 
 
 def button(name, pos, size, sprite, key=None, font=52, icon=None, escape=False, extra=(),
-           label_color=WHITE, active=True):
+           label_color=WHITE, active=True, wrap=False):
     comps = [rect(size), image(sprite), {"type": "Button"}]
     if escape:
         comps.append({"type": "KeyShortcut", "key": "Escape"})
@@ -86,7 +86,7 @@ def button(name, pos, size, sprite, key=None, font=52, icon=None, escape=False, 
         children.append(node("Icon", None, [rect((side, side)), image(icon, raycast=False)]))
     if key:
         children.append(node("Label", None, [rect(stretch=True, size=[-30, 0]),
-                                              label(key, font, label_color)]))
+                                              label(key, font, label_color, wrap=wrap)]))
     children.extend(extra)
     return node(name, pos, comps, children, active)
 
@@ -149,21 +149,21 @@ def dialog():
 def game_store():
     """The coin store overlay (GameStoreController)."""
     video_label = node("LimitText", (60, 0), [rect((560, CONTROL)),
-                                              label("GameStore.VideoLimit", 44, WHITE)])
+                                              label("GameStore.VideoLimit", 42, WHITE, wrap=True)])
     return {"components": [rect(stretch=True), image("StreetUi.Dim")], "children": [
-        panel("Body", (1200, 820), [
-            title("Store.Title", 310),
-            node("Coins", (0, 170), [rect((460, CONTROL)), image("StreetUi.Panel", raycast=False)], [
+        panel("Body", (1200, 720), [
+            title("Store.Title", 255),
+            node("Coins", (0, 120), [rect((460, CONTROL)), image("StreetUi.Panel", raycast=False)], [
                 node("Icon", (-150, 0), [rect((100, 100)), image("StreetUi.Coin", raycast=False)]),
                 value("Value", (50, 0), (280, 110), 64, align="middleLeft"),
             ]),
-            text("Info", "Store.VideoReward", (0, 30), (1000, 90), 46, DARK),
-            button("RewardVideo", (0, -130), (760, 170), "StreetUi.ButtonGreen", extra=[
+            text("Info", "Store.VideoReward", (0, -10), (1000, 90), 46, DARK),
+            button("RewardVideo", (0, -170), (760, 170), "StreetUi.ButtonGreen", extra=[
                 node("VideoIcon", (-290, 0), [rect((120, 120)), image("StreetUi.Video",
                                                                       raycast=False)]),
                 video_label,
             ]),
-            close_button((510, 320)),
+            close_button((510, 270)),
         ]),
     ]}
 
@@ -229,13 +229,13 @@ def settings_panel():
             ]),
             *toggles,
             button("PrivacyPolicy", (-300, -160), (560, CONTROL), "StreetUi.ButtonBlue",
-                   "Settings.PrivacyPolicy", 42),
+                   "Settings.PrivacyPolicy",40, wrap=True),
             button("Credits", (300, -160), (560, CONTROL), "StreetUi.ButtonBlue",
-                   "Settings.Credits", 42),
+                   "Settings.Credits",40, wrap=True),
             button("Consent", (-300, -340), (560, CONTROL), "StreetUi.ButtonOrange",
-                   "Settings.Consent", 42),
+                   "Settings.Consent",40, wrap=True),
             button("RateApp", (300, -340), (560, CONTROL), "StreetUi.ButtonGreen",
-                   "Settings.RateApp", 42),
+                   "Settings.RateApp",40, wrap=True),
             close_button((600, 410)),
         ]),
         credits,
@@ -251,7 +251,8 @@ def profile_panel():
             value("ExpProgress", (0, 20), (900, 80), 48, DARK),
             button("Leaderboard", (0, -130), (700, CONTROL), "StreetUi.ButtonBlue",
                    "Profile.Leaderboard", 48, icon=None),
-            text("NotSignedIn", "Profile.NotSignedIn", (0, -230), (1000, 60), 36, "#8a3b2b"),
+            text("NotSignedIn", "Profile.NotSignedIn", (0, -232), (1060, 90), 32, "#8a3b2b",
+                 wrap=True),
             button("Playmarket", (0, -330), (700, CONTROL), "StreetUi.ButtonGreen",
                    "Profile.RateInStore", 46),
             button("Appstore", (0, -330), (700, CONTROL), "StreetUi.ButtonGreen",
@@ -270,7 +271,7 @@ def daily_rewards_panel():
         ], [
             # Light day names on a dark ribbon: the day to claim turns yellow.
             node("Ribbon", (0, 105), [rect((170, 70)), image("StreetUi.Panel", raycast=False)]),
-            node("DayText", (0, 105), [rect((160, 70)), label("DailyReward.Day", 38, WHITE)]),
+            node("DayText", (0, 105), [rect((160, 70)), label("DailyReward.Day", 34, WHITE)]),
             node("Coin", (0, 10), [rect((90, 90)), image("StreetUi.Coin", raycast=False)]),
             node("Amount", (0, -80), [rect((170, 70)), label(None, 48, DARK, text="")]),
             node("Collected", (0, 10), [rect((150, 150)), image("StreetUi.Check", raycast=False)],
@@ -278,7 +279,7 @@ def daily_rewards_panel():
         ]))
     return dim("DailyRewardsPanel", [
         panel("Body", (1420, 700), [
-            title("Daily.Title", 270),
+            title("Daily.Title", 270, width=1300),
             *days,
             text("Hint", "Daily.Hint", (0, -260), (1300, 70), 40, DARK),
         ]),
@@ -292,9 +293,10 @@ def main_menu():
         text("Caption", "Menu.Level", (-150, 35), (220, 70), 44, YELLOW),
         value("Number", (-150, -35), (220, 70), 60),
         bar("Bar", (110, 0), (280, 50)),
-        node("Notification", (250, 60), [rect((110, 60)), image("StreetUi.ButtonRed",
+        node("Notification", (220, 62), [rect((200, 56)), image("StreetUi.ButtonRed",
                                                                 raycast=False)],
-             [node("Label", None, [rect(stretch=True), label("Menu.New", 30)])], active=False),
+             [node("Label", None, [rect(stretch=True, size=[-16, 0]), label("Menu.New", 28)])],
+             active=False),
     ])
     coins = node("Coins", (-40, -40), [
         rect((520, 170), anchor=[1, 1], pivot=[1, 1]), image("StreetUi.Panel", raycast=False),
@@ -310,10 +312,10 @@ def main_menu():
     ], [node("Icon", None, [rect((105, 105)), image(icon, raycast=False)])])
     return canvas("Layout.MainMenuScene", [
         background(),
-        text("Title", "Menu.Title", (0, 300), (1200, 180), 130),
+        text("Title", "Menu.Title", (0, 235), (1200, 150), 110),
         level,
         coins,
-        node("Buttons", (0, -110), [rect((700, 600))], [
+        node("Buttons", (0, -140), [rect((700, 600))], [
             button("PlayLevels", (0, 190), (680, 170), "StreetUi.ButtonGreen", "Menu.PlayLevels",
                    60),
             button("PlayRecord", (0, 0), (680, 170), "StreetUi.ButtonOrange", "Menu.PlayRecord",

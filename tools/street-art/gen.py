@@ -13,6 +13,7 @@ import sys
 sys.path.insert(0, os.path.dirname(__file__))
 
 import animals  # noqa: E402
+import cards  # noqa: E402
 import effects  # noqa: E402
 import people  # noqa: E402
 import rig  # noqa: E402
@@ -186,15 +187,32 @@ def main():
     write("sprites", "street_task_icons.json", icons)
 
     sp, sk, tp = sheets["street_people"]
+    rigs = {}
     for character, c in CHARACTERS.items():
         for outfit, p in zip(OUTFITS, c["looks"]):
-            people.build_character(sp, sk, tp, f"Character.{character}.{outfit}", p, c["scale"],
-                                   effects.parfume() if c.get("parfume") else None)
+            rigs.setdefault(character, {})[outfit] = people.build_character(
+                sp, sk, tp, f"Character.{character}.{outfit}", p, c["scale"],
+                effects.parfume() if c.get("parfume") else None)
     for location, b in BYSTANDERS.items():
         for i, outfit in enumerate(OUTFITS):
             p = b["look"] if i == 0 else outfit_variant(b["look"], i)
             people.build_bystander(sp, sk, tp, f"Reaction.{location}.{outfit}", p, b["scale"],
                                    b.get("prop") if i == 0 else None)
+
+    # The menus' pictures, drawn from the street's drawings above.
+    records = {}
+    for sp, _, _ in sheets.values():
+        records.update(sp.records)
+    with open(os.path.join(CONTENT, "effects.json")) as f:
+        special_items = json.load(f)["specialItems"]
+    menu = Sheet()
+    cards.icons(menu)
+    cards.level_cards(menu)
+    cards.characters(menu, rigs, records)
+    cards.effects(menu, sheets["street_effects"][2], records)
+    cards.items(menu, special_items)
+    cards.chapters(menu, sheets["street_scenery"][0])
+    sheets["menu_cards"] = (menu, Sheet(), Sheet())
 
     counts = []
     for name, (sp, sk, tp) in sheets.items():

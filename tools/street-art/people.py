@@ -271,6 +271,7 @@ def build_character(sprites, skeletons, templates, name, p, scale_fix=1.0, parfu
     lose_animation(sk)
     skeletons.add(key, sk.record())
     character_template(templates, name, key, p, scale_fix, parfume)
+    return sk
 
 
 def build_bystander(sprites, skeletons, templates, name, p, scale_fix=1.0, prop=None):

@@ -10,6 +10,12 @@ void AudioManager::SetBank(std::shared_ptr<const SoundBank> bank) {
     bank_ = std::move(bank);
     warned_.clear();
     OnBankChanged();
+    // The device keeps the sounds in its own format now; the set keeps names and lengths.
+    if (bank_ && bank_->HasSamples()) bank_ = bank_->WithoutSamples();
+    // A set that arrives while a music should be playing (it was rendered off the start
+    // path) starts that music.
+    if (const SoundClip* clip = bank_ && !music_.empty() ? bank_->Find(music_) : nullptr)
+        StartMusic(*clip);
 }
 
 const SoundClip* AudioManager::Lookup(std::string_view name) {

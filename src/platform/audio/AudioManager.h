@@ -19,6 +19,8 @@ class AudioManager {
 public:
     virtual ~AudioManager() = default;
 
+    // The device takes the samples in its own format; the manager then keeps only the names
+    // (a set of names alone, before the samples are rendered, plays nothing yet).
     void SetBank(std::shared_ptr<const SoundBank> bank);
     const SoundBank* bank() const { return bank_.get(); }
     const std::shared_ptr<const SoundBank>& sharedBank() const { return bank_; }

@@ -19,4 +19,20 @@ std::vector<std::string> SoundBank::Names() const {
     return names;
 }
 
+bool SoundBank::HasSamples() const {
+    for (const auto& [_, clip] : clips_) {
+        if (!clip.samples.empty()) return true;
+    }
+    return false;
+}
+
+std::shared_ptr<const SoundBank> SoundBank::WithoutSamples() const {
+    auto names = std::make_shared<SoundBank>();
+    for (const auto& [_, clip] : clips_) {
+        SoundClip copy{clip.name, clip.sampleRate, clip.loop, {}, clip.Length()};
+        names->Add(std::move(copy));
+    }
+    return names;
+}
+
 }  // namespace audio

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +20,9 @@ public:
     std::vector<std::string> Names() const;
     std::size_t Size() const { return clips_.size(); }
     const std::map<std::string, SoundClip, std::less<>>& Clips() const { return clips_; }
+    bool HasSamples() const;
+    // The same set with every clip's samples dropped (names, rates, lengths stay).
+    std::shared_ptr<const SoundBank> WithoutSamples() const;
 
 private:
     std::map<std::string, SoundClip, std::less<>> clips_;

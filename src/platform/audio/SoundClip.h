@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -11,11 +12,14 @@ struct SoundClip {
     int sampleRate = 44100;
     bool loop = false;
     std::vector<float> samples;
+    // Length in samples; kept when the samples themselves are dropped.
+    std::size_t length = 0;
 
     float Seconds() const {
-        return sampleRate > 0 ? static_cast<float>(samples.size()) / static_cast<float>(sampleRate)
+        return sampleRate > 0 ? static_cast<float>(Length()) / static_cast<float>(sampleRate)
                               : 0.0f;
     }
+    std::size_t Length() const { return samples.empty() ? length : samples.size(); }
 };
 
 }  // namespace audio

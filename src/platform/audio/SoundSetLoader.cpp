@@ -1,6 +1,8 @@
 #include "platform/audio/SoundSetLoader.h"
 
+#include <algorithm>
 #include <system_error>
+#include <utility>
 
 #include "platform/audio/SoundRecipeLoader.h"
 #include "platform/audio/SoundSynthesizer.h"
@@ -9,12 +11,43 @@
 
 namespace audio {
 
-std::shared_ptr<const SoundBank> SoundSetLoader::Load(const std::filesystem::path& contentDir) {
-    const SoundRecipeBook book = SoundRecipeLoader::FromFile(contentDir / kRecipeFile);
+namespace {
+std::shared_ptr<const SoundBank> Render(const SoundRecipeBook& book) {
     auto bank = std::make_shared<SoundBank>();
     for (auto& clip : SoundSynthesizer(book.sampleRate).RenderAll(book.recipes))
         bank->Add(std::move(clip));
     return bank;
+}
+
+std::shared_ptr<const SoundBank> Names(const SoundRecipeBook& book) {
+    auto bank = std::make_shared<SoundBank>();
+    for (const SoundRecipe& recipe : book.recipes) {
+        const auto length = static_cast<std::size_t>(std::max(0.0f, recipe.duration) *
+                                                     static_cast<float>(book.sampleRate));
+        bank->Add({recipe.name, book.sampleRate, recipe.loop, {}, length});
+    }
+    return bank;
+}
+}  // namespace
+
+std::shared_ptr<const SoundBank> SoundSetLoader::Load(const std::filesystem::path& contentDir) {
+    return Render(SoundRecipeLoader::FromFile(contentDir / kRecipeFile));
+}
+
+std::shared_ptr<const SoundBank> SoundSetLoader::LoadNames(
+    const std::filesystem::path& contentDir) {
+    return Names(SoundRecipeLoader::FromFile(contentDir / kRecipeFile));
+}
+
+SoundSetLoader::Rendering SoundSetLoader::LoadInBackground(
+    const std::filesystem::path& contentDir) {
+    // Read here, where an unreadable recipe can say so in the log; rendering needs nothing
+    // but the recipes.
+    SoundRecipeBook book = SoundRecipeLoader::FromFile(contentDir / kRecipeFile);
+    Rendering rendering{Names(book), {}};
+    rendering.bank =
+        std::async(std::launch::async, [book = std::move(book)] { return Render(book); });
+    return rendering;
 }
 
 bool SoundSetLoader::Export(const SoundBank& bank, const std::filesystem::path& dir) {

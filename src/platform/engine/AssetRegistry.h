@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -7,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -25,16 +27,29 @@ class AssetRegistry {
 public:
     template <class T>
     static void Register(const std::string& name, std::shared_ptr<const T> asset) {
+        makers(typeid(T)).erase(name);
         table(typeid(T))[name] = std::static_pointer_cast<const void>(std::move(asset));
+    }
+
+    // An asset made when it is first asked for (start-up does not pay for content a run
+    // never shows). A maker that gives null leaves the name missing.
+    template <class T>
+    static void RegisterMaker(const std::string& name,
+                              std::function<std::shared_ptr<const T>()> make) {
+        table(typeid(T)).erase(name);
+        makers(typeid(T))[name] = [make = std::move(make)] {
+            return std::static_pointer_cast<const void>(make());
+        };
     }
 
     // Null when missing.
     template <class T>
     static std::shared_ptr<const T> Find(std::string_view name) {
         auto& t = table(typeid(T));
-        auto it = t.find(std::string(name));
-        if (it == t.end()) return nullptr;
-        return std::static_pointer_cast<const T>(it->second);
+        auto it = t.find(name);
+        if (it != t.end()) return std::static_pointer_cast<const T>(it->second);
+        auto made = Make(typeid(T), name);
+        return made ? std::static_pointer_cast<const T>(made) : nullptr;
     }
 
     // Throws AssetNotFound naming the kind and the name.
@@ -56,6 +71,8 @@ public:
     static std::vector<std::string> Names() {
         std::vector<std::string> names;
         for (const auto& [name, _] : table(typeid(T))) names.push_back(name);
+        for (const auto& [name, _] : makers(typeid(T))) names.push_back(name);
+        std::sort(names.begin(), names.end());
         return names;
     }
 
@@ -63,7 +80,12 @@ public:
 
 private:
     using Table = std::map<std::string, std::shared_ptr<const void>, std::less<>>;
+    using Makers = std::map<std::string, std::function<std::shared_ptr<const void>()>, std::less<>>;
     static Table& table(std::type_index kind);
+    static Makers& makers(std::type_index kind);
+    static std::unordered_map<std::type_index, Makers>& allMakers();
+    // Runs and forgets the maker of that name, registering what it makes.
+    static std::shared_ptr<const void> Make(std::type_index kind, std::string_view name);
 };
 
 }  // namespace engine

@@ -144,6 +144,12 @@ bool Localization::HasKey(std::string_view key) {
     return State().texts.count(key) > 0;
 }
 
+std::vector<std::string> Localization::Keys() {
+    std::vector<std::string> keys;
+    for (const auto& [key, texts] : State().texts) keys.push_back(key);
+    return keys;
+}
+
 std::string Localization::Get(std::string_view key) {
     Sheet& state = State();
     auto it = state.texts.find(key);

@@ -33,6 +33,7 @@ public:
     static const std::string& CurrentLanguage();
     static std::vector<std::string> Languages();
     static bool HasKey(std::string_view key);
+    static std::vector<std::string> Keys();
 
     // The text in the current language. A key the sheet lacks shows as the key itself and
     // logs one warning (once per key). An empty cell falls back to the first language.

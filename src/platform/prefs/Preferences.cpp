@@ -15,12 +15,27 @@ PreferencesStore& Preferences::Store() {
     return *Current();
 }
 
+namespace {
+unsigned generation = 0;
+}  // namespace
+
 void Preferences::Install(std::unique_ptr<PreferencesStore> store) {
-    if (store) Current() = std::move(store);
+    if (!store) return;
+    Current() = std::move(store);
+    ++generation;
+}
+
+void Preferences::Close() {
+    ResetToMemory();
 }
 
 void Preferences::ResetToMemory() {
     Current() = std::make_unique<MemoryPreferencesStore>();
+    ++generation;
+}
+
+unsigned Preferences::Generation() {
+    return generation;
 }
 
 }  // namespace prefs

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/prefs/StoredValue.h"
+
 namespace prefs {
 
 // The persistent key-value store of strings and integers that holds the player's profile.
@@ -20,8 +22,23 @@ public:
     virtual bool HasKey(std::string_view key) const = 0;
     virtual void DeleteKey(std::string_view key) = 0;
     virtual void DeleteAll() = 0;
-    // Moves written data into the main file; called on scene switches and at exit,
-    // never inside a frame.
+
+    // The value exactly as stored, whatever its kind (a file written by another program may
+    // hold a real number or binary data); none when the key is absent.
+    virtual std::optional<StoredValue> GetStored(std::string_view key) const;
+    // Stores such a value back unchanged, under any key.
+    virtual void SetStored(std::string_view key, const StoredValue& value);
+
+    // Every write between the two reaches the file together or not at all; a transaction
+    // begun inside another joins it. Use StoreTransaction rather than calling these.
+    virtual void BeginTransaction() {}
+    virtual void CommitTransaction() {}
+
+    // True while the player's progress is not reaching the file: writes it refused wait in
+    // memory, or the profile lives in memory for this run.
+    virtual bool IsProgressUnsaved() const { return false; }
+
+    // Moves written data into the main file; for start-up and exit, never inside a frame.
     virtual void Checkpoint() {}
 
     std::string GetString(std::string_view key, std::string_view fallback) const {

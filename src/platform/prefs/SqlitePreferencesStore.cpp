@@ -3,31 +3,35 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <charconv>
+#include <chrono>
 #include <cstring>
 #include <fstream>
 #include <system_error>
+#include <utility>
 
 #include "platform/engine/Log.h"
+#include "platform/engine/Utf8.h"
+#include "platform/prefs/MemoryPreferencesStore.h"
 
 namespace prefs {
 namespace {
 
 using engine::Log;
 
-// Long enough to ride out another connection's write, short enough not to stall the game.
-constexpr int kBusyTimeoutMs = 250;
+// Start-up, the worker and exit may wait this long for another connection's write.
+constexpr int kWaitingBusyTimeoutMs = 250;
+// The frame loop waits no longer than this for a lock; a write still refused is held.
+constexpr int kFrameBusyTimeoutMs = 2;
+// How often the worker retries held writes.
+constexpr auto kRetryInterval = std::chrono::milliseconds(200);
+// The worker checkpoints once the WAL holds this many pages (1 MB of 4 KB pages), and the
+// WAL file is cut back to this size whenever it starts over.
+constexpr int kCheckpointPages = 256;
+constexpr const char* kJournalSizeLimit = "PRAGMA journal_size_limit = 1048576";
 
 constexpr const char* kCreateTable =
     "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY NOT NULL, value NOT NULL)";
-// The value column has no declared type, so SQLite keeps a text "42" a text and an
-// integer an integer.
-constexpr const char* kSelect = "SELECT value FROM preferences WHERE key = ?1";
-// Updates in place: the row keeps its rowid, so the key index is not rewritten on every save.
-constexpr const char* kUpsert =
-    "INSERT INTO preferences (key, value) VALUES (?1, ?2) "
-    "ON CONFLICT (key) DO UPDATE SET value = excluded.value";
-constexpr const char* kDelete = "DELETE FROM preferences WHERE key = ?1";
-constexpr const char* kDeleteAll = "DELETE FROM preferences";
 
 // Looked at before SQLite sees the file: SQLite may replay a stray journal into a file
 // before it finds out that the file is no database, and a damaged profile must stay as it is.
@@ -48,18 +52,33 @@ std::string CheckHeader(const std::filesystem::path& file) {
     return {};
 }
 
+bool IsUtf8(std::string_view bytes) {
+    char32_t ignored = 0;
+    for (std::size_t at = 0; at < bytes.size();)
+        if (!engine::Utf8::DecodeOne(bytes, at, ignored)) return false;
+    return true;
+}
+
 }  // namespace
 
 std::unique_ptr<PreferencesStore> SqlitePreferencesStore::OpenOrFallback(
     const std::filesystem::path& file) {
+    return OpenOrFallback(file, Options{});
+}
+
+std::unique_ptr<PreferencesStore> SqlitePreferencesStore::OpenOrFallback(
+    const std::filesystem::path& file, Options options) {
     std::unique_ptr<SqlitePreferencesStore> store(new SqlitePreferencesStore(file));
+    store->options_ = options;
     if (std::string reason = store->Open(); !reason.empty()) {
         Log::Error(
             fmt::format("Preferences: cannot use {} ({}); progress is kept in memory for this run",
                         file.string(), reason));
-        return std::make_unique<MemoryPreferencesStore>();
+        return std::make_unique<MemoryPreferencesStore>(
+            MemoryPreferencesStore::Kind::StandInForTheFile);
     }
     store->ready_ = true;
+    if (options.backgroundWorker) store->StartWorker();
     return store;
 }
 
@@ -67,17 +86,36 @@ SqlitePreferencesStore::SqlitePreferencesStore(std::filesystem::path file)
     : file_(std::move(file)) {}
 
 SqlitePreferencesStore::~SqlitePreferencesStore() {
-    if (ready_) Checkpoint();
+    if (!ready_) return;
+    StopWorker();
+    {
+        std::lock_guard file(fileMutex_);
+        frame_.SetBusyTimeout(kWaitingBusyTimeoutMs);
+        holding_ = false;  // one last try, whatever failed before
+        WriteHeld(frame_);
+    }
+    if (!queue_.empty())
+        Report(fmt::format("Preferences: {} changes could not be saved to {}", queue_.size(),
+                           file_.string()),
+               true);
+    LogReports();
+    Checkpoint();
 }
+
+// ---- opening ---------------------------------------------------------------------------------
 
 // Each step returns the reason the file cannot be used, or nothing. The read-only ones come
 // first, so that a damaged file is found before anything is written to it.
 std::string SqlitePreferencesStore::Open() {
     using Step = std::string (SqlitePreferencesStore::*)();
-    for (Step step : {&SqlitePreferencesStore::CreateFolder, &SqlitePreferencesStore::OpenFile,
-                      &SqlitePreferencesStore::CheckContents, &SqlitePreferencesStore::CreateSchema,
-                      &SqlitePreferencesStore::UseWal, &SqlitePreferencesStore::ProbeWrite})
+    for (Step step :
+         {&SqlitePreferencesStore::CreateFolder, &SqlitePreferencesStore::OpenFile,
+          &SqlitePreferencesStore::CheckContents, &SqlitePreferencesStore::CreateSchema,
+          &SqlitePreferencesStore::UseWal, &SqlitePreferencesStore::ProbeWrite,
+          &SqlitePreferencesStore::LoadValues, &SqlitePreferencesStore::OpenWorkerConnection})
         if (std::string reason = (this->*step)(); !reason.empty()) return reason;
+    // A game that was killed left its WAL behind: fold it in now, before the first frame.
+    Checkpoint();
     return {};
 }
 
@@ -91,20 +129,14 @@ std::string SqlitePreferencesStore::CreateFolder() {
 
 std::string SqlitePreferencesStore::OpenFile() {
     if (std::string reason = CheckHeader(file_); !reason.empty()) return reason;
-    sqlite3* raw = nullptr;
-    const int rc =
-        sqlite3_open_v2(file_.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    db_.reset(raw);
-    if (rc != SQLITE_OK) return raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc);
-    sqlite3_busy_timeout(db_.get(), kBusyTimeoutMs);
-    return {};
+    return frame_.Open(file_, kWaitingBusyTimeoutMs);
 }
 
 std::string SqlitePreferencesStore::CheckContents() {
     // Read-only first: checking a read-only file can fail for that reason alone.
-    if (sqlite3_db_readonly(db_.get(), "main") == 1) return "file is read-only";
+    if (sqlite3_db_readonly(frame_.db(), "main") == 1) return "file is read-only";
     std::string verdict;
-    if (std::string reason = QueryText("PRAGMA quick_check(1)", verdict); !reason.empty())
+    if (std::string reason = frame_.QueryText("PRAGMA quick_check(1)", verdict); !reason.empty())
         return reason;
     // The verdict's last line names the damage.
     if (verdict != "ok") return "file is damaged: " + verdict.substr(verdict.rfind('\n') + 1);
@@ -112,140 +144,275 @@ std::string SqlitePreferencesStore::CheckContents() {
 }
 
 std::string SqlitePreferencesStore::CreateSchema() {
-    if (std::string reason = Exec("PRAGMA synchronous = NORMAL"); !reason.empty()) return reason;
-    if (std::string reason = Exec(kCreateTable); !reason.empty()) return reason;
-    return PrepareStatements();
+    for (const char* sql : {"PRAGMA synchronous = NORMAL", kJournalSizeLimit, kCreateTable})
+        if (std::string reason = frame_.Exec(sql); !reason.empty()) return reason;
+    return frame_.PrepareStatements();
 }
 
 std::string SqlitePreferencesStore::UseWal() {
     std::string mode;
-    if (std::string reason = QueryText("PRAGMA journal_mode = WAL", mode); !reason.empty())
+    if (std::string reason = frame_.QueryText("PRAGMA journal_mode = WAL", mode); !reason.empty())
         return reason;
     // Still safe without WAL (each write is still committed), only slower.
     if (mode != "wal")
         Log::Warning(fmt::format("Preferences: {} stays in journal mode {} instead of wal",
                                  file_.string(), mode));
-    return Exec("PRAGMA wal_autocheckpoint = 0");
-}
-
-std::string SqlitePreferencesStore::PrepareStatements() {
-    const std::array<std::pair<SqliteStatement*, const char*>, 4> statements{{
-        {&select_, kSelect},
-        {&upsert_, kUpsert},
-        {&delete_, kDelete},
-        {&deleteAll_, kDeleteAll},
-    }};
-    for (auto [statement, sql] : statements)
-        if (statement->Prepare(db_.get(), sql) != SQLITE_OK) return sqlite3_errmsg(db_.get());
+    // Committing never checkpoints on the frame loop: the hook takes the place of SQLite's
+    // automatic checkpoint and hands the work to the worker.
+    sqlite3_wal_hook(frame_.db(), &SqlitePreferencesStore::OnWalCommit, this);
     return {};
 }
 
-// A write that is rolled back: proves the file, its folder (for the WAL) and its lock can be
-// used now, rather than at the player's first save.
 std::string SqlitePreferencesStore::ProbeWrite() {
-    if (std::string reason = Exec("BEGIN IMMEDIATE"); !reason.empty()) return reason;
-    upsert_.BindText(1, "");
-    upsert_.BindInt(2, 0);
-    const int rc = upsert_.Step();
-    std::string reason = rc == SQLITE_DONE ? std::string() : sqlite3_errmsg(db_.get());
-    upsert_.Reset();
-    Exec("ROLLBACK");
-    return reason;
+    return frame_.ProbeWrite();
 }
 
-std::string SqlitePreferencesStore::QueryText(const char* sql, std::string& answer) {
-    SqliteStatement statement;
-    if (statement.Prepare(db_.get(), sql) != SQLITE_OK || statement.Step() != SQLITE_ROW)
-        return sqlite3_errmsg(db_.get());
-    answer = statement.ColumnText(0);
-    return {};
+std::string SqlitePreferencesStore::LoadValues() {
+    return frame_.ReadAll(values_);
 }
 
-std::string SqlitePreferencesStore::Exec(const char* sql) {
-    if (sqlite3_exec(db_.get(), sql, nullptr, nullptr, nullptr) == SQLITE_OK) return {};
-    return sqlite3_errmsg(db_.get());
+std::string SqlitePreferencesStore::OpenWorkerConnection() {
+    if (std::string reason = worker_.Open(file_, kWaitingBusyTimeoutMs); !reason.empty())
+        return reason;
+    for (const char* sql : {"PRAGMA synchronous = NORMAL", kJournalSizeLimit})
+        if (std::string reason = worker_.Exec(sql); !reason.empty()) return reason;
+    sqlite3_wal_hook(worker_.db(), &SqlitePreferencesStore::OnWalCommit, this);
+    return worker_.PrepareStatements();
 }
 
-template <class OnRow>
-void SqlitePreferencesStore::Find(std::string_view key, OnRow onRow) const {
-    select_.BindText(1, key);
-    const int rc = select_.Step();
-    if (rc == SQLITE_ROW) onRow(select_);
-    std::string reason =
-        rc == SQLITE_ROW || rc == SQLITE_DONE ? std::string() : sqlite3_errmsg(db_.get());
-    select_.Reset();
-    if (reason.empty()) return;
-    Log::Error(fmt::format(
-        "Preferences: cannot read \"{}\" from {} ({}); progress is kept in memory for the rest "
-        "of this run",
-        key, file_.string(), reason));
-    afterReadFailure_ = std::make_unique<MemoryPreferencesStore>();
+// ---- the worker ------------------------------------------------------------------------------
+
+void SqlitePreferencesStore::StartWorker() {
+    worker_thread_ = std::thread([this] { WorkerLoop(); });
 }
 
-void SqlitePreferencesStore::Run(SqliteStatement& statement, std::string_view failure) {
-    const int rc = statement.Step();
-    if (rc != SQLITE_DONE)
-        Log::Error(fmt::format("Preferences: {} {} ({})", failure, file_.string(),
-                               sqlite3_errmsg(db_.get())));
-    statement.Reset();
+void SqlitePreferencesStore::StopWorker() {
+    if (!worker_thread_.joinable()) return;
+    {
+        std::lock_guard lock(queueMutex_);
+        stop_ = true;
+    }
+    wake_.notify_one();
+    worker_thread_.join();
+}
+
+void SqlitePreferencesStore::WorkerLoop() {
+    std::unique_lock lock(queueMutex_);
+    while (!stop_) {
+        wake_.wait_for(lock, kRetryInterval, [this] { return stop_ || wakeRequested_; });
+        if (stop_) break;
+        wakeRequested_ = false;
+        lock.unlock();
+        Maintain();
+        lock.lock();
+    }
+}
+
+void SqlitePreferencesStore::Maintain() {
+    {
+        std::lock_guard file(fileMutex_);
+        WriteHeld(worker_);
+    }
+    if (walPages_ >= kCheckpointPages) CheckpointPassively();
+}
+
+// Passive: it copies what it can and never stops a writer, so the frame loop's next write
+// never waits on it. Once it has copied everything, the next write starts the WAL over.
+void SqlitePreferencesStore::CheckpointPassively() {
+    std::lock_guard checkpoint(checkpointMutex_);
+    int logPages = 0;
+    int copiedPages = 0;
+    const int rc = sqlite3_wal_checkpoint_v2(worker_.db(), nullptr, SQLITE_CHECKPOINT_PASSIVE,
+                                             &logPages, &copiedPages);
+    if (rc == SQLITE_OK && logPages == copiedPages) walPages_ = 0;
+}
+
+int SqlitePreferencesStore::OnWalCommit(void* self, sqlite3*, const char*, int pages) {
+    auto* store = static_cast<SqlitePreferencesStore*>(self);
+    store->walPages_ = pages;
+    if (pages >= kCheckpointPages) store->Wake();
+    return SQLITE_OK;
+}
+
+void SqlitePreferencesStore::Wake() {
+    {
+        std::lock_guard lock(queueMutex_);
+        wakeRequested_ = true;
+    }
+    wake_.notify_one();
+}
+
+void SqlitePreferencesStore::Report(std::string line, bool error) const {
+    std::lock_guard lock(queueMutex_);
+    reports_.emplace_back(std::move(line), error);
+}
+
+void SqlitePreferencesStore::LogReports() const {
+    std::vector<std::pair<std::string, bool>> lines;
+    {
+        std::lock_guard lock(queueMutex_);
+        lines.swap(reports_);
+    }
+    for (const auto& [line, error] : lines) {
+        if (error)
+            Log::Error(line);
+        else
+            Log::Info(line);
+    }
+}
+
+// ---- writing ---------------------------------------------------------------------------------
+
+void SqlitePreferencesStore::WriteHeld(SqliteConnection& connection) {
+    for (;;) {
+        const PendingBatch* batch = nullptr;
+        {
+            std::lock_guard lock(queueMutex_);
+            if (queue_.empty()) break;
+            // Only this writer removes batches, and new ones go to the back: the front stays.
+            batch = &queue_.front();
+        }
+        if (std::string reason = connection.Write(*batch); !reason.empty()) {
+            if (!holding_.exchange(true))
+                Report(fmt::format("Preferences: cannot save \"{}\" to {} ({}); progress is kept "
+                                   "in memory and saved once the file takes writes again",
+                                   batch->front().key, file_.string(), reason),
+                       true);
+            return;
+        }
+        std::lock_guard lock(queueMutex_);
+        queue_.pop_front();
+    }
+    if (holding_.exchange(false))
+        Report(fmt::format("Preferences: {} takes writes again; the progress kept in memory is "
+                           "saved",
+                           file_.string()),
+               false);
+}
+
+void SqlitePreferencesStore::Enqueue(PendingBatch batch) {
+    {
+        std::lock_guard lock(queueMutex_);
+        queue_.push_back(std::move(batch));
+    }
+    // Written at once when nothing is held and the worker is not writing; otherwise behind
+    // what is held, by the worker.
+    if (!holding_ && fileMutex_.try_lock()) {
+        WriteHeld(frame_);
+        fileMutex_.unlock();
+    } else {
+        Wake();
+    }
+    LogReports();
+}
+
+void SqlitePreferencesStore::Change(PendingWrite write) {
+    switch (write.op) {
+        case PendingWrite::Op::Set:
+            values_.insert_or_assign(write.key, write.value);
+            break;
+        case PendingWrite::Op::Delete:
+            if (auto it = values_.find(write.key); it != values_.end()) values_.erase(it);
+            break;
+        case PendingWrite::Op::DeleteAll:
+            values_.clear();
+            break;
+    }
+    if (transactionDepth_ == 0) return Enqueue({std::move(write)});
+    // Within one transaction only the last value of a key matters.
+    for (auto it = openTransaction_.rbegin(); it != openTransaction_.rend(); ++it) {
+        if (it->op == PendingWrite::Op::DeleteAll) break;
+        if (it->key != write.key) continue;
+        if (it->op == PendingWrite::Op::Set && write.op == PendingWrite::Op::Set) {
+            it->value = std::move(write.value);
+            return;
+        }
+        break;
+    }
+    openTransaction_.push_back(std::move(write));
+}
+
+void SqlitePreferencesStore::SetStored(std::string_view key, const StoredValue& value) {
+    // The facade saves most records twice in a row: the second, unchanged text is not
+    // written again.
+    if (auto it = values_.find(key); it != values_.end() && it->second == value) return;
+    Change({PendingWrite::Op::Set, std::string(key), value});
 }
 
 void SqlitePreferencesStore::SetString(std::string_view key, std::string_view value) {
-    if (afterReadFailure_) return afterReadFailure_->SetString(key, value);
-    upsert_.BindText(1, key);
-    upsert_.BindText(2, value);
-    Run(upsert_, fmt::format("cannot save \"{}\" to", key));
+    SetStored(key, {StoredValue::Kind::Text, std::string(value)});
 }
 
 void SqlitePreferencesStore::SetInt(std::string_view key, long long value) {
-    if (afterReadFailure_) return afterReadFailure_->SetInt(key, value);
-    upsert_.BindText(1, key);
-    upsert_.BindInt(2, value);
-    Run(upsert_, fmt::format("cannot save \"{}\" to", key));
-}
-
-std::optional<std::string> SqlitePreferencesStore::GetString(std::string_view key) const {
-    if (afterReadFailure_) return afterReadFailure_->GetString(key);
-    std::optional<std::string> value;
-    Find(key, [&](const SqliteStatement& row) {
-        if (row.ColumnType(0) == SQLITE_TEXT) value = row.ColumnText(0);
-    });
-    return value;
-}
-
-std::optional<long long> SqlitePreferencesStore::GetInt(std::string_view key) const {
-    if (afterReadFailure_) return afterReadFailure_->GetInt(key);
-    std::optional<long long> value;
-    Find(key, [&](const SqliteStatement& row) {
-        if (row.ColumnType(0) == SQLITE_INTEGER) value = row.ColumnInt(0);
-    });
-    return value;
-}
-
-bool SqlitePreferencesStore::HasKey(std::string_view key) const {
-    if (afterReadFailure_) return afterReadFailure_->HasKey(key);
-    bool found = false;
-    Find(key, [&](const SqliteStatement&) { found = true; });
-    return found;
+    SetStored(key, {StoredValue::Kind::Integer, std::to_string(value)});
 }
 
 void SqlitePreferencesStore::DeleteKey(std::string_view key) {
-    if (afterReadFailure_) return afterReadFailure_->DeleteKey(key);
-    delete_.BindText(1, key);
-    Run(delete_, fmt::format("cannot delete \"{}\" from", key));
+    if (!values_.contains(key)) return;
+    Change({PendingWrite::Op::Delete, std::string(key), {}});
 }
 
 void SqlitePreferencesStore::DeleteAll() {
-    if (afterReadFailure_) return afterReadFailure_->DeleteAll();
-    Run(deleteAll_, "cannot delete all keys from");
+    Change({PendingWrite::Op::DeleteAll, {}, {}});
+}
+
+void SqlitePreferencesStore::BeginTransaction() {
+    ++transactionDepth_;
+}
+
+void SqlitePreferencesStore::CommitTransaction() {
+    if (transactionDepth_ == 0 || --transactionDepth_ > 0) return;
+    if (!openTransaction_.empty()) Enqueue(std::exchange(openTransaction_, {}));
+}
+
+bool SqlitePreferencesStore::IsProgressUnsaved() const {
+    LogReports();
+    return holding_;
+}
+
+// ---- reading ---------------------------------------------------------------------------------
+
+std::optional<StoredValue> SqlitePreferencesStore::GetStored(std::string_view key) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return std::nullopt;
+    return it->second;
+}
+
+std::optional<std::string> SqlitePreferencesStore::GetString(std::string_view key) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return std::nullopt;
+    const StoredValue& value = it->second;
+    // Another program may have stored a text as a blob: it still reads as that text.
+    if (value.kind == StoredValue::Kind::Text ||
+        (value.kind == StoredValue::Kind::Blob && IsUtf8(value.bytes)))
+        return value.bytes;
+    return std::nullopt;
+}
+
+std::optional<long long> SqlitePreferencesStore::GetInt(std::string_view key) const {
+    auto it = values_.find(key);
+    if (it == values_.end() || it->second.kind != StoredValue::Kind::Integer) return std::nullopt;
+    long long number = 0;
+    const auto& bytes = it->second.bytes;
+    std::from_chars(bytes.data(), bytes.data() + bytes.size(), number);
+    return number;
+}
+
+bool SqlitePreferencesStore::HasKey(std::string_view key) const {
+    return values_.contains(key);
 }
 
 void SqlitePreferencesStore::Checkpoint() {
-    const int rc =
-        sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
-    if (rc != SQLITE_OK)
+    std::lock_guard checkpoint(checkpointMutex_);
+    frame_.SetBusyTimeout(kWaitingBusyTimeoutMs);
+    const int rc = sqlite3_wal_checkpoint_v2(frame_.db(), nullptr, SQLITE_CHECKPOINT_TRUNCATE,
+                                             nullptr, nullptr);
+    frame_.SetBusyTimeout(kFrameBusyTimeoutMs);
+    if (rc == SQLITE_OK)
+        walPages_ = 0;
+    else
         Log::Warning(fmt::format("Preferences: checkpoint of {} postponed ({})", file_.string(),
-                                 sqlite3_errmsg(db_.get())));
+                                 sqlite3_errmsg(frame_.db())));
 }
 
 }  // namespace prefs

@@ -1,51 +1,75 @@
 #pragma once
 
-#include <sqlite3.h>
-
+#include <atomic>
+#include <condition_variable>
+#include <deque>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
+#include <thread>
+#include <vector>
 
-#include "platform/prefs/MemoryPreferencesStore.h"
+#include "platform/prefs/PendingWrite.h"
 #include "platform/prefs/PreferencesStore.h"
-#include "platform/prefs/SqliteStatement.h"
+#include "platform/prefs/SqliteConnection.h"
 
 namespace prefs {
 
-// The player's profile in an SQLite file: one row per key, each write committed on its own
-// in WAL mode with synchronous=NORMAL, so a killed game keeps every finished write. The WAL
-// is only folded into the main file by Checkpoint() (scene switches, exit), never during a
-// frame. Write failures are logged, never thrown into the game.
+// The player's profile in an SQLite file: one row per key, in WAL mode with
+// synchronous=NORMAL, so a killed game keeps every finished write.
+//
+// The frame loop never waits on the file. Every value is read into memory at open and read
+// from there. A write goes to the file at once unless the file refuses it (another process
+// holds the lock, the disk is full): then it is held in memory, with every later write
+// behind it, and a worker thread retries them in order until the file takes them. The same
+// worker keeps the WAL small with passive checkpoints on a connection of its own. A
+// transaction's writes reach the file together or not at all.
 class SqlitePreferencesStore final : public PreferencesStore {
 public:
+    struct Options {
+        // Off in tests, which call Maintain() themselves instead of waiting for the worker.
+        bool backgroundWorker = true;
+    };
+
     // The store for `file`, creating its folder and the file when missing. A file that is
     // not a usable database gets one error line and an in-memory store instead, and is left
     // exactly as it was.
     static std::unique_ptr<PreferencesStore> OpenOrFallback(const std::filesystem::path& file);
+    static std::unique_ptr<PreferencesStore> OpenOrFallback(const std::filesystem::path& file,
+                                                            Options options);
 
     SqlitePreferencesStore(const SqlitePreferencesStore&) = delete;
     SqlitePreferencesStore& operator=(const SqlitePreferencesStore&) = delete;
+    // Writes what is still held (waiting a little for a lock, as the game is closing) and
+    // folds the WAL into the main file.
     ~SqlitePreferencesStore() override;
 
     void SetString(std::string_view key, std::string_view value) override;
     void SetInt(std::string_view key, long long value) override;
     std::optional<std::string> GetString(std::string_view key) const override;
     std::optional<long long> GetInt(std::string_view key) const override;
+    std::optional<StoredValue> GetStored(std::string_view key) const override;
+    void SetStored(std::string_view key, const StoredValue& value) override;
     bool HasKey(std::string_view key) const override;
     void DeleteKey(std::string_view key) override;
     void DeleteAll() override;
-    // Moves the WAL into the main file and truncates it.
+    void BeginTransaction() override;
+    void CommitTransaction() override;
+    bool IsProgressUnsaved() const override;
+    // Moves the WAL into the main file and truncates it, waiting for other connections:
+    // for start-up and exit, never for a frame.
     void Checkpoint() override;
+
+    // One round of the worker's job, on the calling thread: writes what is held, and
+    // checkpoints when the WAL has grown.
+    void Maintain();
 
     using PreferencesStore::GetInt;
     using PreferencesStore::GetString;
 
 private:
-    struct DatabaseCloser {
-        void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
-    };
-
     explicit SqlitePreferencesStore(std::filesystem::path file);
     // Empty when the file is ready for use, else the reason it is not.
     std::string Open();
@@ -53,29 +77,46 @@ private:
     std::string OpenFile();
     std::string CheckContents();
     std::string CreateSchema();
-    std::string PrepareStatements();
     std::string UseWal();
     std::string ProbeWrite();
-    std::string Exec(const char* sql);
-    // Runs a statement that answers with one text.
-    std::string QueryText(const char* sql, std::string& answer);
+    std::string LoadValues();
+    std::string OpenWorkerConnection();
+    void StartWorker();
+    void StopWorker();
+    void WorkerLoop();
 
-    // Steps the key's lookup and hands a found row to `onRow`.
-    template <class OnRow>
-    void Find(std::string_view key, OnRow onRow) const;
-    // Steps a bound write; a failure logs "Preferences: <failure> <file> (<reason>)".
-    void Run(SqliteStatement& statement, std::string_view failure);
+    void Change(PendingWrite write);
+    void Enqueue(PendingBatch batch);
+    // Writes the held batches in order through `connection` until one fails. The caller
+    // holds fileMutex_.
+    void WriteHeld(SqliteConnection& connection);
+    void CheckpointPassively();
+    void Wake();
+    // Log lines are written on the frame loop only: the worker leaves its lines here.
+    void Report(std::string line, bool error) const;
+    void LogReports() const;
+    static int OnWalCommit(void* self, sqlite3* db, const char* name, int pages);
 
     std::filesystem::path file_;
-    bool ready_ = false;  // Open() succeeded: the file is ours to checkpoint
-    std::unique_ptr<sqlite3, DatabaseCloser> db_;
-    mutable SqliteStatement select_;
-    SqliteStatement upsert_;
-    SqliteStatement delete_;
-    SqliteStatement deleteAll_;
-    // Set once a read of the file fails: from then on this run keeps its progress here, so
-    // defaults written after a failed read can never replace what the file holds.
-    mutable std::unique_ptr<MemoryPreferencesStore> afterReadFailure_;
+    bool ready_ = false;  // Open() succeeded: the file is ours to write and checkpoint
+    Options options_;
+    SqliteConnection frame_;   // used on the frame loop
+    SqliteConnection worker_;  // used by the worker thread (or Maintain)
+    SqliteConnection::Values values_;
+    int transactionDepth_ = 0;
+    PendingBatch openTransaction_;
+
+    mutable std::mutex queueMutex_;  // guards queue_, stop_, wake_, reports_
+    std::deque<PendingBatch> queue_;
+    bool stop_ = false;
+    bool wakeRequested_ = false;
+    mutable std::vector<std::pair<std::string, bool>> reports_;
+    std::condition_variable wake_;
+    std::mutex fileMutex_;        // one writer of held batches at a time, so they stay in order
+    std::mutex checkpointMutex_;  // SQLite runs one checkpoint of a file at a time
+    std::atomic<bool> holding_ = false;
+    std::atomic<int> walPages_ = 0;
+    std::thread worker_thread_;
 };
 
 }  // namespace prefs

@@ -1,5 +1,9 @@
 #include "platform/prefs/SqliteStatement.h"
 
+#include <fmt/format.h>
+
+#include <charconv>
+
 namespace prefs {
 
 SqliteStatement::~SqliteStatement() {
@@ -23,6 +27,32 @@ void SqliteStatement::BindInt(int index, long long value) {
     sqlite3_bind_int64(statement_, index, value);
 }
 
+void SqliteStatement::BindStored(int index, const StoredValue& value) {
+    const char* first = value.bytes.data();
+    const char* last = first + value.bytes.size();
+    switch (value.kind) {
+        case StoredValue::Kind::Integer: {
+            long long number = 0;
+            std::from_chars(first, last, number);
+            sqlite3_bind_int64(statement_, index, number);
+            return;
+        }
+        case StoredValue::Kind::Real: {
+            double number = 0;
+            std::from_chars(first, last, number);
+            sqlite3_bind_double(statement_, index, number);
+            return;
+        }
+        case StoredValue::Kind::Blob:
+            sqlite3_bind_blob64(statement_, index, value.bytes.empty() ? "" : first,
+                                value.bytes.size(), SQLITE_STATIC);
+            return;
+        case StoredValue::Kind::Text:
+            BindText(index, value.bytes);
+            return;
+    }
+}
+
 int SqliteStatement::Step() {
     return sqlite3_step(statement_);
 }
@@ -44,6 +74,28 @@ std::string SqliteStatement::ColumnText(int column) const {
 
 long long SqliteStatement::ColumnInt(int column) const {
     return sqlite3_column_int64(statement_, column);
+}
+
+}  // namespace prefs
+
+namespace prefs {
+
+StoredValue SqliteStatement::ColumnStored(int column) const {
+    switch (sqlite3_column_type(statement_, column)) {
+        case SQLITE_INTEGER:
+            return {StoredValue::Kind::Integer, std::to_string(ColumnInt(column))};
+        case SQLITE_FLOAT:
+            // The shortest text that reads back as the same number.
+            return {StoredValue::Kind::Real,
+                    fmt::format("{}", sqlite3_column_double(statement_, column))};
+        case SQLITE_BLOB: {
+            const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement_, column));
+            const auto size = static_cast<std::size_t>(sqlite3_column_bytes(statement_, column));
+            return {StoredValue::Kind::Blob, bytes ? std::string(bytes, size) : std::string()};
+        }
+        default:
+            return {StoredValue::Kind::Text, ColumnText(column)};
+    }
 }
 
 }  // namespace prefs

@@ -126,11 +126,16 @@ Shape SpriteLoader::ParseShape(const json& record, const std::string& where,
 }
 
 void SpriteLoader::Add(const json& sprites, const std::string& file) {
+    Add(json(sprites), file);
+}
+
+void SpriteLoader::Add(json&& sprites, const std::string& file) {
     if (!sprites.is_object()) {
         engine::Log::Error(file + ": sprites must be an object of name: sprite");
         return;
     }
-    for (const auto& [name, record] : sprites.items()) pending_[name] = {record, file};
+    for (auto& [name, record] : sprites.get_ref<json::object_t&>())
+        pending_[name] = {std::move(record), file};
 }
 
 const Sprite& SpriteLoader::Resolve(const std::string& name) {
@@ -140,7 +145,8 @@ const Sprite& SpriteLoader::Resolve(const std::string& name) {
     if (it == pending_.end()) throw ContentError("sprite \"" + name + "\" is not defined");
     if (!building_.insert(name).second)
         throw ContentError("sprite \"" + name + "\" contains itself");
-    const Pending p = it->second;
+    // The entry stays in place (and its reference valid) until it is erased below.
+    const Pending& p = it->second;
     const std::string where = p.file + ": sprite \"" + name + "\"";
     JsonReader r(p.record, where);
     auto sprite = std::make_shared<Sprite>();
@@ -166,6 +172,25 @@ const Sprite& SpriteLoader::Resolve(const std::string& name) {
     engine::AssetRegistry::Register<Sprite>(name, sprite);
     ++registered_;
     return *sprite;
+}
+
+int SpriteLoader::RegisterOnDemand(const std::shared_ptr<SpriteLoader>& loader) {
+    for (const auto& [name, _] : loader->pending_) {
+        engine::AssetRegistry::RegisterMaker<Sprite>(
+            name, [loader, name = name]() -> std::shared_ptr<const Sprite> {
+                try {
+                    loader->Resolve(name);
+                } catch (const std::exception& e) {
+                    engine::Log::Error(e.what());
+                    ++loader->failures_;
+                    loader->pending_.erase(name);
+                    loader->building_.clear();
+                    return nullptr;
+                }
+                return engine::AssetRegistry::Find<Sprite>(name);
+            });
+    }
+    return static_cast<int>(loader->pending_.size());
 }
 
 int SpriteLoader::RegisterAll() {

@@ -26,9 +26,13 @@ class SpriteLoader {
 public:
     // Queues the sprites of one file (an object of name: sprite); `file` names it in errors.
     void Add(const nlohmann::json& sprites, const std::string& file);
+    void Add(nlohmann::json&& sprites, const std::string& file);
     // Builds and registers every queued sprite; a broken one is logged and left out.
     // Returns how many were registered.
     int RegisterAll();
+    // Registers every queued sprite to be built when it is first asked for; a broken one is
+    // logged then and stays missing. Returns how many were queued.
+    static int RegisterOnDemand(const std::shared_ptr<SpriteLoader>& loader);
     int failures() const { return failures_; }
 
     static Shape ParseShape(const nlohmann::json& shape, const std::string& where,

@@ -19,7 +19,10 @@ public:
         int errors = 0;
     };
 
-    static Summary Load(const std::filesystem::path& contentDir);
+    // With `spritesOnDemand` each sprite and template is built (and its errors found) when
+    // first asked for: the game's start; without, all at once (tests and tools see every
+    // error).
+    static Summary Load(const std::filesystem::path& contentDir, bool spritesOnDemand = false);
     // The content folder the build was made from (GS_CONTENT_DIR), unless the environment
     // variable GS_CONTENT_DIR names another.
     static std::filesystem::path DefaultDir();

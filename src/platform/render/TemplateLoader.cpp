@@ -118,27 +118,52 @@ void TemplateLoader::Defer(std::function<void()> step) {
     }
 }
 
+namespace {
+void BuildRoot(engine::GameObject& object, const Node& root) {
+    Deferred& d = deferred();
+    ++d.building;
+    try {
+        BuildInto(object, root, 0);
+    } catch (...) {
+        if (--d.building == 0) d.steps.clear();
+        throw;
+    }
+    if (--d.building > 0) return;
+    // Steps may build more templates; those add to the same list.
+    for (std::size_t i = 0; i < d.steps.size(); ++i) {
+        auto step = std::move(d.steps[i]);
+        step();
+    }
+    d.steps.clear();
+}
+}  // namespace
+
 std::shared_ptr<engine::ObjectTemplate> TemplateLoader::Parse(const std::string& name,
                                                               const json& record,
                                                               const std::string& file) {
     auto root =
         std::make_shared<const Node>(ParseNode(record, file + ": template \"" + name + "\""));
-    return std::make_shared<engine::ObjectTemplate>(name, [root](engine::GameObject& object) {
-        Deferred& d = deferred();
-        ++d.building;
-        try {
-            BuildInto(object, *root, 0);
-        } catch (...) {
-            if (--d.building == 0) d.steps.clear();
-            throw;
+    return std::make_shared<engine::ObjectTemplate>(
+        name, [root](engine::GameObject& object) { BuildRoot(object, *root); });
+}
+
+std::shared_ptr<engine::ObjectTemplate> TemplateLoader::ParseOnDemand(const std::string& name,
+                                                                      json record,
+                                                                      const std::string& file) {
+    struct Pending {
+        json record;
+        std::string where;
+        std::shared_ptr<const Node> root;
+    };
+    auto pending = std::make_shared<Pending>(
+        Pending{std::move(record), file + ": template \"" + name + "\"", nullptr});
+    return std::make_shared<engine::ObjectTemplate>(name, [pending](engine::GameObject& object) {
+        if (!pending->root) {
+            pending->root =
+                std::make_shared<const Node>(ParseNode(pending->record, pending->where));
+            pending->record = json();
         }
-        if (--d.building > 0) return;
-        // Steps may build more templates; those add to the same list.
-        for (std::size_t i = 0; i < d.steps.size(); ++i) {
-            auto step = std::move(d.steps[i]);
-            step();
-        }
-        d.steps.clear();
+        BuildRoot(object, *pending->root);
     });
 }
 

@@ -30,6 +30,11 @@ public:
     static std::shared_ptr<engine::ObjectTemplate> Parse(const std::string& name,
                                                          const nlohmann::json& record,
                                                          const std::string& file);
+    // The same template, its record read only when it is first built (a broken record then
+    // fails that build, with the same error).
+    static std::shared_ptr<engine::ObjectTemplate> ParseOnDemand(const std::string& name,
+                                                                 nlohmann::json record,
+                                                                 const std::string& file);
 };
 
 }  // namespace render

@@ -6,6 +6,7 @@ namespace sdk {
 
 // Receives the rewarded-video events; the SDK keeps one (the one registered last). A
 // listener that goes away stops being the SDK's listener, so no event reaches it after.
+// Every event does nothing unless the listener overrides it.
 class RewardedVideoListener {
 public:
     RewardedVideoListener() = default;
@@ -13,14 +14,14 @@ public:
     RewardedVideoListener& operator=(const RewardedVideoListener&) = delete;
     virtual ~RewardedVideoListener();
 
-    virtual void onRewardedVideoLoaded(bool precache) = 0;
-    virtual void onRewardedVideoFailedToLoad() = 0;
-    virtual void onRewardedVideoShowFailed() = 0;
-    virtual void onRewardedVideoShown() = 0;
-    virtual void onRewardedVideoFinished(double amount, const std::string& name) = 0;
-    virtual void onRewardedVideoClosed(bool finished) = 0;
-    virtual void onRewardedVideoExpired() = 0;
-    virtual void onRewardedVideoClicked() = 0;
+    virtual void onRewardedVideoLoaded(bool) {}
+    virtual void onRewardedVideoFailedToLoad() {}
+    virtual void onRewardedVideoShowFailed() {}
+    virtual void onRewardedVideoShown() {}
+    virtual void onRewardedVideoFinished(double, const std::string&) {}
+    virtual void onRewardedVideoClosed(bool) {}
+    virtual void onRewardedVideoExpired() {}
+    virtual void onRewardedVideoClicked() {}
 };
 
 }  // namespace sdk

@@ -99,3 +99,24 @@ TEST_F(AudioManagerTest, VolumesStayBetweenZeroAndOne) {
 }
 
 }  // namespace
+
+// A set handed to the device is kept by it in its own format: the manager holds names and
+// lengths only. The game's start hands over the names first and the rendered set later;
+// the music asked for in between starts when the samples arrive.
+TEST(AudioManagerSamples, TheManagerKeepsNamesOnlyAndAStartedMusicBeginsWhenTheSetArrives) {
+    auto full = std::make_shared<audio::SoundBank>();
+    full->Add({"menu_loop", 8000, true, std::vector<float>(400, 0.5f)});
+    audio::RecordingAudioManager manager;
+    manager.SetBank(full->WithoutSamples());
+    manager.PlayMusic("menu_loop");
+    EXPECT_EQ(manager.Count(Kind::Music), 1u);
+    manager.SetBank(full);
+    EXPECT_EQ(manager.Count(Kind::Music), 2u) << "the music starts again with its samples";
+    EXPECT_EQ(manager.currentMusic(), "menu_loop");
+    ASSERT_TRUE(manager.bank());
+    EXPECT_FALSE(manager.bank()->HasSamples());
+    const audio::SoundClip* clip = manager.bank()->Find("menu_loop");
+    ASSERT_TRUE(clip);
+    EXPECT_FLOAT_EQ(clip->Seconds(), 0.05f);
+    EXPECT_TRUE(clip->loop);
+}

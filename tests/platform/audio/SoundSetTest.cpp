@@ -110,14 +110,18 @@ TEST(SoundSet, EachFartIsDistinctAndLowPitched) {
     }
 }
 
-TEST(SoundSet, StealthFartsAreSoftHisses) {
-    float quietestFart = 1;
-    for (const auto& name : kFarts)
+// The stealth fart is a hiss, not a rumble, but it is heard at the level of the other farts:
+// no quieter than 3 dB under the quietest of them and no louder than the loudest.
+TEST(SoundSet, StealthFartsAreHissesAsLoudAsTheFarts) {
+    float quietestFart = 1, loudestFart = 0;
+    for (const auto& name : kFarts) {
         quietestFart = std::min(quietestFart, audiotest::Rms(Samples(name)));
+        loudestFart = std::max(loudestFart, audiotest::Rms(Samples(name)));
+    }
     for (const auto& name : kStealth) {
         const auto& s = Samples(name);
-        EXPECT_LT(audiotest::Rms(s), quietestFart * 0.5f) << name;
-        EXPECT_LE(audiotest::Peak(s), 0.3f) << name;
+        EXPECT_GE(audiotest::Rms(s), quietestFart * 0.7f) << name;
+        EXPECT_LE(audiotest::Rms(s), loudestFart) << name;
         EXPECT_GT(audiotest::SpectralCentroid(s, Rate()), 2500.0f) << name;
     }
 }
@@ -141,5 +145,22 @@ TEST(SoundSet, OneShotsStartAndEndInSilence) {
         if (clip.loop) continue;
         EXPECT_NEAR(clip.samples.front(), 0.0f, 1e-3f) << name;
         EXPECT_NEAR(clip.samples.back(), 0.0f, 1e-3f) << name;
+    }
+}
+
+TEST(SoundSet, RenderedInTheBackgroundItIsTheSameSetAndItsNamesAreKnownAtOnce) {
+    auto rendering = audio::SoundSetLoader::LoadInBackground(GS_CONTENT_DIR);
+    const auto names = audio::SoundSetLoader::LoadNames(GS_CONTENT_DIR);
+    ASSERT_TRUE(rendering.names && names);
+    EXPECT_FALSE(rendering.names->HasSamples());
+    EXPECT_EQ(rendering.names->Names(), Bank().Names());
+    EXPECT_EQ(names->Names(), Bank().Names());
+    const auto bank = rendering.bank.get();
+    ASSERT_TRUE(bank);
+    for (const auto& [name, clip] : Bank().Clips()) {
+        const audio::SoundClip* same = bank->Find(name);
+        ASSERT_TRUE(same) << name;
+        EXPECT_EQ(same->samples, clip.samples) << name;
+        EXPECT_NEAR(names->Find(name)->Seconds(), clip.Seconds(), 0.3f) << name;
     }
 }

@@ -10,6 +10,7 @@
 #include "platform/prefs/PrefsTestHelpers.h"
 #include "platform/prefs/SqlitePreferencesStore.h"
 #include "platform/prefs/StoreCases.h"
+#include "platform/prefs/StoreTransaction.h"
 #include "support/TempFolder.h"
 
 namespace prefs::testing {
@@ -86,70 +87,85 @@ TEST_F(SqlitePreferencesStoreTest, CheckpointLeavesTheDataInTheMainFileAndTheWal
     EXPECT_TRUE(ErrorLines().empty());
 }
 
-struct FailedWrite {
-    const char* name;
-    std::function<void(PreferencesStore&)> write;
-    const char* line;
-};
-
-TEST_F(SqlitePreferencesStoreTest, AFailedWriteLogsOneLineWithItsKeyAndTheStoreGoesOn) {
-    const FailedWrite writes[] = {
-        {"text", [](PreferencesStore& s) { s.SetString("MainData", "{}"); },
-         "cannot save \"MainData\""},
-        {"integer", [](PreferencesStore& s) { s.SetInt("Tutorial", 2); },
-         "cannot save \"Tutorial\""},
-        {"delete", [](PreferencesStore& s) { s.DeleteKey("LimitsData"); },
-         "cannot delete \"LimitsData\""},
-        {"delete all", [](PreferencesStore& s) { s.DeleteAll(); }, "cannot delete all keys"},
-    };
-    auto store = Open();
+// Another copy of the game (or a backup tool) holds the file's write lock: the frame loop
+// goes on, the writes wait in memory and read back from there, and once the lock is gone they
+// reach the file in their order. Before, each write stalled 250 ms and was then lost.
+TEST_F(SqlitePreferencesStoreTest, WritesRefusedByALockAreHeldInMemoryAndSavedInOrderLater) {
+    SqlitePreferencesStore::Options manual;
+    manual.backgroundWorker = false;
+    auto opened = SqlitePreferencesStore::OpenOrFallback(file, manual);
+    auto* store = dynamic_cast<SqlitePreferencesStore*>(opened.get());
+    ASSERT_NE(store, nullptr);
     store->SetString("MainData", "before");
+    store->SetString("LimitsData", "limits");
     {
         OtherConnection other(file);
-        other.Exec("BEGIN IMMEDIATE");  // holds the write lock past the busy timeout
-        for (const FailedWrite& failed : writes) {
-            SCOPED_TRACE(failed.name);
-            Log::ClearCapture();
-            EXPECT_NO_THROW(failed.write(*store));
-            failed.write(*store);
-            const auto errors = ErrorLines();
-            ASSERT_EQ(errors.size(), 2u) << "one line per failed write";
-            EXPECT_NE(errors[0].find(failed.line), std::string::npos) << errors[0];
-            EXPECT_NE(errors[0].find(file.string()), std::string::npos) << errors[0];
-        }
-        EXPECT_EQ(store->GetString("MainData"), "before");
+        other.Exec("BEGIN IMMEDIATE");  // holds the write lock
+        store->SetString("MainData", "won a level");
+        store->SetInt("Tutorial", 2);
+        store->DeleteKey("LimitsData");
+        store->SetString("MainData", "won another");
+
+        EXPECT_TRUE(store->IsProgressUnsaved());
+        EXPECT_EQ(store->GetString("MainData"), "won another");
+        EXPECT_EQ(store->GetInt("Tutorial"), 2);
+        EXPECT_FALSE(store->HasKey("LimitsData"));
+        const auto errors = ErrorLines();
+        ASSERT_EQ(errors.size(), 1u) << "one line while the file refuses writes";
+        EXPECT_NE(errors[0].find("cannot save \"MainData\""), std::string::npos) << errors[0];
+        EXPECT_NE(errors[0].find(file.string()), std::string::npos) << errors[0];
+
+        store->Maintain();  // still locked: everything stays held
+        EXPECT_TRUE(store->IsProgressUnsaved());
         other.Exec("ROLLBACK");
     }
-    Log::ClearCapture();
-    store->SetString("MainData", "after");
-    EXPECT_EQ(store->GetString("MainData"), "after");
-    EXPECT_TRUE(ErrorLines().empty());
+    store->Maintain();
+
+    EXPECT_FALSE(store->IsProgressUnsaved());
+    EXPECT_TRUE(Log::Contains("takes writes again", engine::LogLevel::Info));
+    EXPECT_EQ(ErrorLines().size(), 1u);
+    opened.reset();
+    auto reopened = Open();
+    EXPECT_EQ(reopened->GetString("MainData"), "won another");
+    EXPECT_EQ(reopened->GetInt("Tutorial"), 2);
+    EXPECT_FALSE(reopened->HasKey("LimitsData"));
 }
 
-// Defaults that the game writes after a failed read must never replace the stored profile.
-TEST_F(SqlitePreferencesStoreTest, AFailedReadKeepsTheRestOfTheRunInMemory) {
+// Everything is read once at open: a page damaged under the open store changes nothing the
+// game reads, so defaults are never written over progress because a read failed.
+TEST_F(SqlitePreferencesStoreTest, ReadsComeFromMemoryAfterOpen) {
     auto store = Open();
     store->SetString("MainData", "progress");
     store->Checkpoint();
-    // Damage the table's page under the open store, and have another connection change the
-    // file so that the store reads that page again.
-    const std::string intact = ReadBytes(file);
-    std::string damaged = intact;
+    std::string damaged = ReadBytes(file);
     damaged.replace(4096, 4096, 4096, '\xAA');
     WriteBytes(file, damaged);
     OtherConnection(file).Exec("CREATE TABLE elsewhere (x)");
 
-    EXPECT_EQ(store->GetString("MainData"), std::nullopt);
-    store->SetString("MainData", "defaults");
-    EXPECT_EQ(store->GetString("MainData"), "defaults");
+    EXPECT_EQ(store->GetString("MainData"), "progress");
+    EXPECT_TRUE(ErrorLines().empty());
+}
 
-    const auto errors = ErrorLines();
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find("cannot read \"MainData\""), std::string::npos) << errors[0];
-    // Nothing of this run reached the file: once repaired it still holds the progress.
-    WriteBytes(file, intact);
-    store.reset();
-    EXPECT_EQ(Open()->GetString("MainData"), "progress");
+// Writes within a transaction reach the file as one: another connection sees none of them
+// until the transaction ends.
+TEST_F(SqlitePreferencesStoreTest, ATransactionReachesTheFileWhole) {
+    auto store = Open();
+    store->SetInt("coins", 1);
+    {
+        StoreTransaction booking(*store);
+        store->SetInt("coins", 2);
+        {
+            StoreTransaction nested(*store);
+            store->SetInt("experience", 2);
+        }
+        EXPECT_EQ(store->GetInt("coins"), 2) << "the game reads its own writes at once";
+        auto other = SqlitePreferencesStore::OpenOrFallback(file);
+        EXPECT_EQ(other->GetInt("coins"), 1);
+        EXPECT_FALSE(other->HasKey("experience"));
+    }
+    auto other = SqlitePreferencesStore::OpenOrFallback(file);
+    EXPECT_EQ(other->GetInt("coins"), 2);
+    EXPECT_EQ(other->GetInt("experience"), 2);
 }
 
 }  // namespace

@@ -207,3 +207,54 @@ TEST_F(Templates, AFileNestedFarTooDeepIsOneErrorAndTheRestLoads) {
 }
 
 }  // namespace
+
+// The game's start builds each sprite and template when it is first asked for: the same
+// assets as reading everything at once, and a broken one is found (and logged) at its
+// first use instead of at start-up.
+TEST_F(Templates, OnDemandSpritesAreBuiltAtFirstUseOnceAndAsTheyWouldBeAtOnce) {
+    auto loader = std::make_shared<render::SpriteLoader>();
+    loader->Add(json::parse(R"({
+        "car": {"shapes": [{"type": "rect", "size": [2, 1]},
+                           {"type": "sprite", "sprite": "wheel", "position": [0.5, -0.5]}]},
+        "wheel": {"shapes": [{"type": "circle", "radius": 0.25}]},
+        "broken": {"shapes": [{"type": "sprite", "sprite": "nowhere"}]}})"),
+                "sprites/test.json");
+    EXPECT_EQ(render::SpriteLoader::RegisterOnDemand(loader), 3);
+    EXPECT_EQ(engine::AssetRegistry::Names<render::Sprite>(),
+              (std::vector<std::string>{"broken", "car", "wheel"}));
+    EXPECT_TRUE(engine::Log::Captured().empty()) << "nothing is read before it is asked for";
+    auto car = engine::AssetRegistry::Find<render::Sprite>("car");
+    ASSERT_TRUE(car);
+    EXPECT_NEAR(car->size.x, 2.0f, 0.05f);
+    EXPECT_NEAR(car->size.y, 1.25f, 0.05f);
+    EXPECT_EQ(engine::AssetRegistry::Find<render::Sprite>("car"), car) << "built once";
+    EXPECT_TRUE(engine::AssetRegistry::Has<render::Sprite>("wheel"));
+    EXPECT_FALSE(engine::AssetRegistry::Find<render::Sprite>("broken"));
+    EXPECT_TRUE(engine::Log::Contains("nowhere", engine::LogLevel::Error));
+    EXPECT_FALSE(engine::AssetRegistry::Has<render::Sprite>("broken"));
+    EXPECT_EQ(engine::Log::Count("nowhere"), 1u) << "a broken sprite says so once";
+}
+
+TEST_F(Templates, AnOnDemandTemplateReadsItsRecordWhenFirstBuilt) {
+    const auto good = render::TemplateLoader::ParseOnDemand(
+        "Box", json::parse(R"({"children": [{"name": "Lid", "position": [0, 1]}]})"),
+        "templates/test.json");
+    const auto broken = render::TemplateLoader::ParseOnDemand(
+        "Broken", json::parse(R"({"children": 3})"), "templates/test.json");
+    ASSERT_TRUE(good && broken);
+    for (int i = 0; i < 2; ++i) {
+        engine::GameObject& root = engine::GameObject::Create("Box");
+        good->Build(root);
+        ASSERT_NE(root.Find("Lid"), nullptr);
+        EXPECT_EQ(root.Find("Lid")->transform.localPosition.y, 1);
+    }
+    engine::GameObject& other = engine::GameObject::Create("Broken");
+    try {
+        broken->Build(other);
+        ADD_FAILURE() << "a broken record fails its first build";
+    } catch (const render::ContentError& e) {
+        EXPECT_NE(std::string(e.what()).find("templates/test.json: template \"Broken\""),
+                  std::string::npos)
+            << e.what();
+    }
+}

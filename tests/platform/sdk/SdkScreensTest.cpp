@@ -23,14 +23,7 @@ namespace {
 class Closed final : public sdk::RewardedVideoListener {
 public:
     std::vector<bool> closed;
-    void onRewardedVideoLoaded(bool) override {}
-    void onRewardedVideoFailedToLoad() override {}
-    void onRewardedVideoShowFailed() override {}
-    void onRewardedVideoShown() override {}
-    void onRewardedVideoFinished(double, const std::string&) override {}
     void onRewardedVideoClosed(bool finished) override { closed.push_back(finished); }
-    void onRewardedVideoExpired() override {}
-    void onRewardedVideoClicked() override {}
 };
 
 class SdkScreensTest : public testsupport::FreshLaunch {

@@ -42,6 +42,14 @@ void OffscreenBackend::RenderNow() {
     drew_ = true;
 }
 
+bool OffscreenBackend::SavePicture(const render::DrawList& list, int width, int height,
+                                   const std::filesystem::path& file) {
+    const auto picture = Open(width, height);
+    if (!picture) return false;
+    picture->painter_->Paint(list);
+    return picture->SavePng(file);
+}
+
 bool OffscreenBackend::SavePng(const std::filesystem::path& file) const {
     // Closed by hand: on a full disk the buffered end of the picture fails only at close,
     // which IMG_SavePNG would not report.

@@ -28,6 +28,10 @@ public:
     void Draw() override;
     bool Finish() override;
 
+    // Draws a ready draw list (a chart, not a scene) into a PNG of the given size.
+    static bool SavePicture(const render::DrawList& list, int width, int height,
+                            const std::filesystem::path& file);
+
     // Draws the running scene now.
     void RenderNow();
     bool SavePng(const std::filesystem::path& file) const;

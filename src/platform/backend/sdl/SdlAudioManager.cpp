@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "platform/audio/Limiter.h"
 #include "platform/audio/RecordingAudioManager.h"
 #include "platform/audio/WavWriter.h"
 #include "platform/engine/Log.h"
@@ -15,11 +16,20 @@ constexpr int kChannels = 32;
 int MixerVolume(float volume) {
     return static_cast<int>(volume * MIX_MAX_VOLUME + 0.5f);
 }
+
+// Runs on the audio thread after the channels are mixed, before the device converts the
+// samples to its own format.
+void LimitMix(void* limiter, Uint8* stream, int bytes) {
+    static_cast<audio::Limiter*>(limiter)->Process(reinterpret_cast<float*>(stream),
+                                                   static_cast<std::size_t>(bytes) / sizeof(float));
+}
 }  // namespace
 
 std::unique_ptr<audio::AudioManager> SdlAudioManager::Open() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
-        Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        // Float mixing: the sum of loud sounds and the music may pass full scale on the way
+        // and the limiter brings it back under before the device's format would clip it.
+        Mix_OpenAudio(44100, AUDIO_F32SYS, 2, 1024) != 0) {
         engine::Log::Warning(std::string("Audio: no audio device (") + SDL_GetError() +
                              "); the game runs silent");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -29,6 +39,15 @@ std::unique_ptr<audio::AudioManager> SdlAudioManager::Open() {
 }
 
 SdlAudioManager::SdlAudioManager() {
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&frequency, &format, &channels);
+    if (format == AUDIO_F32SYS) {
+        limiter_ = std::make_unique<audio::Limiter>(frequency, channels);
+        Mix_SetPostMix(LimitMix, limiter_.get());
+    } else {
+        engine::Log::Warning("Audio: the mixer is not in float; loud moments may clip");
+    }
     Mix_AllocateChannels(kChannels);
     Mix_ReserveChannels(1);  // the music's
     channels_.resize(kChannels);
@@ -36,6 +55,7 @@ SdlAudioManager::SdlAudioManager() {
 }
 
 SdlAudioManager::~SdlAudioManager() {
+    Mix_SetPostMix(nullptr, nullptr);
     Mix_HaltChannel(-1);
     chunks_.clear();
     Mix_CloseAudio();
@@ -48,6 +68,7 @@ void SdlAudioManager::OnBankChanged() {
     channels_.assign(kChannels, {});
     if (!bank()) return;
     for (const auto& [name, clip] : bank()->Clips()) {
+        if (clip.samples.empty()) continue;  // names only, the samples still to come
         // Through WAV so that SDL_mixer converts to whatever the device plays.
         const auto wav = audio::WavWriter::Encode(clip);
         Mix_Chunk* chunk =

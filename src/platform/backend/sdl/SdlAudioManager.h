@@ -9,6 +9,10 @@
 
 #include "platform/audio/AudioManager.h"
 
+namespace audio {
+class Limiter;
+}
+
 namespace backend {
 
 // The audio manager over SDL_mixer. Music plays looped on a channel of its own, so its
@@ -50,6 +54,7 @@ private:
 
     std::map<std::string, std::unique_ptr<Mix_Chunk, ChunkFree>, std::less<>> chunks_;
     std::vector<Channel> channels_;
+    std::unique_ptr<audio::Limiter> limiter_;
 };
 
 }  // namespace backend

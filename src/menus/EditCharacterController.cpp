@@ -1,0 +1,389 @@
+#include "menus/EditCharacterController.h"
+
+#include <algorithm>
+
+#include "core/GameManager.h"
+#include "menus/DialogController.h"
+#include "platform/locale/Localization.h"
+#include "services/ParticlesContainer.h"
+#include "services/SoundManagerController.h"
+#include "services/VibrationController.h"
+
+namespace ChooseCharacter {
+
+namespace {
+engine::GameObject* Child(engine::GameObject* object, std::size_t index) {
+    return object && index < object->childCount() ? object->GetChild(index) : nullptr;
+}
+void SetActive(engine::GameObject* object, bool active) {
+    if (object) object->SetActive(active);
+}
+template <class T>
+const T* Entry(const std::vector<AssetRef<T>>& catalogue, int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= catalogue.size()) return nullptr;
+    return catalogue[static_cast<std::size_t>(index)].get();
+}
+std::uint8_t Channel(float value) {
+    return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+render::Color ToRender(const Color& c) {
+    return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)};
+}
+// The systems the effect lists for tinting start between the item's two colours.
+void Tint(engine::GameObject& effect, const ColorGradient& colors) {
+    const auto* container = effect.GetComponent<ParticlesContainer>();
+    if (!container) return;
+    const render::MinMaxColor tint(ToRender(colors.colorMin), ToRender(colors.colorMax));
+    for (const auto& system : container->GetParticles())
+        if (system) system->main.startColor = tint;
+}
+void ShowPicture(engine::GameObject* button, AssetRef<render::Sprite> picture) {
+    if (!button) return;
+    if (auto* image = button->GetComponent<ui::Image>()) image->sprite = std::move(picture);
+}
+}  // namespace
+
+void EditCharacterController::ResetStatics() {
+    _selectedOutfit = Profile::OutfitType::Outfit1;
+    _selectedFart = Profile::FartType::Fart1;
+    _selectedStealthFart = Profile::StealthFartType::StealthFart1;
+}
+
+void EditCharacterController::Awake() {
+    using locale::Localization;
+    youNeedToReachLevel = Localization::Get("StoreDialog.ReachLevel");
+    toUnlockThisEffect = Localization::Get("StoreDialog.ToUnlockEffect");
+    youNeedToGet = Localization::Get("StoreDialog.YouNeedToGet");
+    coinsToUnlockThisEffect = Localization::Get("StoreDialog.CoinsToUnlockThisEffect");
+    doYouWantToSpend = Localization::Get("StoreDialog.DoYouWantToSpend");
+    yes = Localization::Get("StoreDialog.Yes");
+    no = Localization::Get("StoreDialog.No");
+    toUnlockThisOutfit = Localization::Get("StoreDialog.ToUnlockThisOutfit");
+    coinsToUnlockThisOutfit = Localization::Get("StoreDialog.CoinsToUnlockThisOutfit");
+}
+
+void EditCharacterController::Start() {
+    if (dialog) _dialogController = dialog->GetComponent<DialogController>();
+    CloseBuyPanelItem();
+    EnableDefaultTab();
+    LoadCharacterSettings();
+}
+
+void EditCharacterController::Update() {
+    if (!GameManager::CharacterSwitched) return;
+    LoadCharacterSettings();
+    GameManager::CharacterSwitched = false;
+}
+
+// The routine that would remove the preview ends with the panel, so the panel removes it.
+void EditCharacterController::OnDisable() {
+    if (_currentEffect) engine::GameObject::Destroy(_currentEffect.get());
+    _currentEffect.reset();
+}
+
+void EditCharacterController::OnDestroy() {
+    OnDisable();
+}
+
+void EditCharacterController::EnableDefaultTab() {
+    if (GameManager::GetSelectedCharacter() != Profile::CharacterType::Unknown) OnEnableTab(0);
+}
+
+Profile::Character EditCharacterController::SelectedRecord() const {
+    return GameManager::GetCharacter(GameManager::GetSelectedCharacter());
+}
+
+void EditCharacterController::MarkSelected(const Buttons& buttons, int selected) {
+    for (const auto& button : buttons) SetActive(Child(button.get(), 0), false);
+    if (selected >= 0 && static_cast<std::size_t>(selected) < buttons.size())
+        SetActive(Child(buttons[static_cast<std::size_t>(selected)].get(), 0), true);
+}
+
+void EditCharacterController::ShowOwnership(const Buttons& buttons, const std::vector<bool>& owned,
+                                            const std::vector<AssetRef<render::Sprite>>& pictures,
+                                            int selected) {
+    const AssetRef<render::Sprite> locked = lockedEffect ? lockedEffect->sprite : nullptr;
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        const bool own = i < owned.size() && owned[i];
+        ShowPicture(buttons[i].get(), own && i < pictures.size() ? pictures[i] : locked);
+    }
+    MarkSelected(buttons, selected);
+}
+
+void EditCharacterController::LoadCharacterSettings() {
+    const Profile::Character c = SelectedRecord();
+    _selectedOutfit = c.selectedOutfitType;
+    _selectedFart = c.selectedFartType;
+    _selectedStealthFart = c.selectedStealthFartType;
+    _selectedSpecialItem = c.selectedSpecialItemType;
+
+    const auto ownership = [](const auto& records) {
+        std::vector<bool> owned;
+        for (const auto& record : records) owned.push_back(record.unlocked);
+        return owned;
+    };
+    const auto pictures = [](const auto& catalogue) {
+        std::vector<AssetRef<render::Sprite>> images;
+        for (const auto& entry : catalogue) images.push_back(entry ? entry->image : nullptr);
+        return images;
+    };
+    ShowOwnership(fartEffectsButtons, ownership(GameManager::GetFartEffects()),
+                  pictures(GameManager::fartEffects), static_cast<int>(c.selectedFartType));
+    ShowOwnership(stealthFartEffectsButtons, ownership(GameManager::GetStealthFartEffects()),
+                  pictures(GameManager::stealthFartEffects),
+                  static_cast<int>(c.selectedStealthFartType));
+    ShowOwnership(specialItemsButtons, ownership(GameManager::GetSpecialItems()),
+                  pictures(GameManager::specialItems), static_cast<int>(c.selectedSpecialItemType));
+
+    const CharacterData* d = nullptr;
+    for (const auto& entry : GameManager::characters)
+        if (entry && entry->characterType == c.characterType) d = entry.get();
+    for (const auto& card : outfitButtons) SetActive(Child(card.get(), 0), false);
+    for (std::size_t k = 0; k < outfitButtons.size(); ++k) {
+        engine::GameObject* card = outfitButtons[k].get();
+        const OutfitData* outfit = d ? Entry(d->outfits, static_cast<int>(k)) : nullptr;
+        ShowPicture(Child(card, 0), outfit ? outfit->outfitImage : nullptr);
+        SetActive(Child(card, 0), true);
+        SetActive(Child(card, 1), k >= c.outfits.size() || !c.outfits[k].unlocked);
+        ShowPicture(Child(card, 2), outfit ? outfit->outfitSelectedImage : nullptr);
+        SetActive(Child(card, 2), false);
+    }
+    const auto selected = static_cast<std::size_t>(c.selectedOutfitType);
+    if (selected < outfitButtons.size()) SetActive(Child(outfitButtons[selected].get(), 2), true);
+}
+
+void EditCharacterController::OnEnableTab(int value) {
+    SoundManagerController::ClickUiSound();
+    if (tabs.empty()) return;
+    for (std::size_t i = 0; i < tabs.size(); ++i)
+        SetActive(tabs[i].get(), static_cast<int>(i) == value);
+}
+
+void EditCharacterController::ShowPageOf(const Buttons& pages, int page) {
+    SoundManagerController::ClickUiSound();
+    if (!pages.empty()) SetActive(pages[0].get(), page == 0);
+    if (pages.size() > 1) SetActive(pages[1].get(), page != 0);
+}
+
+void EditCharacterController::OnFartPageChange(int page) {
+    ShowPageOf(fartEffectsPages, page);
+}
+void EditCharacterController::OnStealthFartPageChange(int page) {
+    ShowPageOf(stealthFartEffectPages, page);
+}
+void EditCharacterController::OnSpecialItemsPageChange(int page) {
+    ShowPageOf(specialItemsPages, page);
+}
+
+void EditCharacterController::SetCoinsField() {
+    if (coinsText) coinsText->SetText(std::to_string(GameManager::PlayerCoins()));
+}
+
+void EditCharacterController::ShowOffer(const Offer& offer, std::function<void()> buy) {
+    if (!_dialogController) return;
+    const auto text = [](const std::string& a, int number, const std::string& b) {
+        return a + " " + std::to_string(number) + " " + b;
+    };
+    const engine::Ref<EditCharacterController> self(this);
+    const auto refreshCoins = [self](bool) {
+        if (self) self->SetCoinsField();
+    };
+    if (GameManager::PlayerLevel() < offer.level) {
+        _dialogController->Show(text(youNeedToReachLevel, offer.level, *offer.toUnlock),
+                                DialogType::Ok, refreshCoins);
+    } else if (GameManager::PlayerCoins() >= offer.price) {
+        const int price = offer.price;
+        _dialogController->Show(
+            text(doYouWantToSpend, offer.price, *offer.toUnlock), DialogType::YesNo,
+            [self, price, buy = std::move(buy)](bool agreed) {
+                // The coins are checked again: they may have changed while the dialog was up.
+                if (!agreed || !self || GameManager::PlayerCoins() < price) return;
+                GameManager::SetPlayerCoins(GameManager::PlayerCoins() - price);
+                buy();
+                self->SetCoinsField();
+            },
+            yes, no);
+    } else {
+        _dialogController->Show(text(youNeedToGet, offer.price, *offer.coinsToUnlock),
+                                DialogType::Ok, refreshCoins);
+    }
+}
+
+void EditCharacterController::OnOutfitCardPressed(int value) {
+    Vibration::VibrationController::UiVibration();
+    if (value == kNoOutfitCard) {
+        SoundManagerController::ClickUiCloseCardSound();
+        return;
+    }
+    Profile::Character c = SelectedRecord();
+    if (value < 0 || static_cast<std::size_t>(value) >= c.outfits.size()) return;
+    if (c.outfits[static_cast<std::size_t>(value)].unlocked) {
+        EnableOutfit(value);
+        return;
+    }
+    const CharacterData* d = Entry(GameManager::characters, static_cast<int>(c.characterType));
+    const OutfitData* o = d ? Entry(d->outfits, value) : nullptr;
+    if (!o) return;
+    const engine::Ref<EditCharacterController> self(this);
+    ShowOffer({o->level, o->outfitPrice, &toUnlockThisOutfit, &coinsToUnlockThisOutfit}, [self,
+                                                                                          value] {
+        Profile::Character record = GameManager::GetCharacter(GameManager::GetSelectedCharacter());
+        record.outfits[static_cast<std::size_t>(value)].unlocked = true;
+        GameManager::SetCharacter(record);
+        if (self) self->EnableOutfit(value);
+    });
+}
+
+void EditCharacterController::EnableOutfit(int value) {
+    SoundManagerController::ClickUiSound();
+    for (std::size_t k = 0; k < outfitButtons.size(); ++k) {
+        engine::GameObject* card = outfitButtons[k].get();
+        const bool chosen = static_cast<int>(k) == value;
+        // The chosen card shows its selected look instead of its plain picture.
+        SetActive(Child(card, 0), !chosen);
+        SetActive(Child(card, 2), chosen);
+        if (chosen) SetActive(Child(card, 1), false);
+    }
+    _selectedOutfit = static_cast<Profile::OutfitType>(value);
+    GameManager::outfitToTry = _selectedOutfit;
+    GameManager::UpdateOutfit = true;
+}
+
+void EditCharacterController::PressEffect(int value, bool owned, Offer offer,
+                                          std::function<void()> own, const Buttons& buttons,
+                                          AssetRef<render::Sprite> image,
+                                          void (EditCharacterController::*preview)(int)) {
+    SoundManagerController::ClickUiSound();
+    if (owned) {
+        (this->*preview)(value);
+        return;
+    }
+    const engine::Ref<EditCharacterController> self(this);
+    engine::Ref<engine::GameObject> button = static_cast<std::size_t>(value) < buttons.size()
+                                                 ? buttons[static_cast<std::size_t>(value)]
+                                                 : engine::Ref<engine::GameObject>();
+    offer.toUnlock = &toUnlockThisEffect;
+    offer.coinsToUnlock = &coinsToUnlockThisEffect;
+    ShowOffer(offer, [self, value, own = std::move(own), button, image, preview] {
+        own();
+        ShowPicture(button.get(), image);
+        if (self) (self.get()->*preview)(value);
+    });
+}
+
+void EditCharacterController::OnFartEffectPressed(int value) {
+    const auto owned = GameManager::GetFartEffects();
+    const FartEffectData* e = Entry(GameManager::fartEffects, value);
+    if (!e || static_cast<std::size_t>(value) >= owned.size()) return;
+    PressEffect(
+        value, owned[static_cast<std::size_t>(value)].unlocked, {e->level, e->price},
+        [value] {
+            GameManager::SetFartEffect({static_cast<Profile::FartType>(value), true});
+        },
+        fartEffectsButtons, e->image, &EditCharacterController::EnableFartEffect);
+}
+
+void EditCharacterController::OnStealthFartEffectPressed(int value) {
+    const auto owned = GameManager::GetStealthFartEffects();
+    const StealthFartEffectData* e = Entry(GameManager::stealthFartEffects, value);
+    if (!e || static_cast<std::size_t>(value) >= owned.size()) return;
+    PressEffect(
+        value, owned[static_cast<std::size_t>(value)].unlocked, {e->level, e->price},
+        [value] {
+            GameManager::SetStealthFartEffect({static_cast<Profile::StealthFartType>(value), true});
+        },
+        stealthFartEffectsButtons, e->image, &EditCharacterController::EnableStealthFartEffect);
+}
+
+void EditCharacterController::OnSpecialItemPressed(int item) {
+    const auto owned = GameManager::GetSpecialItems();
+    const SpecialItemData* e = Entry(GameManager::specialItems, item);
+    if (!e || static_cast<std::size_t>(item) >= owned.size()) return;
+    PressEffect(
+        item, owned[static_cast<std::size_t>(item)].unlocked, {e->level, e->price},
+        [item] {
+            GameManager::SetSpecialItem({static_cast<Profile::SpecialItemType>(item), true});
+        },
+        specialItemsButtons, e->image, &EditCharacterController::EnableSpecialItem);
+}
+
+void EditCharacterController::PreviewEffect(const Buttons& buttons, int item,
+                                            const AssetRef<engine::ObjectTemplate>& effectTemplate,
+                                            const SpecialItemData* tint, bool turned) {
+    MarkSelected(buttons, item);
+    if (_currentEffect) engine::GameObject::Destroy(_currentEffect.get());
+    _currentEffect.reset();
+    if (!effectTemplate) return;
+    engine::GameObject& effect =
+        engine::GameObject::Instantiate(*effectTemplate, GameManager::fartPoint, 0);
+    _currentEffect = &effect;
+    auto* particles = effect.GetComponent<render::ParticleSystem>();
+    if (tint) {
+        if (particles) particles->Clear(true);
+        Tint(effect, tint->color);
+    }
+    if (turned) effect.transform.SetRotation(kTurnedEffectDegrees);
+    StartRoutine(PlayFartEffect(particles));
+}
+
+void EditCharacterController::EnableFartEffect(int item) {
+    const FartEffectData* e = Entry(GameManager::fartEffects, item);
+    PreviewEffect(fartEffectsButtons, item, e ? e->effectTemplate : nullptr,
+                  Entry(GameManager::specialItems, static_cast<int>(_selectedSpecialItem)),
+                  item == static_cast<int>(Profile::FartType::Fart8));
+    _selectedFart = static_cast<Profile::FartType>(item);
+}
+
+void EditCharacterController::EnableStealthFartEffect(int item) {
+    const StealthFartEffectData* e = Entry(GameManager::stealthFartEffects, item);
+    PreviewEffect(stealthFartEffectsButtons, item, e ? e->effectTemplate : nullptr, nullptr,
+                  item == static_cast<int>(Profile::StealthFartType::StealthFart6));
+    _selectedStealthFart = static_cast<Profile::StealthFartType>(item);
+}
+
+void EditCharacterController::EnableSpecialItem(int item) {
+    const FartEffectData* e = Entry(GameManager::fartEffects, static_cast<int>(_selectedFart));
+    PreviewEffect(specialItemsButtons, item, e ? e->effectTemplate : nullptr,
+                  Entry(GameManager::specialItems, item),
+                  _selectedFart == Profile::FartType::Fart8);
+    _selectedSpecialItem = static_cast<Profile::SpecialItemType>(item);
+}
+
+engine::Routine EditCharacterController::PlayFartEffect(
+    engine::Ref<render::ParticleSystem> particles) {
+    if (particles) particles->Play(true);
+    co_await engine::WaitForSecondsRealtime(kPreviewSeconds);
+    if (particles) particles->Stop(true);
+    // Whatever preview is current now goes, also one a later press made.
+    if (_currentEffect) engine::GameObject::Destroy(_currentEffect.get());
+    _currentEffect.reset();
+}
+
+void EditCharacterController::OnApplyButtonPressed() {
+    SoundManagerController::ClickUiSound();
+    SetActive(choosePanel.get(), true);
+    SetActive(editPanel.get(), false);
+    Profile::Character record = SelectedRecord();
+    record.selectedFartType = _selectedFart;
+    record.selectedStealthFartType = _selectedStealthFart;
+    record.selectedSpecialItemType = _selectedSpecialItem;
+    record.selectedOutfitType = _selectedOutfit;
+    GameManager::SetCharacter(record);
+    if (_dialogController) _dialogController->Hide();
+}
+
+void EditCharacterController::CloseBuyPanelItem() {
+    SoundManagerController::ClickUiSound();
+    for (std::size_t i = 0; i < buyItemObjects.size(); ++i)
+        SetActive(buyItemObjects[i].get(), i == 0);
+}
+
+void EditCharacterController::BuyItem() {
+    SoundManagerController::ClickUiSound();
+}
+
+void EditCharacterController::OnBodyItemPressed(int) {
+    SoundManagerController::ClickUiSound();
+}
+
+}  // namespace ChooseCharacter

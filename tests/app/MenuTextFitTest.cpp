@@ -1,0 +1,66 @@
+// Every label of the start-up, loading and main menu scenes (its panels, the store and the
+// dialog included) fits its box in each of the 13 languages with the game's own fonts, and
+// every character of it has a font that draws it.
+#include <string>
+
+#include "platform/backend/sdl/OffscreenBackend.h"
+#include "platform/backend/sdl/SdlFonts.h"
+#include "platform/engine/Utf8.h"
+#include "platform/text/TextLayout.h"
+#include "platform/ui/CanvasLayout.h"
+#include "platform/ui/Label.h"
+#include "scenes/MenuSceneFixture.h"
+
+namespace {
+
+// Shows every object of the scene, so hidden panels are measured too.
+void ShowAll(engine::GameObject& object) {
+    object.SetActive(true);
+    for (std::size_t i = 0; i < object.childCount(); ++i) ShowAll(*object.GetChild(i));
+}
+
+bool Drawable(backend::SdlFonts& fonts, char32_t c) {
+    if (c < 0x20 || c == U' ' || c == 0x200F || c == 0x200E) return true;
+    for (int face = 0; face < text::kFontFaceCount; ++face)
+        if (fonts.Covers(static_cast<text::FontFace>(face), c)) return true;
+    return false;
+}
+
+}  // namespace
+
+class MenuTextFit : public MenuSceneTest {};
+
+TEST_F(MenuTextFit, EveryMenuLabelFitsItsBoxInEveryLanguage) {
+    auto screen = backend::OffscreenBackend::Open(1920, 1080);  // the fonts' libraries
+    ASSERT_TRUE(screen);
+    backend::SdlFonts fonts;
+    const render::ScreenRect canvas{0, 0, 1920, 1080};
+    for (const char* sceneName : {"SplashScene", "LoadingScene", "MainMenuScene"}) {
+        ASSERT_TRUE(engine::SceneManager::Open(sceneName));
+        engine::Scene& scene = engine::SceneManager::GetActiveScene();
+        for (std::size_t i = 0; i < scene.rootCount(); ++i) ShowAll(*scene.GetRoot(i));
+        for (const std::string& language : locale::Localization::Languages()) {
+            ASSERT_TRUE(locale::Localization::SetLanguage(language));
+            for (const ui::LayoutElement& e : ui::CanvasLayout::Compute(scene, canvas)) {
+                const auto* label = e.object->GetComponent<ui::Label>();
+                if (!label || label->text.empty()) continue;
+                const std::string where = std::string(sceneName) + " " + e.object->name() + " (" +
+                                          language + "): \"" + label->text + "\"";
+                text::TextLayout::Box box;
+                box.width = e.rectMax.x - e.rectMin.x;
+                box.height = e.rectMax.y - e.rectMin.y;
+                box.alignment = label->alignment;
+                box.wrap = label->wrap;
+                const float px = static_cast<float>(backend::SdlFonts::PixelSize(label->fontSize));
+                const text::TextBlock block =
+                    text::TextLayout::Layout(label->text, px, label->bold, box, fonts);
+                EXPECT_LE(block.width, box.width + 1) << where;
+                EXPECT_LE(block.height, box.height + 1) << where;
+                for (char32_t c : engine::Utf8::Decode(label->text))
+                    EXPECT_TRUE(Drawable(fonts, c))
+                        << where << " U+" << std::hex << static_cast<unsigned>(c);
+            }
+        }
+        locale::Localization::SetLanguage("English");
+    }
+}
