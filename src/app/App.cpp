@@ -103,8 +103,9 @@ void App::StartAudio() {
 }
 
 void App::TakeRenderedSounds() {
+    // A deferred rendering (the browser build's) is done here, on the first frame.
     if (!renderedSounds_.valid() ||
-        renderedSounds_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        renderedSounds_.wait_for(std::chrono::seconds(0)) == std::future_status::timeout)
         return;
     audio::Audio::Manager().SetBank(renderedSounds_.get());
 }

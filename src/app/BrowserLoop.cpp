@@ -9,6 +9,8 @@
 #include "app/App.h"
 #include "platform/backend/web/WebStorage.h"
 #include "platform/prefs/DataFolder.h"
+#include "platform/prefs/Preferences.h"
+#include "platform/prefs/SqlitePreferencesStore.h"
 
 namespace app {
 
@@ -69,7 +71,14 @@ void Step(void* arg) {
     }
     if (!loop.app->Frame()) Stop(loop.app->End());
     gs_count_frame(static_cast<double>(++loop.frames));
-    if (loop.frames % kSyncCheckFrames == 0) backend::WebStorage::SyncIfChanged();
+    if (loop.frames % kSyncCheckFrames == 0) {
+        // The profile store's upkeep (held writes, WAL checkpoints) that a worker thread does
+        // elsewhere, then the browser storage.
+        if (auto* store =
+                dynamic_cast<prefs::SqlitePreferencesStore*>(&prefs::Preferences::Store()))
+            store->Maintain();
+        backend::WebStorage::SyncIfChanged();
+    }
 }
 }  // namespace
 
