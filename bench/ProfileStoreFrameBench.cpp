@@ -1,8 +1,10 @@
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <thread>
 
 #include "platform/engine/Log.h"
 #include "platform/prefs/SqlitePreferencesStore.h"
@@ -23,6 +25,8 @@ std::string MainRecordText() {
 // on the frame loop; this build leaves that to the store's own worker.
 void AtSceneSwitch(prefs::PreferencesStore&) {}
 
+constexpr auto kRestOfFrame = std::chrono::milliseconds(2);
+
 std::uintmax_t WalSize(const std::filesystem::path& file) {
     std::error_code ec;
     const auto size = std::filesystem::file_size(file.string() + "-wal", ec);
@@ -31,8 +35,10 @@ std::uintmax_t WalSize(const std::filesystem::path& file) {
 
 // The store's share of one frame in a long session that is never closed cleanly: every frame
 // saves the 13 KB main record (far more often than play does), and every Nth frame is a
-// scene switch (N = the argument; 0: a session that stays in one scene). Reports the worst
-// frame (max_us) and the largest WAL seen (wal_max_mb).
+// scene switch (N = the argument; 0: a session that stays in one scene). Between two frames
+// the game draws; here the rest of a frame is 2 ms, as at 500 frames a second, which leaves
+// the store less time between saves than any real frame rate. Reports the worst frame
+// (max_us) and the largest WAL seen (wal_max_mb).
 void BM_ProfileStoreFramesWithSavesAndSceneSwitches(benchmark::State& state) {
     engine::Log::SetEcho(true);
     const benchsupport::BenchFolder folder;
@@ -57,6 +63,7 @@ void BM_ProfileStoreFramesWithSavesAndSceneSwitches(benchmark::State& state) {
             ++frame;
             if (switchEvery > 0 && frame % switchEvery == 0) AtSceneSwitch(*store);
             latency.Stop();
+            std::this_thread::sleep_for(kRestOfFrame);
             if (frame % 50 == 0) walMax = std::max(walMax, WalSize(file));
         }
     }

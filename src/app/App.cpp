@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include "app/BalanceTool.h"
+#include "app/GamePaths.h"
 #include "app/PlatformServices.h"
 #include "core/Profile.h"
 #include "core/content/Content.h"
@@ -20,8 +21,10 @@
 #include "platform/backend/sdl/OffscreenBackend.h"
 #include "platform/backend/sdl/SdlAudioManager.h"
 #include "platform/backend/sdl/SdlBackend.h"
+#include "platform/backend/sdl/SdlBasePath.h"
 #include "platform/backend/sdl/SdlHaptics.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/ContentFolder.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/SceneManager.h"
@@ -48,6 +51,7 @@ namespace {
 // headless run) at most.
 constexpr long long kDemoFrames = 60LL * 60 * 20;
 constexpr const char* kStreetScene = "RecordGameScene";
+constexpr const char* kMainMenuScene = "MainMenuScene";
 // Size of screenshots drawn by the software renderer.
 constexpr int kScreenshotWidth = 1280;
 constexpr int kScreenshotHeight = 720;
@@ -92,12 +96,13 @@ void App::StartAudio() {
     // Headless runs keep the recording manager and haptics: silent, and readable by tests;
     // they need the sounds' names only.
     if (options_.headless) {
-        audio::Audio::Manager().SetBank(audio::SoundSetLoader::LoadNames(GS_CONTENT_DIR));
+        audio::Audio::Manager().SetBank(
+            audio::SoundSetLoader::LoadNames(engine::ContentFolder::Get()));
         return;
     }
     audio::Audio::Install(backend::SdlAudioManager::Open());
     audio::Haptics::Install(backend::SdlHaptics::Open());
-    auto rendering = audio::SoundSetLoader::LoadInBackground(GS_CONTENT_DIR);
+    auto rendering = audio::SoundSetLoader::LoadInBackground(engine::ContentFolder::Get());
     audio::Audio::Manager().SetBank(std::move(rendering.names));
     renderedSounds_ = std::move(rendering.bank);
 }
@@ -111,7 +116,7 @@ void App::TakeRenderedSounds() {
 }
 
 int App::ExportSounds() const {
-    const auto bank = audio::SoundSetLoader::Load(GS_CONTENT_DIR);
+    const auto bank = audio::SoundSetLoader::Load(engine::ContentFolder::Get());
     const bool written = audio::SoundSetLoader::Export(*bank, *options_.exportSounds);
     std::printf("export-sounds: %zu sounds to %s\n", bank->Size(),
                 options_.exportSounds->string().c_str());
@@ -162,6 +167,9 @@ int App::Run() {
 }
 
 std::optional<int> App::Begin() {
+    // Cold start: from here to the first frame the main menu draws (reported once).
+    launched_ = std::chrono::steady_clock::now();
+    GamePaths::Resolve(backend::SdlBasePath::Get()).Apply();
     if (options_.exportSounds) return ExportSounds();
     if (options_.balance) return BalanceTool(options_).Run();
     scenes::RegisterAllScenes();
@@ -192,8 +200,8 @@ std::optional<int> App::Begin() {
     // Templates and layouts first, then the data assets that name them; the data assets
     // before the profile: the profile finds the current chapter by its asset name.
     // Content that cannot be used stops here, with its one error line already logged.
-    scenes::SceneContent::Load(GS_CONTENT_DIR, /*spritesOnDemand=*/true);
-    if (!Content::LoadAtStartUp(GS_CONTENT_DIR)) return 1;
+    scenes::SceneContent::Load(engine::ContentFolder::Get(), /*spritesOnDemand=*/true);
+    if (!Content::LoadAtStartUp(engine::ContentFolder::Get())) return 1;
     Profile::CheckData();
     // Every screen opens in the player's language, the street too when it comes first.
     LanguageTable::ApplyStoredLanguage();
@@ -209,7 +217,8 @@ std::optional<int> App::Begin() {
     backend_ = MakeBackend();
     if (!backend_) return 1;
     StartAudio();
-    PlatformServices::Start(GS_CONTENT_DIR, ownFiles ? std::optional(folder) : std::nullopt);
+    PlatformServices::Start(engine::ContentFolder::Get(),
+                            ownFiles ? std::optional(folder) : std::nullopt);
     // Headless frames run faster than real time: the analytics check answers at once, so a
     // run reaches the main menu after the same frames every time.
     if (options_.headless) sdk::DependencyCheck::Configure(sdk::DependencyStatus::Available, 0);
@@ -227,10 +236,23 @@ bool App::Frame() {
     PlatformServices::Pump();
     TakeRenderedSounds();
     SaveStatusIndicator::Pump();
+    // A scene switch happens after the frame's drawing: the scene active before the step
+    // is the one this frame draws.
+    const bool drawsMenu = engine::SceneManager::GetActiveScene().name() == kMainMenuScene;
     const double seconds = backend_->NextFrameSeconds();
     engine::World::Step(fixedFrameSeconds_.value_or(seconds));
     backend_->Present();
-    if (limit_ && ++frames_ >= *limit_) return false;
+    if (drawsMenu && !menuDrawn_) {
+        menuDrawn_ = true;
+        const std::chrono::duration<double, std::milli> took =
+            std::chrono::steady_clock::now() - launched_;
+        engine::Log::Info(
+            fmt::format("Start-up: the main menu's first frame drawn {:.0f} ms "
+                        "after launch (frame {})",
+                        took.count(), frames_ + 1));
+    }
+    ++frames_;
+    if (limit_ && frames_ >= *limit_) return false;
     if (options_.demo && GameController::lastResult) return false;
     if (engine::Application::QuitRequested()) return false;
     return true;

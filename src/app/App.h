@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <future>
 #include <memory>
@@ -53,6 +54,8 @@ private:
     long long frames_ = 0;
     std::uint32_t seed_ = 0;
     std::optional<double> fixedFrameSeconds_;
+    std::chrono::steady_clock::time_point launched_;
+    bool menuDrawn_ = false;
     std::future<std::shared_ptr<const audio::SoundBank>> renderedSounds_;
 };
 

@@ -24,6 +24,7 @@
 #include "scenes/MenuPieces.h"
 #include "scenes/StreetSelection.h"
 #include "scenes/StreetSettings.h"
+#include "services/MonetizationController.h"
 
 namespace scenes {
 
@@ -119,6 +120,9 @@ void BuildMainMenuScene(engine::Scene&) {
     GameObject& root = GameObject::Instantiate(*layout);
     const LayoutLookup find(root, MenuLayout::kMainMenu);
     auto& menu = GameObject::Create("MainMenuController").AddComponent<MainMenuController>();
+    // The consent form that the settings and the daily reward show (a menu opened directly,
+    // without the start-up scene, starts the consent flow here).
+    GameObject::Create("MonetizationController").AddComponent<MonetizationController>();
     menu.levelNotification = find.Object(M::kLevelNotification);
     menu.playerLevel = find.Get<ui::Label>(M::kLevelCaption);
     menu.playerLevelNumb = find.Get<ui::Label>(M::kLevelNumber);

@@ -9,6 +9,7 @@
 #include "platform/engine/ObjectTemplate.h"
 #include "scenes/LayoutLookup.h"
 #include "scenes/MenuLayout.h"
+#include "services/MonetizationController.h"
 
 namespace scenes {
 
@@ -18,6 +19,8 @@ constexpr float kSplashBarSeconds = 1.0f;
 }  // namespace
 
 void BuildSplashScene(engine::Scene&) {
+    // The consent flow starts with the first one, at launch, and is kept for the run.
+    engine::GameObject::Create("MonetizationController").AddComponent<MonetizationController>();
     auto& splash =
         engine::GameObject::Create(SplashScreenImpl::kTypeName).AddComponent<SplashScreenImpl>();
     if (Content::IsLoaded()) {

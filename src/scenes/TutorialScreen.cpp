@@ -5,9 +5,7 @@
 #include "core/GameManager.h"
 #include "platform/engine/AssetRegistry.h"
 #include "platform/engine/GameObject.h"
-#include "platform/locale/Localization.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Label.h"
 #include "scenes/LayoutLookup.h"
 #include "scenes/StreetScreen.h"
 #include "tutorial/TutorialFirstStep.h"
@@ -33,15 +31,6 @@ constexpr std::size_t kTutorialLevel = 8;
 constexpr const char* kPauseButton = "PauseButton";
 constexpr const char* kFartPanel = "FartPanel";
 constexpr const char* kStealthFartPanel = "StealthFartPanel";
-
-// The labels of the overlay name sheet keys; they show the text in the player's language.
-void Localise(GameObject& object) {
-    for (ui::Label* label : object.GetComponentsInChildren<ui::Label>(true)) {
-        if (locale::Localization::HasKey(label->text)) {
-            label->text = locale::Localization::Get(label->text);
-        }
-    }
-}
 
 template <class Step>
 Step* AddStep(const LayoutLookup& find, const std::string& path, std::int32_t id,
@@ -83,7 +72,6 @@ void TutorialScreen::Wire(const LayoutLookup& find) {
     GameObject* root = find.Object(kRoot);
     if (!root) return;
     if (IsTutorialGame()) root->AddComponent<TutorialHold>();
-    Localise(*root);
 
     AddStep<TutorialFirstStep>(find, kFirstStep, 0, kFartArrow);
 

@@ -30,11 +30,12 @@ struct Language {
     const char* settingsTitle;
     const char* storeTitle;
     const char* dailyTitle;
+    const char* versionPrefix;
 };
 constexpr Language kLanguages[] = {
-    {"English", 10, "SETTINGS", "COIN STORE", "DAILY REWARD"},
-    {"Arabic", 1, "الإعدادات", "متجر العملات", "المكافأة اليومية"},
-    {"Japanese", 22, "設定", "コインショップ", "デイリーボーナス"},
+    {"English", 10, "SETTINGS", "COIN STORE", "DAILY REWARD", "Version "},
+    {"Arabic", 1, "الإعدادات", "متجر العملات", "المكافأة اليومية", "الإصدار "},
+    {"Japanese", 22, "設定", "コインショップ", "デイリーボーナス", "バージョン "},
 };
 
 bool Greenish(SDL_Color c) {
@@ -122,6 +123,17 @@ TEST_F(MenuPicture, TheMenusShowTheirControlsAndTextsInEveryScriptOnWideAndSquar
             for (const char* name : {"English", "العربية", "日本語", "עברית", "中文", "한국어"})
                 EXPECT_TRUE(Drawn(name)) << name;
             TapCorner();
+            Step();
+            ASSERT_TRUE(Click(M::kCredits));
+            Render("credits", language, size);
+            EXPECT_TRUE(Drawn(std::string(language.versionPrefix) + GS_VERSION));
+            ASSERT_TRUE(Click(M::kCreditsClose));
+            ASSERT_TRUE(Click(M::kSettingsClose));
+
+            ASSERT_TRUE(Click(M::kLevelButton));
+            Render("profile", language, size);
+            EXPECT_TRUE(Drawn("300/425"));
+            EXPECT_TRUE(Bluish(PixelOf(M::kLeaderboard, 0.85f)));
             TearDown();
         }
     }

@@ -1,11 +1,15 @@
-// Every label of the start-up, loading and main menu scenes (its panels, the store and the
-// dialog included) fits its box in each of the 13 languages with the game's own fonts, and
-// every character of it has a font that draws it.
+// Every label of the start-up, loading and main menu scenes (its panels, the store, the
+// dialog and the screens it opens over itself included) fits its box in each of the 13 languages
+// with the game's own fonts, and every character of it has a font that draws it.
 #include <string>
 
 #include "platform/backend/sdl/OffscreenBackend.h"
 #include "platform/backend/sdl/SdlFonts.h"
 #include "platform/engine/Utf8.h"
+#include "platform/sdk/AdOverlay.h"
+#include "platform/sdk/ConsentDialog.h"
+#include "platform/sdk/ConsentForm.h"
+#include "platform/sdk/LeaderboardScreen.h"
 #include "platform/text/TextLayout.h"
 #include "platform/ui/CanvasLayout.h"
 #include "platform/ui/Label.h"
@@ -34,10 +38,17 @@ TEST_F(MenuTextFit, EveryMenuLabelFitsItsBoxInEveryLanguage) {
     auto screen = backend::OffscreenBackend::Open(1920, 1080);  // the fonts' libraries
     ASSERT_TRUE(screen);
     backend::SdlFonts fonts;
+    sdk::ConsentForm form(nullptr);
     const render::ScreenRect canvas{0, 0, 1920, 1080};
     for (const char* sceneName : {"SplashScene", "LoadingScene", "MainMenuScene"}) {
         ASSERT_TRUE(engine::SceneManager::Open(sceneName));
         engine::Scene& scene = engine::SceneManager::GetActiveScene();
+        if (std::string(sceneName) == "MainMenuScene") {
+            // The screens the menu opens over itself: video, consent form, leaderboard.
+            sdk::AdOverlay::Open();
+            sdk::ConsentDialog::Open(form);
+            sdk::LeaderboardScreen::Open();
+        }
         for (std::size_t i = 0; i < scene.rootCount(); ++i) ShowAll(*scene.GetRoot(i));
         for (const std::string& language : locale::Localization::Languages()) {
             ASSERT_TRUE(locale::Localization::SetLanguage(language));

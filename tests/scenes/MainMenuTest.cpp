@@ -133,10 +133,10 @@ TEST_F(MainMenuTest, TheTogglesStoreTheSettingsAndSetTheVolumes) {
         const char* event;
         bool (*setting)();
     };
-    for (const Case c : {Case{M::kMusicToggle, "SettingsMusic", &GameManager::GameMusic},
-                         Case{M::kSoundsToggle, "SettingsSounds", &GameManager::GameSounds},
-                         Case{M::kVibrationToggle, "SettingsVibrations",
-                              &GameManager::GameVibration}}) {
+    for (const Case c :
+         {Case{M::kMusicToggle, "SettingsMusic", &GameManager::GameMusic},
+          Case{M::kSoundsToggle, "SettingsSounds", &GameManager::GameSounds},
+          Case{M::kVibrationToggle, "SettingsVibrations", &GameManager::GameVibration}}) {
         ASSERT_TRUE(Click(c.toggle));
         EXPECT_FALSE(c.setting()) << c.toggle;
         EXPECT_NE(LastEvent(c.event), nullptr) << c.event;
@@ -167,8 +167,9 @@ TEST_F(MainMenuTest, ThePagesCreditsConsentAndTheListsIndicators) {
 
     engine::Log::ClearCapture();
     ASSERT_TRUE(Click(M::kConsent));
+    Step();  // the form answers on the frame loop
     EXPECT_NE(LastEvent("SettingsGDPR"), nullptr);
-    EXPECT_TRUE(engine::Log::Contains("consentForm"));  // the consent form was asked for
+    EXPECT_TRUE(engine::Log::Contains("onConsentFormOpened"));  // the consent form shows
 
     const std::string dropdown = M::kLanguageDropdown;
     EXPECT_FALSE(Shown(dropdown + "/Open"));

@@ -150,7 +150,7 @@ TEST_F(MenuRewardsTest, AClaimBooksItsCoinsOnceAndAfterDaySevenComesDayOne) {
     ASSERT_EQ(event->parameters.size(), 1u);
     EXPECT_EQ(event->parameters[0].name, "DailyCoins");
     EXPECT_EQ(std::get<std::int64_t>(event->parameters[0].value), 500);
-    EXPECT_TRUE(engine::Log::Contains("consentForm"));  // the consent form after the claim
+    EXPECT_TRUE(engine::Log::Contains("onConsentFormOpened"));  // the consent form after the claim
 
     engine::DeviceClock::Advance(23h);
     NewRun();

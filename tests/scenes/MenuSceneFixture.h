@@ -16,6 +16,7 @@
 #include "platform/sdk/GameServices.h"
 #include "platform/sdk/PushMessaging.h"
 #include "scenes/MenuLayout.h"
+#include "services/MonetizationController.h"
 
 // The street scene's fresh launch, plus what the menus need: the localisation sheet in the
 // stored language, an analytics check and sign-in that answer at once, the device clock at
@@ -38,7 +39,17 @@ protected:
         StreetSceneTest::TearDown();
     }
 
+    // Frames as the game runs them: the answers waiting for the frame loop first.
+    static void Step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) {
+            sdk::Ads::Pump();
+            StepFrames(1, kFrame);
+        }
+    }
+    static void StepSeconds(double seconds) { Step(static_cast<int>(seconds * 60.0 + 0.5)); }
+
     static void ResetMenuStatics() {
+        MonetizationController::ResetToLaunch();
         SplashScreenImpl::ResetStatics();
         DailyRewardsController::panelShowed = false;
         TimersHelper::ResetStatics();

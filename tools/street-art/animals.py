@@ -2,7 +2,7 @@
 Every one walks with "idle" and jumps with "react"."""
 
 from art import box, circle, ellipse, line, poly, rect, shade, sprite, INK, arc_points
-from rig import Skeleton, keys, cycle, node, skeleton_component, box_collider
+from rig import Skeleton, keys, cycle, node, skeleton_component, box_collider, road_walker
 
 EYE = [circle(0, 0, 0.06, "#ffffff", outline=0.025), circle(0.015, 0, 0.032, INK, outline=False)]
 
@@ -209,7 +209,11 @@ def build_snake(sprites, skeletons, key, model):
 
 def template(templates, name, key, size, layer):
     w, h = size
-    templates.add(name, node(components=[box_collider(w, h, (0, h / 2)), skeleton_component(key, layer)]))
+    collider, skeleton = box_collider(w, h, (0, h / 2)), skeleton_component(key, layer)
+    if name.startswith("Subsidiary."):
+        templates.add(name, road_walker(collider, skeleton))
+    else:
+        templates.add(name, node(components=[collider, skeleton]))
 
 
 ANIMALS = {

@@ -2,7 +2,7 @@
 skeletons built from one parametric body facing right."""
 
 from art import box, circle, ellipse, line, poly, rect, shade, sprite, INK, arc_points
-from rig import Skeleton, keys, cycle, node, skeleton_component, box_collider
+from rig import Skeleton, keys, cycle, node, skeleton_component, box_collider, road_walker
 
 SKIN = {"light": "#f6d0b1", "tan": "#e0ac7e", "brown": "#a86b43", "dark": "#6e4327"}
 
@@ -299,8 +299,8 @@ def build_walker(sprites, skeletons, templates, name, p, scale=0.55, extra=None,
     d = dims(p)
     height = (d["leg"] + d["torso"] + 2 * d["head"]) * scale
     width = (1.0 + (1.6 if extra else 0)) * scale
-    templates.add(name, node(components=[box_collider(width, height, (0.4 * scale if extra else 0, height / 2)),
-                                         skeleton_component(key, "Second Layer Vehicles")]))
+    templates.add(name, road_walker(box_collider(width, height, (0.4 * scale if extra else 0, height / 2)),
+                                    skeleton_component(key, "Second Layer Vehicles")))
     top = (d["leg"] - 0.1) * scale
     return sk, (-0.75 * scale, top, 0.75 * scale, height + 0.05 * scale), {"torso", "head", "hairBack", "armF", "armB"}
 

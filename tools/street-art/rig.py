@@ -107,6 +107,17 @@ def skeleton_component(skeleton, layer="Default", order=0, animation=None):
     return c
 
 
+# A walker or animal on a road lane keeps to the lane's near side, a little in front of the
+# cars' wheels, so a car that overtakes it passes behind it instead of through it.
+ROAD_WALKER_NEAR_SIDE = -0.35
+
+
+def road_walker(collider, skeleton):
+    """A road mover that walks: its collider on the object, its drawing on the near side."""
+    return node(components=[collider], children=[node("Body", components=[skeleton],
+                                                      position=(0, ROAD_WALKER_NEAR_SIDE))])
+
+
 def box_collider(w, h, offset=(0, 0)):
     c = {"type": "BoxCollider2D", "size": pt((w, h))}
     if offset != (0, 0):

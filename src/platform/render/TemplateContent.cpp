@@ -1,4 +1,5 @@
 #include "platform/render/TemplateContent.h"
+#include "platform/engine/ContentFolder.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -129,7 +130,7 @@ int RegisterEachOnDemand(std::vector<File>&& files, const Parser<T>& parse) {
 
 fs::path TemplateContent::DefaultDir() {
     if (const char* env = std::getenv("GS_CONTENT_DIR"); env && *env) return env;
-    return GS_CONTENT_DIR;
+    return engine::ContentFolder::Get();
 }
 
 TemplateContent::Summary TemplateContent::Load(const fs::path& contentDir, bool spritesOnDemand) {

@@ -14,10 +14,11 @@ LocalAdService* AdOverlay::Service() {
 
 void AdOverlay::Open() {
     auto& screen = OverlayBuilder::Screen(kObjectName);
-    OverlayBuilder::AddLabel(screen, "Title", "Rewarded video", {0.5f, 0.6f}, {1200, 120}, 80);
+    OverlayBuilder::AddLabel(screen, "Title", "", {0.5f, 0.6f}, {1200, 120}, 80)
+        .SetTextKey("Ads.RewardedVideo");
     auto& countdown =
         OverlayBuilder::AddLabel(screen, "Countdown", "", {0.5f, 0.45f}, {1200, 100}, 60);
-    OverlayBuilder::AddButton(screen, "Close", "X", {0.95f, 0.92f}, {110, 110}, [] {
+    OverlayBuilder::AddButton(screen, "Close", "X", {0.94f, 0.9f}, {150, 150}, [] {
         if (LocalAdService* service = Service()) service->CloseVideo();
     });
     screen.AddComponent<AdOverlay>().countdown_ = &countdown;
@@ -30,9 +31,8 @@ void AdOverlay::Update() {
         return;
     }
     if (countdown_)
-        countdown_->text = "Reward in " +
-                           std::to_string(static_cast<int>(std::ceil(service->SecondsLeft()))) +
-                           " s";
+        countdown_->SetTextKeyFormatted("Ads.RewardIn",
+                                        static_cast<int>(std::ceil(service->SecondsLeft())));
 }
 
 }  // namespace sdk

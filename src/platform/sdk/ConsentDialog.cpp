@@ -2,6 +2,8 @@
 
 #include "platform/sdk/ConsentForm.h"
 #include "platform/sdk/OverlayBuilder.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
 
 namespace sdk {
 
@@ -12,19 +14,27 @@ std::function<void()> Choice(engine::GameObject& screen, ConsentForm& form, Cons
         if (screen) engine::GameObject::Destroy(screen.get());
     };
 }
+// A choice's caption from the sheet, in a size that the longer languages fit.
+void Caption(ui::Button& button, const char* key) {
+    ui::Label& caption = OverlayBuilder::CaptionOf(button);
+    caption.SetTextKey(key);
+    caption.fontSize = 52;
+}
 }  // namespace
 
 void ConsentDialog::Open(ConsentForm& form) {
     auto& screen = OverlayBuilder::Screen(kObjectName);
     screen.AddComponent<ConsentDialog>();
-    OverlayBuilder::AddLabel(
-        screen, "Question",
-        "May we use your data to show ads that suit you? You can change this in the settings.",
-        {0.5f, 0.62f}, {1400, 300}, 56);
-    OverlayBuilder::AddButton(screen, "Personalised", "Yes, personalised ads", {0.5f, 0.38f},
-                              {900, 110}, Choice(screen, form, ConsentStatus::PERSONALIZED));
-    OverlayBuilder::AddButton(screen, "NonPersonalised", "No, ads without my data", {0.5f, 0.24f},
-                              {900, 110}, Choice(screen, form, ConsentStatus::NON_PERSONALIZED));
+    OverlayBuilder::AddLabel(screen, "Question", "", {0.5f, 0.62f}, {1400, 300}, 56)
+        .SetTextKey("Consent.Question");
+    auto& personalised =
+        OverlayBuilder::AddButton(screen, "Personalised", "", {0.5f, 0.38f}, {1200, 150},
+                                  Choice(screen, form, ConsentStatus::PERSONALIZED));
+    Caption(personalised, "Consent.Personalised");
+    auto& nonPersonalised =
+        OverlayBuilder::AddButton(screen, "NonPersonalised", "", {0.5f, 0.2f}, {1200, 150},
+                                  Choice(screen, form, ConsentStatus::NON_PERSONALIZED));
+    Caption(nonPersonalised, "Consent.NonPersonalised");
 }
 
 }  // namespace sdk

@@ -8,10 +8,12 @@ namespace sdk {
 void LeaderboardScreen::Open() {
     auto& screen = OverlayBuilder::Screen(kObjectName);
     screen.AddComponent<LeaderboardScreen>();
-    OverlayBuilder::AddLabel(screen, "Title", "Leaderboard", {0.5f, 0.9f}, {1200, 120}, 80);
+    OverlayBuilder::AddLabel(screen, "Title", "", {0.5f, 0.9f}, {1200, 120}, 80)
+        .SetTextKey("Profile.Leaderboard");
     const auto best = GameServices::BestScores(GameServices::LeaderboardId(), kRows);
     if (best.empty())
-        OverlayBuilder::AddLabel(screen, "Empty", "No scores yet", {0.5f, 0.5f}, {1200, 100}, 56);
+        OverlayBuilder::AddLabel(screen, "Empty", "", {0.5f, 0.5f}, {1200, 100}, 56)
+            .SetTextKey("Leaderboard.Empty");
     for (std::size_t i = 0; i < best.size(); ++i) {
         const float y = 0.78f - 0.065f * static_cast<float>(i);
         OverlayBuilder::AddLabel(
@@ -19,7 +21,7 @@ void LeaderboardScreen::Open() {
             std::to_string(i + 1) + ".  " + best[i].player + "   " + std::to_string(best[i].score),
             {0.5f, y}, {1200, 70}, 48);
     }
-    OverlayBuilder::AddButton(screen, "Close", "X", {0.95f, 0.92f}, {110, 110},
+    OverlayBuilder::AddButton(screen, "Close", "X", {0.94f, 0.9f}, {150, 150},
                               [screen = engine::Ref<engine::GameObject>(&screen)] {
                                   if (screen) engine::GameObject::Destroy(screen.get());
                               });

@@ -55,4 +55,8 @@ ui::Button& OverlayBuilder::AddButton(engine::GameObject& parent, const std::str
     return button;
 }
 
+ui::Label& OverlayBuilder::CaptionOf(ui::Button& button) {
+    return *button.gameObject().Find("Caption")->GetComponent<ui::Label>();
+}
+
 }  // namespace sdk

@@ -25,6 +25,8 @@ public:
     static ui::Button& AddButton(engine::GameObject& parent, const std::string& name,
                                  const std::string& caption, engine::Vec2 anchor, engine::Vec2 size,
                                  std::function<void()> onClick);
+    // The label on a button made by AddButton (to name its sheet key).
+    static ui::Label& CaptionOf(ui::Button& button);
 };
 
 }  // namespace sdk

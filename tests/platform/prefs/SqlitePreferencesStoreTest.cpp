@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -129,6 +131,28 @@ TEST_F(SqlitePreferencesStoreTest, WritesRefusedByALockAreHeldInMemoryAndSavedIn
     EXPECT_EQ(reopened->GetString("MainData"), "won another");
     EXPECT_EQ(reopened->GetInt("Tutorial"), 2);
     EXPECT_FALSE(reopened->HasKey("LimitsData"));
+}
+
+// A game that was killed never folded its WAL in; the next start does, before the first
+// frame, so the WAL cannot grow from one killed run to the next.
+TEST_F(SqlitePreferencesStoreTest, OpeningFoldsInTheWalAKilledGameLeftBehind) {
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        auto store = Open();
+        for (int i = 0; i < 200; ++i) store->SetString("MainData", ProfileSizedText('a' + i % 26));
+        _exit(0);  // as a kill: no destructor folds the WAL in
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    const std::filesystem::path wal = file.string() + "-wal";
+    ASSERT_GT(SizeOrZero(wal), 100u * 2048u);
+
+    auto store = Open();
+
+    EXPECT_EQ(SizeOrZero(wal), 0u);
+    EXPECT_EQ(store->GetString("MainData"), ProfileSizedText('a' + 199 % 26));
+    EXPECT_TRUE(ErrorLines().empty());
 }
 
 // Everything is read once at open: a page damaged under the open store changes nothing the

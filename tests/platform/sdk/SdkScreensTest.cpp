@@ -4,6 +4,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/locale/Localization.h"
 #include "platform/prefs/Preferences.h"
 #include "platform/prefs/PreferencesStore.h"
 #include "platform/sdk/AdOverlay.h"
@@ -31,6 +32,7 @@ protected:
     void SetUp() override {
         FreshLaunch::SetUp();
         sdk::FrameLoopQueue::Clear();
+        locale::Localization::LoadSheet("Localization");
         engine::SceneManager::Register("Screens", 0, [](engine::Scene&) {});
         engine::SceneManager::Open("Screens");
     }
@@ -38,6 +40,7 @@ protected:
         sdk::FrameLoopQueue::Clear();
         sdk::GameServices::Reset();
         sdk::Ads::UseRecording();
+        locale::Localization::Reset();
         FreshLaunch::TearDown();
     }
     static void Frames(int n, double seconds = 0.1) {
