@@ -120,7 +120,8 @@ std::string BalanceReport::CoverTable() const {
         "\nCover share per location (mean over its games)\n"
         "{:<12} {:>14} {:>14} {:>12} {:>12}\n",
         "location", "cover perfect", "cover human", "held perfect", "held human");
-    for (const auto& [chapter, s] : byChapter) {
+    for (const auto& entry : byChapter) {
+        const auto& s = entry.second;
         auto mean = [&](const float* v, int p) { return s.rows[p] ? 100 * v[p] / s.rows[p] : 0; };
         text += fmt::format("{:<12} {:>13.1f}% {:>13.1f}% {:>11.1f}% {:>11.1f}%\n", s.name,
                             mean(s.cover, 0), mean(s.cover, 1), mean(s.held, 0), mean(s.held, 1));

@@ -14,6 +14,7 @@
 #include "app/BalanceReport.h"
 #include "core/content/Content.h"
 #include "platform/backend/sdl/OffscreenBackend.h"
+#include "platform/engine/ContentFolder.h"
 #include "platform/engine/Log.h"
 #include "scenes/SceneContent.h"
 
@@ -116,8 +117,8 @@ int BalanceTool::Run() {
     }
     const auto folder = options_.out.value_or(executable.parent_path());
     std::filesystem::create_directories(folder, error);
-    scenes::SceneContent::Load(GS_CONTENT_DIR);
-    if (!Content::LoadAtStartUp(GS_CONTENT_DIR)) return 1;
+    scenes::SceneContent::Load(engine::ContentFolder::Get());
+    if (!Content::LoadAtStartUp(engine::ContentFolder::Get())) return 1;
 
     const std::vector<BalanceGame> games = Games();
     const auto outcomes = PlayAll(executable, games);

@@ -1,4 +1,5 @@
 #include "scenes/StreetSettings.h"
+#include "platform/engine/ContentFolder.h"
 
 #include <filesystem>
 #include <fstream>
@@ -14,7 +15,7 @@ namespace scenes {
 namespace {
 
 std::filesystem::path SettingsFile() {
-    return std::filesystem::path(GS_CONTENT_DIR) / "settings.json";
+    return engine::ContentFolder::Get() / "settings.json";
 }
 
 // links.<name> of the settings; empty, with one error line, when it is not a text.

@@ -1,4 +1,5 @@
 #include "platform/locale/Localization.h"
+#include "platform/engine/ContentFolder.h"
 
 #include <fstream>
 #include <sstream>
@@ -115,7 +116,7 @@ bool Localization::Load(const std::filesystem::path& file) {
 }
 
 bool Localization::LoadSheet(std::string_view name) {
-    return Load(std::filesystem::path(GS_CONTENT_DIR) / (std::string(name) + ".csv"));
+    return Load(engine::ContentFolder::Get() / (std::string(name) + ".csv"));
 }
 
 bool Localization::SetLanguage(std::string_view name) {

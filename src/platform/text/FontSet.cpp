@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <system_error>
+#include <utility>
 
 namespace text {
 
@@ -11,8 +12,14 @@ namespace {
 constexpr const char* kNotoDir = "/usr/share/fonts/truetype/noto";
 constexpr const char* kCjkCollectionDir = "/usr/share/fonts/opentype/noto";
 
+fs::path& OwnFolder() {
+    static fs::path folder;
+    return folder;
+}
+
 fs::path CutFontDir() {
     if (const char* env = std::getenv("GS_FONT_DIR"); env && *env) return env;
+    if (!OwnFolder().empty()) return OwnFolder();
 #ifdef GS_FONT_DIR
     return GS_FONT_DIR;
 #else
@@ -44,17 +51,20 @@ const char* FontSet::Name(FontFace face) {
     return "?";
 }
 
+void FontSet::SetFolder(fs::path folder) {
+    OwnFolder() = std::move(folder);
+}
+
 FontSet::Location FontSet::Find(FontFace face, bool bold) {
     const std::string weight = bold ? "Bold" : "Regular";
-    switch (face) {
-        case FontFace::Latin:
-            return {fs::path(kNotoDir) / ("NotoSans-" + weight + ".ttf"), 0};
-        case FontFace::Arabic:
-            return {fs::path(kNotoDir) / ("NotoSansArabic-" + weight + ".ttf"), 0};
-        case FontFace::Hebrew:
-            return {fs::path(kNotoDir) / ("NotoSansHebrew-" + weight + ".ttf"), 0};
-        default:
-            break;
+    const char* family = face == FontFace::Latin    ? "NotoSans-"
+                         : face == FontFace::Arabic ? "NotoSansArabic-"
+                         : face == FontFace::Hebrew ? "NotoSansHebrew-"
+                                                    : nullptr;
+    if (family) {
+        const std::string file = family + weight + ".ttf";
+        if (const fs::path own = CutFontDir() / file; Exists(own)) return {own, 0};
+        return {fs::path(kNotoDir) / file, 0};
     }
     // The collection holds JP, KR, SC, TC, HK in that order.
     const int index = face == FontFace::Japanese ? 0 : face == FontFace::Korean ? 1 : 2;

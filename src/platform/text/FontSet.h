@@ -18,6 +18,8 @@ public:
     };
 
     static Location Find(FontFace face, bool bold);
+    // The game's own fonts (an installed game's); each face is looked for there first.
+    static void SetFolder(std::filesystem::path folder);
     static const char* Name(FontFace face);
 };
 
