@@ -4,7 +4,9 @@
 # make fuzz [SECONDS=60]: build the fuzz targets with clang and libFuzzer and run each for
 #           SECONDS; an input that fails is kept in tests/fuzz/corpus/ and replayed by CTest.
 # make install PREFIX=DIR: the optimised game with its content and fonts under DIR.
-.PHONY: run test deps build-release build-dev bench fuzz format clean install
+# make web: the game for the browser in build/web/; make serve-web serves it on 127.0.0.1;
+# make test-web: the web build against the native one, and the page in a headless Chromium.
+.PHONY: run test deps build-release build-dev bench fuzz format clean install web serve-web test-web
 
 SECONDS ?= 60
 
@@ -27,6 +29,15 @@ run: build-release
 
 test: deps
 	@cmake --workflow --preset dev
+
+web:
+	@bash scripts/build-web.sh
+
+serve-web: web
+	@python3 scripts/serve-web.py
+
+test-web:
+	@bash scripts/test-web.sh
 
 install: build-release
 	@cmake --install build/release --prefix "$(PREFIX)"

@@ -108,8 +108,9 @@ void App::StartAudio() {
 }
 
 void App::TakeRenderedSounds() {
+    // A deferred rendering (the browser build's) is done here, on the first frame.
     if (!renderedSounds_.valid() ||
-        renderedSounds_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        renderedSounds_.wait_for(std::chrono::seconds(0)) == std::future_status::timeout)
         return;
     audio::Audio::Manager().SetBank(renderedSounds_.get());
 }
@@ -159,8 +160,15 @@ void App::PrintDemoStats() const {
 }
 
 int App::Run() {
+    if (const auto stopped = Begin()) return *stopped;
+    while (Frame()) {
+    }
+    return End();
+}
+
+std::optional<int> App::Begin() {
     // Cold start: from here to the first frame the main menu draws (reported once).
-    const auto launched = std::chrono::steady_clock::now();
+    launched_ = std::chrono::steady_clock::now();
     GamePaths::Resolve(backend::SdlBasePath::Get()).Apply();
     if (options_.exportSounds) return ExportSounds();
     if (options_.balance) return BalanceTool(options_).Run();
@@ -173,9 +181,9 @@ int App::Run() {
         return 2;
     }
 
-    const std::uint32_t seed = options_.seed.value_or(std::random_device{}());
-    engine::Random::InitState(seed);
-    engine::Log::Info(fmt::format("Random seed {}", seed));
+    seed_ = options_.seed.value_or(std::random_device{}());
+    engine::Random::InitState(seed_);
+    engine::Log::Info(fmt::format("Random seed {}", seed_));
 
     // The demo plays on a fresh profile of its own and leaves the player's files alone.
     const bool ownFiles = !(options_.demo && !options_.dataDir);
@@ -206,8 +214,8 @@ int App::Run() {
         options_.player == "human" ? AutoPlayer::Style::HumanLike : AutoPlayer::Style::Perfect;
     engine::World::SetInputPhase([] { ui::EventSystem::DispatchQueued(); });
 
-    auto backend = MakeBackend();
-    if (!backend) return 1;
+    backend_ = MakeBackend();
+    if (!backend_) return 1;
     StartAudio();
     PlatformServices::Start(engine::ContentFolder::Get(),
                             ownFiles ? std::optional(folder) : std::nullopt);
@@ -217,43 +225,49 @@ int App::Run() {
     // The start-up scene initialises the ad SDK; a run that opens another scene first (a
     // game chosen on the command line) does it here, so its video buttons work.
     if (first != "SplashScene") MonetizationController::AdsInitialize();
-    engine::World::SetDrawPhase([&backend] { backend->Draw(); });
+    engine::World::SetDrawPhase([this] { backend_->Draw(); });
     engine::SceneManager::Open(first);
-    const auto limit = FrameLimit();
-    long long frames = 0;
-    bool menuDrawn = false;
-    while (backend->PumpEvents()) {
-        PlatformServices::Pump();
-        TakeRenderedSounds();
-        SaveStatusIndicator::Pump();
-        // A scene switch happens after the frame's drawing: the scene active before the step
-        // is the one this frame draws.
-        const bool drawsMenu = engine::SceneManager::GetActiveScene().name() == kMainMenuScene;
-        engine::World::Step(backend->NextFrameSeconds());
-        backend->Present();
-        if (drawsMenu && !menuDrawn) {
-            menuDrawn = true;
-            const std::chrono::duration<double, std::milli> took =
-                std::chrono::steady_clock::now() - launched;
-            engine::Log::Info(
-                fmt::format("Start-up: the main menu's first frame drawn {:.0f} ms "
-                            "after launch (frame {})",
-                            took.count(), frames + 1));
-        }
-        ++frames;
-        if (limit && frames >= *limit) break;
-        if (options_.demo && GameController::lastResult) break;
-        if (engine::Application::QuitRequested()) break;
+    limit_ = FrameLimit();
+    return std::nullopt;
+}
+
+bool App::Frame() {
+    if (!backend_->PumpEvents()) return false;
+    PlatformServices::Pump();
+    TakeRenderedSounds();
+    SaveStatusIndicator::Pump();
+    // A scene switch happens after the frame's drawing: the scene active before the step
+    // is the one this frame draws.
+    const bool drawsMenu = engine::SceneManager::GetActiveScene().name() == kMainMenuScene;
+    const double seconds = backend_->NextFrameSeconds();
+    engine::World::Step(fixedFrameSeconds_.value_or(seconds));
+    backend_->Present();
+    if (drawsMenu && !menuDrawn_) {
+        menuDrawn_ = true;
+        const std::chrono::duration<double, std::milli> took =
+            std::chrono::steady_clock::now() - launched_;
+        engine::Log::Info(
+            fmt::format("Start-up: the main menu's first frame drawn {:.0f} ms "
+                        "after launch (frame {})",
+                        took.count(), frames_ + 1));
     }
-    engine::Log::Info(fmt::format("Stopped after {} frames in scene \"{}\"", frames,
+    ++frames_;
+    if (limit_ && frames_ >= *limit_) return false;
+    if (options_.demo && GameController::lastResult) return false;
+    if (engine::Application::QuitRequested()) return false;
+    return true;
+}
+
+int App::End() {
+    engine::Log::Info(fmt::format("Stopped after {} frames in scene \"{}\"", frames_,
                                   engine::SceneManager::GetActiveScene().name()));
     PlatformServices::Stop();
     // Writes what the file still holds back and folds the WAL in, while the log still runs.
     prefs::Preferences::Close();
-    const bool finished = backend->Finish();
+    const bool finished = backend_->Finish();
     engine::World::SetDrawPhase({});
     if (!finished) return 1;
-    if (options_.demo) PrintDemoResult(seed, frames);
+    if (options_.demo) PrintDemoResult(seed_, frames_);
     if (options_.demo && options_.stats) PrintDemoStats();
     return 0;
 }

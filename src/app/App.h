@@ -1,8 +1,10 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <future>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/Options.h"
@@ -20,6 +22,17 @@ public:
     // Returns the process exit code.
     int Run();
 
+    // Run() in its three parts, for a host that owns the frame loop (the browser calls
+    // Frame() once per animation frame). Begin() returns an exit code when the run stops
+    // before its first frame; Frame() returns false when the run is over; End() returns
+    // the exit code.
+    std::optional<int> Begin();
+    bool Frame();
+    int End();
+    // Every frame then lasts exactly this long, whatever the clock says (page tests that
+    // compare screenshots).
+    void UseFixedFrameSeconds(double seconds) { fixedFrameSeconds_ = seconds; }
+
 private:
     std::unique_ptr<backend::Backend> MakeBackend() const;
     std::optional<long long> FrameLimit() const;
@@ -36,6 +49,13 @@ private:
     void PrintDemoStats() const;
 
     Options options_;
+    std::unique_ptr<backend::Backend> backend_;
+    std::optional<long long> limit_;
+    long long frames_ = 0;
+    std::uint32_t seed_ = 0;
+    std::optional<double> fixedFrameSeconds_;
+    std::chrono::steady_clock::time_point launched_;
+    bool menuDrawn_ = false;
     std::future<std::shared_ptr<const audio::SoundBank>> renderedSounds_;
 };
 

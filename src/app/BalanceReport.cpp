@@ -70,9 +70,9 @@ std::string BalanceReport::Table() const {
             chapter = r.chapterName;
             text += fmt::format(
                 "\n{} (chapter {})\n{:<7} {:<8} {:>5} {:>6} {:>6} {:>6} {:>5} {:>6} {:>6} "
-                "{:>6} {:>5}\n",
+                "{:>6} {:>5} {:>6}\n",
                 chapter, r.chapter, "level", "player", "games", "win%", "median", "p90", "stars",
-                "coins", "exp", "cover%", "held%");
+                "coins", "exp", "cover%", "held%", "caught");
         }
         text += fmt::format(
             "{:<7} {:<8} {:>5} {:>6.0f} {:>6} {:>6} {:>5.2f} {:>6.0f} {:>6.0f} {:>6.1f} "
@@ -94,8 +94,8 @@ std::string BalanceReport::Csv() const {
             "{},\"{}\",{},{},{},{},{},{},{:.3f},{:.1f},{:.1f},{:.2f},{:.1f},{:.1f},"
             "{:.3f},{:.3f}\n",
             r.chapter, r.chapterName, LevelName(r.level), BalanceGame::PlayerName(r.player),
-            r.games, r.ended, r.wins, r.caught, r.winRate(), r.medianSeconds, r.p90Seconds, r.stars, r.coins,
-            r.experience, r.cover, r.held);
+            r.games, r.ended, r.wins, r.caught, r.winRate(), r.medianSeconds, r.p90Seconds, r.stars,
+            r.coins, r.experience, r.cover, r.held);
     }
     return text;
 }
@@ -120,7 +120,8 @@ std::string BalanceReport::CoverTable() const {
         "\nCover share per location (mean over its games)\n"
         "{:<12} {:>14} {:>14} {:>12} {:>12}\n",
         "location", "cover perfect", "cover human", "held perfect", "held human");
-    for (const auto& [chapter, s] : byChapter) {
+    for (const auto& entry : byChapter) {
+        const auto& s = entry.second;
         auto mean = [&](const float* v, int p) { return s.rows[p] ? 100 * v[p] / s.rows[p] : 0; };
         text += fmt::format("{:<12} {:>13.1f}% {:>13.1f}% {:>11.1f}% {:>11.1f}%\n", s.name,
                             mean(s.cover, 0), mean(s.cover, 1), mean(s.held, 0), mean(s.held, 1));

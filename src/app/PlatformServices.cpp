@@ -4,6 +4,7 @@
 #include "platform/sdk/AdOverlay.h"
 #include "platform/sdk/Ads.h"
 #include "platform/sdk/Analytics.h"
+#include "platform/sdk/AnswerThreads.h"
 #include "platform/sdk/ConsentDialog.h"
 #include "platform/sdk/ConsentForm.h"
 #include "platform/sdk/DependencyCheck.h"
@@ -50,6 +51,7 @@ void PlatformServices::Start(const std::filesystem::path& contentDir,
 }
 
 void PlatformServices::Pump() {
+    sdk::AnswerThreads::RunDue();
     sdk::Ads::Pump();
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/App.h"
+#include "app/BrowserLoop.h"
 #include "app/Options.h"
 
 int main(int argc, char** argv) {
@@ -16,5 +17,8 @@ int main(int argc, char** argv) {
         std::fputs(app::UsageText().c_str(), stdout);
         return 0;
     }
+#ifdef __EMSCRIPTEN__
+    if (app::BrowserLoop::Wanted(parsed.options)) app::BrowserLoop::Start(parsed.options);
+#endif
     return app::App(parsed.options).Run();
 }

@@ -13,14 +13,15 @@ nlohmann::json ContentNode::ParseFile(const std::string& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in)
         throw ContentError(file + ": the file is missing or cannot be read (expected a JSON file)");
-    std::stringstream text;
-    text << in.rdbuf();
-    if (engine::JsonNesting::Deeper(text.view()))
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    const std::string text = buffer.str();
+    if (engine::JsonNesting::Deeper(text))
         throw ContentError(file + ": nested deeper than " +
                            std::to_string(engine::JsonNesting::kMaxDepth) +
                            " levels (expected a content file)");
     try {
-        return nlohmann::json::parse(text.str());
+        return nlohmann::json::parse(text);
     } catch (const nlohmann::json::parse_error& e) {
         throw ContentError(file + ": not valid JSON (" + e.what() + ")");
     }

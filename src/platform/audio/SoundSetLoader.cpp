@@ -7,6 +7,7 @@
 #include "platform/audio/SoundRecipeLoader.h"
 #include "platform/audio/SoundSynthesizer.h"
 #include "platform/audio/WavWriter.h"
+#include "platform/engine/BackgroundLaunch.h"
 #include "platform/engine/Log.h"
 
 namespace audio {
@@ -46,7 +47,7 @@ SoundSetLoader::Rendering SoundSetLoader::LoadInBackground(
     SoundRecipeBook book = SoundRecipeLoader::FromFile(contentDir / kRecipeFile);
     Rendering rendering{Names(book), {}};
     rendering.bank =
-        std::async(std::launch::async, [book = std::move(book)] { return Render(book); });
+        std::async(engine::kBackgroundLaunch, [book = std::move(book)] { return Render(book); });
     return rendering;
 }
 

@@ -29,8 +29,13 @@ namespace prefs {
 class SqlitePreferencesStore final : public PreferencesStore {
 public:
     struct Options {
-        // Off in tests, which call Maintain() themselves instead of waiting for the worker.
+        // Off in tests, which call Maintain() themselves instead of waiting for the worker,
+        // and in the browser build, which has no threads and calls it from the frame loop.
+#ifdef __EMSCRIPTEN__
+        bool backgroundWorker = false;
+#else
         bool backgroundWorker = true;
+#endif
     };
 
     // The store for `file`, creating its folder and the file when missing. A file that is

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/engine/AssetRegistry.h"
+#include "platform/engine/BackgroundLaunch.h"
 #include "platform/engine/JsonNesting.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/ObjectTemplate.h"
@@ -137,7 +138,7 @@ TemplateContent::Summary TemplateContent::Load(const fs::path& contentDir, bool 
     // Parsing the JSON is most of the work: the folders are read side by side.
     std::map<std::string, std::future<Folder>> reading;
     for (const char* folder : {"sprites", "skeletons", "animators", "templates", "layouts"}) {
-        reading[folder] = std::async(std::launch::async, ReadFolder, contentDir / folder);
+        reading[folder] = std::async(engine::kBackgroundLaunch, ReadFolder, contentDir / folder);
     }
     auto sprites = std::make_shared<SpriteLoader>();
     for (File& f : Take(reading["sprites"], summary.errors))

@@ -38,10 +38,11 @@ void DependencyCheck::CheckAndFixDependenciesAsync(Continuation continuation) {
         if (continuation) continuation(answer);
         return;
     }
-    Shared().threads.Start([answer, wait, continuation = std::move(continuation)] {
-        std::this_thread::sleep_for(wait);
-        if (continuation) continuation(answer);
-    });
+    Shared().threads.Start(
+        [answer, continuation = std::move(continuation)] {
+            if (continuation) continuation(answer);
+        },
+        wait.count());
 }
 
 void DependencyCheck::JoinAll() {

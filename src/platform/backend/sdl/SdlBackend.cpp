@@ -120,6 +120,11 @@ bool SdlBackend::Handle(const SDL_Event& e) {
 }
 
 bool SdlBackend::WaitForFrame() {
+#ifdef __EMSCRIPTEN__
+    // In a browser page the browser calls one frame per animation frame and hands events
+    // over only between frames: a wait here would hold the page still.
+    return true;
+#endif
     const Uint64 start = frameStart_;
     frameStart_ = SDL_GetPerformanceCounter();
     if (start == 0) return true;

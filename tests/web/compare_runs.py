@@ -1,0 +1,88 @@
+#!/usr/bin/env python3
+"""The web build under node against the native build: the headless demo's result line for
+three seeds, and a screenshot, which must match within 2 per channel."""
+import argparse
+import os
+import subprocess
+import sys
+import tempfile
+from pathlib import Path
+
+import png
+
+SEEDS = (1, 2, 3)
+SCREENSHOT_FRAMES = 90
+
+
+def node_command(page_dir):
+    return ["node", "--no-experimental-fetch", str(Path(page_dir).resolve() / "index.js")]
+
+
+def run(command, env, cwd=None):
+    # The web build finds its data package in the folder it runs in.
+    done = subprocess.run(command, capture_output=True, text=True, env=env, cwd=cwd, timeout=900)
+    return done.returncode, done.stdout, done.stderr
+
+
+def demo_line(output):
+    lines = [line for line in output.splitlines() if line.startswith("demo:")]
+    return lines[-1] if lines else None
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--native", required=True, help="the native gassy-street")
+    parser.add_argument("--page", required=True, help="the folder of the web build")
+    parser.add_argument("--out", required=True, help="folder for the screenshots")
+    args = parser.parse_args()
+    env = dict(os.environ, SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy",
+               NODE_PATH="/usr/share/nodejs")
+    out = Path(args.out).resolve()
+    out.mkdir(parents=True, exist_ok=True)
+    passed = failed = 0
+
+    def check(ok, text):
+        nonlocal passed, failed
+        print(("ok    " if ok else "FAIL  ") + text, flush=True)
+        if ok:
+            passed += 1
+        else:
+            failed += 1
+
+    for seed in SEEDS:
+        flags = ["--headless", "--demo", "--seed", str(seed)]
+        native_rc, native_out, native_err = run([args.native] + flags, env)
+        web_rc, web_out, web_err = run(node_command(args.page) + flags, env, args.page)
+        native, web = demo_line(native_out), demo_line(web_out)
+        same = native_rc == 0 and web_rc == 0 and native is not None and native == web
+        check(same, f"demo seed {seed}: native [{native}] web [{web}]")
+        if not same:
+            sys.stderr.write(f"native exit {native_rc}:\n{native_err[-2000:]}\n"
+                             f"web exit {web_rc}:\n{web_err[-2000:]}\n")
+
+    native_png, web_png = out / "native-screenshot.png", out / "web-screenshot.png"
+    for p in (native_png, web_png):
+        p.unlink(missing_ok=True)
+    flags = ["--frames", str(SCREENSHOT_FRAMES), "--seed", "4"]
+    # Both on a new profile: the player's own would show what the player has done.
+    with tempfile.TemporaryDirectory(prefix="gassy-web-native-") as native_profile:
+        native_rc, _, native_err = run([args.native, "--screenshot", str(native_png),
+                                        "--data-dir", native_profile] + flags, env)
+    # Under node the machine's files are below /host; the web run's profile stays in its memory.
+    web_rc, _, web_err = run(node_command(args.page) + ["--screenshot", "/host" + str(web_png),
+                                                        "--data-dir", "/new-profile"] + flags,
+                             env, args.page)
+    if native_rc != 0 or web_rc != 0 or not native_png.exists() or not web_png.exists():
+        check(False, f"screenshot: native exit {native_rc}, web exit {web_rc}")
+        sys.stderr.write(native_err[-2000:] + "\n" + web_err[-2000:] + "\n")
+    else:
+        differing = png.exact_difference(png.read(native_png), png.read(web_png), tolerance=2)
+        check(differing == 0, f"screenshot of frame {SCREENSHOT_FRAMES}: "
+              f"{'different sizes' if differing is None else f'{differing} pixels differ by more than 2'}"
+              f" ({native_png.name}, {web_png.name})")
+    print(f"node runs: {passed} passed, {failed} failed")
+    return 0 if failed == 0 else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
