@@ -70,9 +70,9 @@ std::string BalanceReport::Table() const {
             chapter = r.chapterName;
             text += fmt::format(
                 "\n{} (chapter {})\n{:<7} {:<8} {:>5} {:>6} {:>6} {:>6} {:>5} {:>6} {:>6} "
-                "{:>6} {:>5}\n",
+                "{:>6} {:>5} {:>6}\n",
                 chapter, r.chapter, "level", "player", "games", "win%", "median", "p90", "stars",
-                "coins", "exp", "cover%", "held%");
+                "coins", "exp", "cover%", "held%", "caught");
         }
         text += fmt::format(
             "{:<7} {:<8} {:>5} {:>6.0f} {:>6} {:>6} {:>5.2f} {:>6.0f} {:>6.0f} {:>6.1f} "

@@ -1,6 +1,7 @@
 #include "core/LoadingScreenController.h"
 
 #include "core/GameManager.h"
+#include "core/PlumvaleScenes.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
 
@@ -11,7 +12,13 @@ void LoadingScreenController::Start() {
 }
 
 engine::Routine LoadingScreenController::LoadScene() {
-    const std::string scene = GameManager::SceneLoad();
+    std::string scene = GameManager::SceneLoad();
+    // Opened with nothing (or something unknown) to load, e.g. straight from the command
+    // line: the player goes on to the main menu rather than waiting on a bar that never fills.
+    if (!engine::SceneManager::IsRegistered(scene)) {
+        engine::Log::Warning("Loading: no scene \"" + scene + "\" to load; opening the main menu");
+        scene = PlumvaleScenes::MainMenuScene;
+    }
     currentScene = engine::SceneManager::LoadSceneAsync(scene);
     if (currentScene->failed()) co_return;  // the manager said why, in one error line
     currentScene->allowSceneActivation = false;

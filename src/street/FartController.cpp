@@ -1,33 +1,31 @@
 #include "street/FartController.h"
 
-#include "platform/audio/Audio.h"
 #include "platform/engine/Time.h"
 #include "services/SoundManagerController.h"
 #include "services/VibrationController.h"
-#include "street/GameController.h"
 #include "street/GamePoints.h"
 #include "street/MainCharacterController.h"
 #include "street/StealthFartController.h"
 #include "street/VehicleController.h"
 
-namespace {
-constexpr const char* kFartSoundInvoke = "PlayFartSound";
+const FartControl::Kind FartController::kKind{
+    &MainCharacterController::PlayFartEffect,
+    &MainCharacterController::StopFartEffect,
+    "PlayFartSound",
+    kFartSoundPeriod,
+    kCircleDegreesPerSecond,
+    FartController::_isPointerDown,
+};
 
-void Turn(engine::GameObject* circle, float degrees) {
-    if (circle) circle->transform.SetRotation(circle->transform.rotation() + degrees);
-}
-}  // namespace
+FartController::FartController() : FartControl(kKind) {}
 
 void FartController::Awake() {
-    MainCharacterController::StopFartEffect();
-    _isPointerDown = false;
-    // The listeners hold a weak handle: a scene unloaded without hooks leaves no dangling one.
+    FartControl::Awake();
+    // A stealth fart switches this button off while it lasts.
     engine::Ref<FartController> self(this);
-    const auto setInteractable = [self](bool value) {
+    stealthListener_ = StealthFartController::OnStealthPressed.AddListener([self](bool value) {
         if (self) self->SetInteractable(value);
-    };
-    gameoverListener_ = GameController::OnGameover.AddListener(setInteractable);
-    stealthListener_ = StealthFartController::OnStealthPressed.AddListener(setInteractable);
+    });
 }
 
 void FartController::Start() {
@@ -35,40 +33,26 @@ void FartController::Start() {
 }
 
 void FartController::OnDestroy() {
-    MainCharacterController::StopFartEffect();
-    GameController::OnGameover.RemoveListener(gameoverListener_);
+    FartControl::OnDestroy();
     StealthFartController::OnStealthPressed.RemoveListener(stealthListener_);
 }
 
 void FartController::OnPointerDown(const ui::PointerEvent&) {
     // Taken whatever the button's state: after a win the character may still fart.
-    MainCharacterController::PlayFartEffect();
-    InvokeRepeating(
-        kFartSoundInvoke, [this] { PlayFartSound(); }, 0, kFartSoundPeriod);
-    _isPointerDown = true;
+    BeginHold();
 }
 
 void FartController::OnPointerUp(const ui::PointerEvent&) {
-    audio::Audio::Manager().Pause();
-    _isPointerDown = false;
-    MainCharacterController::StopFartEffect();
-    CancelInvoke(kFartSoundInvoke);
+    Release();
 }
 
 void FartController::PlayFartSound() {
     SoundManagerController::FartSound();
 }
 
-void FartController::SetInteractable(bool value) {
-    if (fartButton) fartButton->SetInteractable(value);
-    _isPointerDown = false;
-    MainCharacterController::StopFartEffect();
-    CancelInvoke(kFartSoundInvoke);
-}
-
 void FartController::Update() {
     const float dt = engine::Time::deltaTime;
-    Turn(dynamicCircle.get(), kCircleDegreesPerSecond * dt);
+    TurnCircle(dt);
     if (!isTutor) {
         FartProgress += speedFilling * dt;
         if (fartProgressBar) fartProgressBar->fillAmount = FartProgress / maxProgress;

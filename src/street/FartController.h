@@ -8,13 +8,12 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/PointerHandlers.h"
+#include "street/FartControl.h"
 #include "street/StreetGame.h"
 
 // The fart button: the fart bar fills by itself; holding the button under the cover of a
 // passing car drains it and earns points; a burst bar or an uncovered fart loses the game.
-class FartController : public engine::Component,
-                       public ui::IPointerDownHandler,
-                       public ui::IPointerUpHandler {
+class FartController : public FartControl {
 public:
     static constexpr float kCircleDegreesPerSecond = 115;
     static constexpr float kPointsPerSecond = 2;
@@ -22,10 +21,8 @@ public:
     static constexpr float kFartSoundPeriod = 0.7f;
 
     engine::Ref<ui::Image> fartProgressBar;
-    float maxProgress = 100;
     float stepFart = 10;
     float speedFilling = 5;
-    engine::Ref<engine::GameObject> dynamicCircle;
     engine::Ref<ui::Button> fartButton;
 
     static inline float& FartProgress = StreetGame::state.fartController.FartProgress;
@@ -36,7 +33,8 @@ public:
     void OnPointerDown(const ui::PointerEvent& event) override;
     void OnPointerUp(const ui::PointerEvent& event) override;
     void PlayFartSound();
-    void SetInteractable(bool value);
+
+    FartController();
 
 protected:
     void Awake() override;
@@ -44,10 +42,12 @@ protected:
     void Update() override;
     void OnDestroy() override;
 
+    ui::Button* button() const override { return fartButton.get(); }
+    void PlaySound() override { PlayFartSound(); }
+
 private:
     void FartProcess(float dt);
-    void Unsubscribe();
 
-    std::size_t gameoverListener_ = 0;
+    static const Kind kKind;
     std::size_t stealthListener_ = 0;
 };

@@ -121,7 +121,6 @@ private:
     // `tasks`: a win's task records for the level, booked with the rest.
     static void Book(bool win, const GameOutcome& outcome,
                      const std::vector<profile::Task>* tasks = nullptr);
-    void LeaveScene();  // stops the music and the pausable sounds before a scene change
     static AssetRef<LevelData> CurrentLevel();
     static int CurrentLevelPoints();
 

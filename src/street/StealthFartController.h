@@ -10,13 +10,12 @@
 #include "platform/ui/Event.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/PointerHandlers.h"
+#include "street/FartControl.h"
 #include "street/StreetGame.h"
 
 // The stealth-fart button: spends the stealth bar on a silent fart that drains the fart bar
 // fast and needs no cover. While it is held the fart button is switched off.
-class StealthFartController : public engine::Component,
-                              public ui::IPointerDownHandler,
-                              public ui::IPointerUpHandler {
+class StealthFartController : public FartControl {
 public:
     using OnPressed = std::function<void(bool)>;
 
@@ -28,9 +27,7 @@ public:
 
     engine::Ref<ui::Button> stealthFartButton;
     engine::Ref<ui::Image> stealthFartProgressBar;
-    float maxProgress = 100;
     float stepStealthFart = 20;
-    engine::Ref<engine::GameObject> dynamicCircle;
 
     static inline float& ProgressStealth = StreetGame::state.stealthFartController.ProgressStealth;
     static inline bool& _isPointerDown = StreetGame::state.stealthFartController._isPointerDown;
@@ -41,17 +38,17 @@ public:
     void OnPointerDown(const ui::PointerEvent& event) override;
     void OnPointerUp(const ui::PointerEvent& event) override;
     void PlayStealthFartSound();
-    void SetInteractable(bool value);
+
+    StealthFartController();
 
 protected:
-    void Awake() override;
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
+    ui::Button* button() const override { return stealthFartButton.get(); }
+    void PlaySound() override { PlayStealthFartSound(); }
 
 private:
     void StealthProcess(float dt);
-    void EndPress();
 
-    std::size_t gameoverListener_ = 0;
+    static const Kind kKind;
 };

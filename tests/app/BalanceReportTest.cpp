@@ -87,6 +87,7 @@ TEST(BalanceReport, SummarisesTheSeedsOfOneLevelAndPlayer) {
     BalanceReport report;
     report.Add(row);
     EXPECT_NE(report.Table().find("Airport (chapter 2)"), std::string::npos);
+    EXPECT_NE(report.Table().find("held%  caught"), std::string::npos) << report.Table();
     EXPECT_NE(report.Table().find("(1 not ended)"), std::string::npos);
     EXPECT_NE(report.Csv().find("2,\"Airport\",5,human,4,3,2,1,0.500,150.0,"), std::string::npos)
         << report.Csv();

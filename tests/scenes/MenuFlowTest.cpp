@@ -133,6 +133,14 @@ TEST_F(MenuFlowTest, TheTutorialPassesThroughTheLoadingSceneAndForgetsItsSavedSt
     ASSERT_TRUE(StepUntilScene("RecordGameScene", 30));
 }
 
+TEST_F(MenuFlowTest, ALoadingSceneWithNothingToLoadOpensTheMainMenu) {
+    GameManager::SetSceneLoad("");
+    ASSERT_TRUE(engine::SceneManager::Open(PlumvaleScenes::LoadingScene));
+    EXPECT_TRUE(StepUntilScene(PlumvaleScenes::MainMenuScene, 60));
+    EXPECT_TRUE(engine::Log::Contains("opening the main menu", engine::LogLevel::Warning));
+    EXPECT_TRUE(ErrorLines().empty());
+}
+
 TEST_F(MenuFlowTest, TheExitQuestionsYesQuitsAndNoStays) {
     LaunchToMainMenu();
     CloseDailyRewards();

@@ -130,7 +130,7 @@ def shared_pieces():
 def level_card_template():
     """Child 0 the open look (its child 2 the stars), child 1 the locked look; the builder writes
     the number."""
-    number = text("Number", (0, 22), (180, 110), plain="", font=92, color="#8a4a06")
+    number = text("Number", (0, 22), (180, 140), plain="", font=84, color="#8a4a06")
     stars = node("Rate", (0, -70), (200, 64), children=[
         node(f"Stars{k}", stretch=True, active=k == 0, comps=[image(f"LevelCard.Stars{k}", raycast=False, aspect=True)])
         for k in range(4)])
@@ -193,7 +193,7 @@ def task_rows(with_marks):
 
 def level_panel(name, completed):
     children = [
-        text("Level", (0, 300), (800, 110), "Levels.LevelLabel", font=84, color=INK),
+        text("Level", (0, 300), (900, 130), "Levels.LevelLabel", font=80, color=INK),
         text("PointsCaption", (-220, 185), (400, 80), "Levels.Points", font=46, color=INK, align="middleRight"),
         text("Score", (220, 185), (400, 80), plain="0", font=56, color=INK, align="middleLeft"),
         task_rows(completed),
@@ -220,7 +220,7 @@ def levels_layout():
         *top_bar("Levels.Title"),
         hero_card([
             caption_button("ChangeHero", (0, -140), (360, 144), "StreetUi.ButtonBlue", "Levels.ChangeHero", font=44),
-            caption_button("Customise", (0, -290), (360, 144), "StreetUi.ButtonOrange", "Levels.Customise", font=44),
+            caption_button("Customise", (0, -290), (360, 144), "StreetUi.ButtonOrange", "Levels.Customise", font=40),
         ]),
         node("Chapters", stretch=True, children=[chapter_page(c) for c in range(len(CHAPTERS))]),
         chapter_tabs(),
