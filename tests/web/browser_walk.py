@@ -21,17 +21,19 @@ PROFILE_DIR = "/home/web_user/.local/share/gassy-street"
 
 # Where the player presses, as fractions of the game's 16:9 view.
 DAY_ONE = (0.203, 0.514)  # the daily reward's first day
-TUTORIAL_BUTTON = (0.5, 0.778)  # on the main menu
+CONSENT_NO = (0.5, 0.80)  # the advertising consent asked on the main menu: ads without data
+TUTORIAL_BUTTON = (0.5, 0.80)  # on the main menu
 MESSAGE_OK = (0.744, 0.389)  # the tutorial's first message
 FART_BUTTON = (0.877, 0.79)
 
 # Frames at which the walk looks (each frame lasts 1/60 s).
 REWARD_SHOWN = 400
-MENU_SHOWN = 700
-TUTORIAL_SHOWN = 1000
-MESSAGE_GONE = 1060
-FART_HELD = 1150
-FART_RELEASED = 1180
+CONSENT_SHOWN = 700
+MENU_SHOWN = 760
+TUTORIAL_SHOWN = 1060
+MESSAGE_GONE = 1120
+FART_HELD = 1210
+FART_RELEASED = 1240
 FIRST_PAUSE = REWARD_SHOWN
 
 
@@ -126,6 +128,9 @@ class Walk:
         the fart button held there."""
         self.shot(browser, f"{prefix}-daily-reward")
         self.click_or_tap(browser, DAY_ONE, by_touch)
+        self.play_to(browser, CONSENT_SHOWN)
+        self.shot(browser, f"{prefix}-consent")
+        self.click_or_tap(browser, CONSENT_NO, by_touch)
         self.play_to(browser, MENU_SHOWN)
         self.shot(browser, f"{prefix}-main-menu")
         self.click_or_tap(browser, TUTORIAL_BUTTON, by_touch)
