@@ -254,14 +254,15 @@ def character_pages():
     for p, names in enumerate(CARD_NAMES):
         cards = [character_card(n, (-383 + i * 255, 0), p * 4 + i) for i, n in enumerate(names)]
         pages.append(node(f"Page{p}", stretch=True, active=p == 0, children=cards))
-    return node("Pages", (0, 80), (1200, 380), children=pages)
+    return node("Pages", (0, 100), (1200, 380), children=pages)
 
 
 def choose_panel():
-    return node("ChoosePanel", (330, -20), (1240, 800), comps=[image("StreetUi.Panel")], children=[
+    # The page arrows stand inside the panel's edge, which stays inside the 1920-wide canvas.
+    return node("ChoosePanel", (300, -20), (1200, 800), comps=[image("StreetUi.Panel")], children=[
         character_pages(),
-        icon_button("PagePrevious", (-585, 80), (144, 144), "StreetUi.RoundButton", "Menu.Back"),
-        icon_button("PageNext", (585, 80), (144, 144), "StreetUi.RoundButton", "Menu.Next"),
+        icon_button("PagePrevious", (-560, 100), (144, 144), "StreetUi.RoundButton", "Menu.Back"),
+        icon_button("PageNext", (560, 100), (144, 144), "StreetUi.RoundButton", "Menu.Next"),
         caption_button("Customise", (-300, -300), (440, 150), "StreetUi.ButtonOrange", "Levels.Customise", font=48),
         caption_button("Play", (300, -300), (440, 150), "StreetUi.ButtonGreen", "Levels.Play", font=60),
         button("Reward", (0, -150), (560, 144), "StreetUi.ButtonBlue", [
@@ -306,7 +307,7 @@ def edit_panel():
     tabs = [caption_button(f"Tab{i}", (-450 + i * 300, 0), (280, 144), "StreetUi.ButtonBlue", k, font=36)
             for i, k in enumerate(tab_keys)]
     per_page = 4
-    return node("EditPanel", (330, -20), (1240, 800), active=False, comps=[image("StreetUi.Panel")], children=[
+    return node("EditPanel", (300, -20), (1200, 800), active=False, comps=[image("StreetUi.Panel")], children=[
         node("Tabs", (0, 300), (1200, 150), children=tabs),
         node("TabPages", (0, 20), (1200, 360), children=[
             outfit_tab(),
