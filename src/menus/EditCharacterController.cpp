@@ -5,9 +5,9 @@
 #include "core/GameManager.h"
 #include "menus/DialogController.h"
 #include "platform/locale/Localization.h"
-#include "services/ParticlesContainer.h"
 #include "services/SoundManagerController.h"
 #include "services/VibrationController.h"
+#include "street/MainCharacterController.h"
 
 namespace ChooseCharacter {
 
@@ -22,20 +22,6 @@ template <class T>
 const T* Entry(const std::vector<AssetRef<T>>& catalogue, int index) {
     if (index < 0 || static_cast<std::size_t>(index) >= catalogue.size()) return nullptr;
     return catalogue[static_cast<std::size_t>(index)].get();
-}
-std::uint8_t Channel(float value) {
-    return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f);
-}
-render::Color ToRender(const Color& c) {
-    return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)};
-}
-// The systems the effect lists for tinting start between the item's two colours.
-void Tint(engine::GameObject& effect, const ColorGradient& colors) {
-    const auto* container = effect.GetComponent<ParticlesContainer>();
-    if (!container) return;
-    const render::MinMaxColor tint(ToRender(colors.colorMin), ToRender(colors.colorMax));
-    for (const auto& system : container->GetParticles())
-        if (system) system->main.startColor = tint;
 }
 void ShowPicture(engine::GameObject* button, AssetRef<render::Sprite> picture) {
     if (!button) return;
@@ -320,7 +306,7 @@ void EditCharacterController::PreviewEffect(const Buttons& buttons, int item,
     auto* particles = effect.GetComponent<render::ParticleSystem>();
     if (tint) {
         if (particles) particles->Clear(true);
-        Tint(effect, tint->color);
+        MainCharacterController::TintFart(effect, tint->color);
     }
     if (turned) effect.transform.SetRotation(kTurnedEffectDegrees);
     StartRoutine(PlayFartEffect(particles));

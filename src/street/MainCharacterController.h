@@ -47,6 +47,10 @@ public:
     // The character's skeleton, or null.
     static render::SkeletonAnimation* Skeleton();
 
+    // Gives every particle system that the effect's ParticlesContainer lists the two colours
+    // (also the customisation preview's effect).
+    static void TintFart(engine::GameObject& effect, const ColorGradient& colors);
+
 protected:
     void Start() override;
     void OnDestroy() override;
@@ -54,8 +58,6 @@ protected:
 private:
     engine::Routine InitializeObjects();
     void Build();
-    // Gives every particle system that the effect's ParticlesContainer lists the two colours.
-    static void TintFart(engine::GameObject& effect, const ColorGradient& colors);
 
     static inline bool& initializing_ = StreetGame::state.mainCharacterController.initializing;
     static inline engine::Ref<MainCharacterController>& owner_ =
