@@ -1,10 +1,10 @@
 // The street screen in each of the 13 languages as the software renderer draws it: the HUD of
 // a level game at 590 of 1300 points, the pause panel, the lose panel with and without a new
-// record, and the win panel. On each, every label that shows (whatever labels the panel has,
-// so lines added later are held to the same rule) is measured on the picture: its text comes
-// from the sheet (or is a number), its inked pixels lie inside its box, inside the picture it
-// sits on and inside the screen, and no two labels' texts touch. The pictures are written to
-// test-output/street-panels/ in the build folder to be looked at.
+// record, the win panel and the rate panel over it. On each, every label that shows (whatever
+// labels the panel has, so lines added later are held to the same rule) is measured on the
+// picture: its text comes from the sheet (or is a number), its inked pixels lie inside its
+// box, inside the picture it sits on and inside the screen, and no two labels' texts touch.
+// The pictures are written to test-output/street-panels/ in the build folder to be looked at.
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -154,6 +154,10 @@ TEST_P(StreetPanelsPicture, EveryLabelOfTheHudAndPanelsFitsAndStandsApart) {
     StepSeconds(4);
     ASSERT_TRUE(Shown("WinPanel/Body/NewRecord"));
     ExpectEveryLabelReadable("WinPanel", "win");
+
+    // Every few wins the rate panel comes up over the win panel.
+    Object("RatePanel").SetActive(true);
+    ExpectEveryLabelReadable("RatePanel", "rate");
 }
 
 // The sheet's languages (the sheet is read only when a test starts).
