@@ -8,7 +8,7 @@ import animals
 from art import box, circle, ellipse, line, poly, rect, shade, sprite, group, INK, arc_points
 from people import look
 from rig import Skeleton, keys, cycle, node, sprite_renderer, skeleton_component
-from scenery import (VIEW_X, ROAD_TOP, ROAD_BOTTOM, FAR_CURB, shifted, cloud, clouds_node, road_shapes,
+from scenery import (VIEW_X, ROAD_TOP, ROAD_BOTTOM, shifted, cloud, clouds_node, road_shapes,
                      pavement_shapes, sun)
 
 BG_ORDER = -7  # the village's background draws over its road (see the location's drawing orders)
