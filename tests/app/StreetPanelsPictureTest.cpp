@@ -168,3 +168,16 @@ INSTANTIATE_TEST_SUITE_P(EveryLanguage, StreetPanelsPicture,
                          [](const testing::TestParamInfo<std::string>& info) {
                              return info.param;
                          });
+
+class StreetScreenTexts : public StreetSceneTest {};
+
+// Hidden parts included (the loading screen, the continue button, the tutorial's messages):
+// a label of the street screen either names a key of the sheet or shows a number.
+TEST_F(StreetScreenTexts, EveryLabelNamesAKeyOfTheSheetOrShowsANumber) {
+    StartGame(::GameType::Levels, 0, 7);
+    const auto labels = Game().canvas->GetComponentsInChildren<ui::Label>(/*includeInactive=*/true);
+    ASSERT_GT(labels.size(), 40u);
+    for (const ui::Label* label : labels)
+        EXPECT_TRUE(FromTheSheet(*label))
+            << label->gameObject().name() << " \"" << label->text << "\"";
+}
