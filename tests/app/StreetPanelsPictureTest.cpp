@@ -1,10 +1,11 @@
 // The street screen in each of the 13 languages as the software renderer draws it: the HUD of
 // a level game at 590 of 1300 points, the pause panel, the lose panel with and without a new
-// record, the win panel and the rate panel over it. On each, every label that shows (whatever
-// labels the panel has, so lines added later are held to the same rule) is measured on the
-// picture: its text comes from the sheet (or is a number), its inked pixels lie inside its
-// box, inside the picture it sits on and inside the screen, and no two labels' texts touch.
-// The pictures are written to test-output/street-panels/ in the build folder to be looked at.
+// record, the win panel and the rate panel over it; and a record game's HUD and lose panel. On
+// each, every label that shows (whatever labels the panel has, so lines added later are held to the
+// same rule) is measured on the picture: its text comes from the sheet (or is a number), its inked
+// pixels lie inside its box, inside the picture it sits on and inside the screen, and no two
+// labels' texts touch. The pictures are written to test-output/street-panels/ in the build folder
+// to be looked at.
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -18,7 +19,7 @@
 namespace {
 
 constexpr int kWidth = 1280, kHeight = 720;
-constexpr int kTarget = 1300, kPoints = 590;
+constexpr int kTarget = 1300, kPoints = 590, kRecordPoints = 12345;
 
 std::string Describe(const render::ScreenRect& r) {
     std::ostringstream out;
@@ -66,15 +67,15 @@ protected:
         locale::Localization::SetLanguage("English");
     }
 
-    // A fresh level game in the language under test, with `previousScore` as its best so far.
-    void Start(int previousScore) {
+    // A fresh game in the language under test, with `previousScore` as its best so far.
+    void Start(int previousScore, ::GameType type = ::GameType::Levels, float points = kPoints) {
         SetUp();
         ASSERT_TRUE(locale::Localization::SetLanguage(GetParam()));
         scenes::StreetSelection::HandOverCatalogues();
         UseLevel(0, 0, LongLevel());
-        StartGame(::GameType::Levels, 0, 0);
+        StartGame(type, 0, 0);
         GameManager::PreviousScore = previousScore;
-        GamePoints::PointsGame = kPoints;
+        GamePoints::PointsGame = points;
         GameManager::SetVehiclesCaught(12);
         Step(2);
     }
@@ -158,6 +159,19 @@ TEST_P(StreetPanelsPicture, EveryLabelOfTheHudAndPanelsFitsAndStandsApart) {
     // Every few wins the rate panel comes up over the win panel.
     Object("RatePanel").SetActive(true);
     ExpectEveryLabelReadable("RatePanel", "rate");
+    TearDown();
+
+    // A record game: points only, five digits of them.
+    Start(/*previousScore=*/100, ::GameType::Record, kRecordPoints);
+    ExpectEveryLabelReadable(screen, "record-hud");
+    LoseAndWait();
+    ASSERT_TRUE(Shown("LosePanel"));
+    // A first high score asks for a rating over the panel; asked later, it goes.
+    if (Shown("RatePanel")) {
+        ASSERT_TRUE(Click("RatePanel/Body/Later"));
+        StepSeconds(1);
+    }
+    ExpectEveryLabelReadable("LosePanel", "record-lose");
 }
 
 // The sheet's languages (the sheet is read only when a test starts).
