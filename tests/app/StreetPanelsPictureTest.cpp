@@ -1,14 +1,15 @@
-// The street screen in each of the 13 languages as the software renderer draws it: the HUD of
-// a level game at 590 of 1300 points, the pause panel, the lose panel with and without a new
-// record, the win panel and the rate panel over it; and a record game's HUD and lose panel. On
-// each, every label that shows (whatever labels the panel has, so lines added later are held to the
-// same rule) is measured on the picture: its text comes from the sheet (or is a number), its inked
-// pixels lie inside its box, inside the picture it sits on and inside the screen, and no two
-// labels' texts touch. The pictures are written to test-output/street-panels/ in the build folder
-// to be looked at.
+// The street screen in each of the 13 languages as the software renderer draws it on a 1280 x
+// 720 and an 854 x 480 screen: the HUD of a level game at 590 of 1300 points, the pause panel,
+// the lose panel with and without a new record, the win panel and the rate panel over it; and a
+// record game's HUD and lose panel. On each, every label that shows (whatever labels the panel
+// has, so lines added later are held to the same rule) is measured on the picture: its text
+// comes from the sheet (or is a number), its inked pixels lie inside its box, inside the picture
+// it sits on and inside the screen, and no two labels' texts touch. The pictures are written to
+// test-output/street-panels/ in the build folder to be looked at.
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <tuple>
 
 #include "DrawnLabels.h"
 #include "platform/backend/sdl/OffscreenBackend.h"
@@ -18,7 +19,13 @@
 
 namespace {
 
-constexpr int kWidth = 1280, kHeight = 720;
+// A laptop's window and a small phone's screen, where text is drawn at fewer pixels and its
+// sizes round differently.
+struct Window {
+    const char* name;
+    int width, height;
+};
+constexpr Window kWindows[] = {{"720p", 1280, 720}, {"480p", 854, 480}};
 constexpr int kTarget = 1300, kPoints = 590, kRecordPoints = 12345;
 
 std::string Describe(const render::ScreenRect& r) {
@@ -60,8 +67,10 @@ LevelData LongLevel() {
 }  // namespace
 
 class StreetPanelsPicture : public StreetSceneTest,
-                            public testing::WithParamInterface<std::string> {
+                            public testing::WithParamInterface<std::tuple<std::string, Window>> {
 protected:
+    static const std::string& Language() { return std::get<0>(GetParam()); }
+
     void TearDown() override {
         StreetSceneTest::TearDown();
         locale::Localization::SetLanguage("English");
@@ -70,7 +79,7 @@ protected:
     // A fresh game in the language under test, with `previousScore` as its best so far.
     void Start(int previousScore, ::GameType type = ::GameType::Levels, float points = kPoints) {
         SetUp();
-        ASSERT_TRUE(locale::Localization::SetLanguage(GetParam()));
+        ASSERT_TRUE(locale::Localization::SetLanguage(Language()));
         scenes::StreetSelection::HandOverCatalogues();
         UseLevel(0, 0, LongLevel());
         StartGame(type, 0, 0);
@@ -92,7 +101,8 @@ protected:
         const std::filesystem::path folder =
             std::filesystem::path(GS_TEST_OUTPUT) / "street-panels";
         std::filesystem::create_directories(folder);
-        EXPECT_TRUE(picture_->SavePng(folder / (GetParam() + "-" + state + ".png")));
+        EXPECT_TRUE(picture_->SavePng(
+            folder / (Language() + "-" + std::get<1>(GetParam()).name + "-" + state + ".png")));
 
         const render::ScreenRect screen = picture_->lastDrawList().viewport;
         const auto labels = drawn_.Under(Object(root), screen);
@@ -117,8 +127,8 @@ protected:
         }
     }
 
-    std::unique_ptr<backend::OffscreenBackend> picture_ =
-        backend::OffscreenBackend::Open(kWidth, kHeight);
+    std::unique_ptr<backend::OffscreenBackend> picture_ = backend::OffscreenBackend::Open(
+        std::get<1>(GetParam()).width, std::get<1>(GetParam()).height);
     DrawnLabels drawn_;
 };
 
@@ -175,13 +185,13 @@ TEST_P(StreetPanelsPicture, EveryLabelOfTheHudAndPanelsFitsAndStandsApart) {
 }
 
 // The sheet's languages (the sheet is read only when a test starts).
-INSTANTIATE_TEST_SUITE_P(EveryLanguage, StreetPanelsPicture,
-                         testing::Values("English", "Russian", "Arabic", "German", "Spanish",
-                                         "French", "Indonesian", "Hebrew", "Japanese", "Korean",
-                                         "Portuguese", "Vietnamese", "Chinese"),
-                         [](const testing::TestParamInfo<std::string>& info) {
-                             return info.param;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    EveryLanguage, StreetPanelsPicture,
+    testing::Combine(testing::Values("English", "Russian", "Arabic", "German", "Spanish", "French",
+                                     "Indonesian", "Hebrew", "Japanese", "Korean", "Portuguese",
+                                     "Vietnamese", "Chinese"),
+                     testing::ValuesIn(kWindows)),
+    [](const auto& info) { return std::get<0>(info.param) + "_" + std::get<1>(info.param).name; });
 
 class StreetScreenTexts : public StreetSceneTest {};
 
