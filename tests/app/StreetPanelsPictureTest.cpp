@@ -51,6 +51,12 @@ bool Drawable(backend::SdlFonts& fonts, char32_t c) {
     return false;
 }
 
+// The sheet as the content has it: another test of the same run may have left another.
+void LoadTheSheet() {
+    ASSERT_TRUE(
+        locale::Localization::Load(std::filesystem::path(GS_CONTENT_DIR) / "Localization.csv"));
+}
+
 // The longest level the content has (three rows and a points target), with a target and
 // objectives of more digits.
 LevelData LongLevel() {
@@ -79,6 +85,7 @@ protected:
     // A fresh game in the language under test, with `previousScore` as its best so far.
     void Start(int previousScore, ::GameType type = ::GameType::Levels, float points = kPoints) {
         SetUp();
+        LoadTheSheet();
         ASSERT_TRUE(locale::Localization::SetLanguage(Language()));
         scenes::StreetSelection::HandOverCatalogues();
         UseLevel(0, 0, LongLevel());
@@ -198,6 +205,7 @@ class StreetScreenTexts : public StreetSceneTest {};
 // Hidden parts included (the loading screen, the continue button, the tutorial's messages):
 // a label of the street screen either names a key of the sheet or shows a number.
 TEST_F(StreetScreenTexts, EveryLabelNamesAKeyOfTheSheetOrShowsANumber) {
+    LoadTheSheet();
     StartGame(::GameType::Levels, 0, 7);
     const auto labels = Game().canvas->GetComponentsInChildren<ui::Label>(/*includeInactive=*/true);
     ASSERT_GT(labels.size(), 40u);
