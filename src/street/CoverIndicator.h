@@ -18,7 +18,9 @@ public:
 
 protected:
     void Start() override { Show(); }
-    void Update() override { Show(); }
+    // After the frame's traffic has moved and spawned: the picture drawn next shows the road
+    // the next press is judged against.
+    void LateUpdate() override { Show(); }
 
 private:
     void Show();
