@@ -279,6 +279,36 @@ def approach_lights(sprites, skeletons, x0, x1, count):
     return "Airport.ApproachLights"
 
 
+def passengers(sprites, skeletons):
+    """Travellers walking along the hall behind the glass, seen as shadows, one pulling a case."""
+    shade_c = "#2f3b5990"
+    person = sprites.add("Airport.Passenger", sprite([circle(0, 0.86, 0.11, shade_c, outline=False),
+                                                      box(-0.12, 0.32, 0.12, 0.74, shade_c, outline=False, radius=0.06),
+                                                      box(-0.1, 0.0, -0.02, 0.34, shade_c, outline=False),
+                                                      box(0.02, 0.0, 0.1, 0.34, shade_c, outline=False)]))
+    case = sprites.add("Airport.PassengerCase", sprite([line([(0.1, 0.45), (-0.25, 0.3)], 0.03, shade_c),
+                                                        box(-0.5, 0.0, -0.22, 0.34, shade_c, outline=False, radius=0.04)]))
+    sk = Skeleton("walk")
+    sk.bone("root")
+    T = 40.0
+    anims = {}
+    for i, (start, speed, with_case) in enumerate(((-9.0, 0.55, True), (-3.5, 0.45, False), (1.5, 0.6, False))):
+        bone = sk.bone(f"p{i}", "root")
+        sk.slot(bone, bone, person)
+        if with_case:
+            sk.slot(bone + "case", bone, case)
+        # each walks the hall's length and comes in again at its left end
+        end = 5.3
+        t_end = (end - start) / speed
+        frames = [(0, start, 0), (t_end, end, 0), (t_end + 0.01, -9.0, 0),
+                  (t_end + 0.01 + (start + 9.0) / speed, start, 0)]
+        loop = frames[-1][0]
+        anims[bone] = {"translate": keys(*[(t * T / loop, x, y) for t, x, y in frames], ease="linear")}
+    sk.animation("walk", anims)
+    skeletons.add("Airport.Passengers", sk.record())
+    return "Airport.Passengers"
+
+
 def background(sprites, skeletons, pos):
     dy = pos[1]
     sky = sprites.add("Airport.Sky", sprite(shifted([box(-VIEW_X, ROAD_TOP, VIEW_X, 5.9, "#7fc4ef", outline=False,
@@ -300,6 +330,8 @@ def background(sprites, skeletons, pos):
                 node("TailLight", position=(3.36, ROAD_TOP + 3.55 - dy),
                      components=[skeleton_component(tail_light, "Default", BG_ORDER)]),
                 node("Terminal", components=[sprite_renderer(terminal, "Default", BG_ORDER)]),
+                node("Passengers", position=(0, ROAD_TOP + 0.47 - dy),
+                     components=[skeleton_component(passengers(sprites, skeletons), "Default", BG_ORDER)]),
                 node("Board", position=(1.2, ROAD_TOP + 1.25 - dy),
                      components=[skeleton_component(departure_board(sprites, skeletons), "Default", BG_ORDER)]),
                 node("TowerTop", position=(TOWER_X, ROAD_TOP + 4.15 - dy),

@@ -309,7 +309,7 @@ def gulls(sprites, skeletons):
         beat = keys((0, 0), (0.25, 35), (0.5, -15), (0.75, 35), (1.0, 0), (3.0 + i, 5), (4.0 + i, 0))
         anims[f"wingF{i}"] = {"rotate": beat}
         anims[f"wingB{i}"] = {"rotate": [[k[0], -k[1]] + k[2:] for k in beat]}
-        anims[b] = {"translate": cycle([(dx, dy), (dx, dy + 0.25)], 5.0 + i)}
+        anims[b] = {"translate": cycle([(0, 0), (0, 0.25)], 5.0 + i)}
     sk.animation("glide", anims)
     skeletons.add("Dakar.Gulls", sk.record())
     return "Dakar.Gulls"
