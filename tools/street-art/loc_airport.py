@@ -5,6 +5,8 @@ lights, a parked plane's blinking tail, the kerb's taxi sign and a luggage cart'
 
 import animals
 import motion
+import people
+import retime
 from art import box, circle, ellipse, line, poly, rect, shade, sprite, group, INK, arc_points
 from people import look
 from rig import Skeleton, keys, cycle, node, sprite_renderer, skeleton_component
@@ -36,6 +38,7 @@ def suitcase():
                    circle(-1.12, 0.08, 0.08, "#2f2f36"), circle(-0.68, 0.08, 0.08, "#2f2f36")])
 
 
+@retime.replacing("react_lose", people.react_animation)
 def sipping(sk):
     """Idle while she waits: now and then a sip of coffee. Caught: she jumps, holds the coffee away at
     arm's length, pinches her nose with the other hand and shakes her head."""
@@ -65,6 +68,7 @@ BYSTANDER = dict(scale=1.0, look=look(hair="#f2d36b", hair_style="ponytail", top
 # ---------------------------------------------------------------- the pavement's animals
 
 
+@retime.replacing("react")
 def pigeon_startle(sk, model):
     """The pigeon bursts up with fast wing beats and flies off over the kerb."""
     flaps = [(0, 0)] + [(0.06 + 0.08 * i, 75 if i % 2 == 0 else -35) for i in range(12)] + [(1.05, 40)]
@@ -79,6 +83,7 @@ def pigeon_startle(sk, model):
     }, play_times=1)
 
 
+@retime.replacing("react")
 def mouse_startle(sk, model):
     """The mouse freezes, rears up on its hind legs twitching its whiskers, then darts off."""
     sk.animation("react", {
@@ -94,6 +99,7 @@ def mouse_startle(sk, model):
     }, play_times=1)
 
 
+@retime.replacing("react")
 def sniffer_dog(sk, model):
     """The sniffer dog in its vest: it sniffs the air at the player, barks twice and trots off."""
     sk.slot("vest", "body", "Airport.DogVest")

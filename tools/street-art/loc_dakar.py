@@ -7,6 +7,8 @@ import math
 
 import animals
 import motion
+import people
+import retime
 from art import box, circle, ellipse, line, poly, rect, shade, sprite, group, alpha, INK, arc_points
 from people import look
 from rig import Skeleton, keys, cycle, node, sprite_renderer, skeleton_component
@@ -44,6 +46,7 @@ def hand_fan():
                    circle(0.42, -0.38, 0.06, "#1f9a4a", outline=False)])
 
 
+@retime.replacing("react_lose", people.react_animation)
 def fanning(sk):
     """Idle in the heat: she fans herself slowly. Caught: she leans away, holds her nose with the back
     hand and fans the smell back at the player as fast as she can."""
@@ -73,6 +76,7 @@ BYSTANDER = dict(scale=1.0, look=look(skin="dark", hair="#1f1a17", hair_style="s
 # ---------------------------------------------------------------- the pavement's animals
 
 
+@retime.replacing("react")
 def fenec_startle(sk, model):
     """The fennec's big ears shoot up, it springs high with a twist, lands, shakes itself and trots on."""
     sk.animation("react", {
@@ -90,6 +94,7 @@ def fenec_startle(sk, model):
     }, play_times=1)
 
 
+@retime.replacing("react")
 def snake_startle(sk, model):
     """The snake rears its front up, hisses and strikes at the air twice, then slides away."""
     rear = {"s2": 10, "s3": 16, "s4": 22, "s5": 22, "s6": -14, "head": -46}
@@ -101,6 +106,7 @@ def snake_startle(sk, model):
     sk.animation("react", react, play_times=1)
 
 
+@retime.replacing("react")
 def cat_startle(sk, model):
     """The street cat leaps straight up with its legs splayed and its fur on end, and flees on landing."""
     sk.animation("react", {
