@@ -72,7 +72,8 @@ TEST_F(StreetActorsDrawing, PavementElementsWalkAndStartleAndBystandersReactOnce
             SkeletonOf(SubsidiaryCharactersController::subsidiaryCharacter.get());
         ASSERT_NE(bystander, nullptr);
         EXPECT_GT(Play(*bystander, "idle", 3).reach, 0.01f);
-        const Motion reaction = Play(*bystander, "react_lose", 4);
+        // The lose panel stops the street's time 3 s after the loss: the reaction ends before.
+        const Motion reaction = Play(*bystander, "react_lose", 3);
         EXPECT_GT(reaction.reach, 0.1f);
         EXPECT_TRUE(reaction.ended) << "it holds its last pose until it idles again";
         TearDown();

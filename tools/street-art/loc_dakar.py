@@ -7,6 +7,8 @@ import math
 
 import animals
 import motion
+import people
+import retime
 from art import box, circle, ellipse, line, poly, rect, shade, sprite, group, alpha, INK, arc_points
 from people import look
 from rig import Skeleton, keys, cycle, node, sprite_renderer, skeleton_component
@@ -44,6 +46,7 @@ def hand_fan():
                    circle(0.42, -0.38, 0.06, "#1f9a4a", outline=False)])
 
 
+@retime.replacing("react_lose", people.react_animation)
 def fanning(sk):
     """Idle in the heat: she fans herself slowly. Caught: she leans away, holds her nose with the back
     hand and fans the smell back at the player as fast as she can."""
@@ -73,6 +76,7 @@ BYSTANDER = dict(scale=1.0, look=look(skin="dark", hair="#1f1a17", hair_style="s
 # ---------------------------------------------------------------- the pavement's animals
 
 
+@retime.replacing("react")
 def fenec_startle(sk, model):
     """The fennec's big ears shoot up, it springs high with a twist, lands, shakes itself and trots on."""
     sk.animation("react", {
@@ -90,25 +94,26 @@ def fenec_startle(sk, model):
     }, play_times=1)
 
 
+@retime.replacing("react")
 def snake_startle(sk, model):
     """The snake rears its front up, hisses and strikes at the air twice, then slides away."""
-    rear = {"s3": 18, "s4": 32, "s5": 28, "s6": -18, "head": -52}
+    rear = {"s2": 10, "s3": 16, "s4": 22, "s5": 22, "s6": -14, "head": -46}
     react = {bone: {"rotate": keys((0, 0), (0.3, angle), (1.1, angle), (1.4, 0))} for bone, angle in rear.items()}
     react["head"]["translate"] = keys((0, 0, 0), (0.45, 0, 0), (0.55, 0.12, 0), (0.65, 0, 0), (0.8, 0, 0),
                                       (0.9, 0.12, 0), (1.0, 0, 0))
     react["s0"] = {"translate": keys((0, 0, 0), (0.3, -0.05, 0), (1.1, -0.05, 0), (1.4, 0, 0))}
-    for i in (1, 2):
-        react[f"s{i}"] = {"rotate": keys((0, 0), (0.3, -14 if i == 1 else 10), (1.1, -14 if i == 1 else 10), (1.4, 0))}
+    react["s1"] = {"rotate": keys((0, 0), (0.3, -12), (1.1, -12), (1.4, 0))}
     sk.animation("react", react, play_times=1)
 
 
+@retime.replacing("react")
 def cat_startle(sk, model):
     """The street cat leaps straight up with its legs splayed and its fur on end, and flees on landing."""
     sk.animation("react", {
         "body": {"translate": keys((0, 0, 0), (0.1, 0, -0.04), (0.35, 0, 0.7), (0.6, 0, 0.55), (0.8, 0, 0),
                                    (1.0, 0.1, 0)),
                  "scale": keys((0, 1, 1), (0.1, 1.05, 0.9), (0.35, 1.15, 1.2), (0.6, 1.15, 1.2), (0.8, 1, 1))},
-        "tail": {"rotate": keys((0, 0), (0.1, -60), (0.8, -60), (1.0, 0)),
+        "tail": {"rotate": keys((0, 0), (0.1, -20), (0.8, -20), (1.0, 0)),
                  "scale": keys((0, 1, 1), (0.1, 1.2, 1.7), (0.8, 1.2, 1.7), (1.0, 1, 1))},
         "head": {"rotate": keys((0, 0), (0.1, 20), (0.6, 15), (0.8, -5), (1.0, 0))},
         "legFF": {"rotate": keys((0, 0), (0.35, 55), (0.6, 55), (0.8, 0))},
@@ -310,7 +315,7 @@ def gulls(sprites, skeletons):
         beat = keys((0, 0), (0.25, 35), (0.5, -15), (0.75, 35), (1.0, 0), (3.0 + i, 5), (4.0 + i, 0))
         anims[f"wingF{i}"] = {"rotate": beat}
         anims[f"wingB{i}"] = {"rotate": [[k[0], -k[1]] + k[2:] for k in beat]}
-        anims[b] = {"translate": cycle([(dx, dy), (dx, dy + 0.25)], 5.0 + i)}
+        anims[b] = {"translate": cycle([(0, 0), (0, 0.25)], 5.0 + i)}
     sk.animation("glide", anims)
     skeletons.add("Dakar.Gulls", sk.record())
     return "Dakar.Gulls"
@@ -401,8 +406,8 @@ def road(sprites, pos):
     shapes += [ellipse(x, -0.78, rx, 0.07, "#d8bf91", outline=False) for x, rx in ((-7.5, 1.2), (-1.0, 0.8), (4.5, 1.5))]
     shapes += [ellipse(x, y, 0.4, 0.1, "#7a6a58", outline=0.02) for x, y in ((-5.2, -2.55), (2.8, -1.25), (7.4, -2.4))]
     road_sprite = sprites.add("Dakar.Road", sprite(shifted(shapes, dy)))
-    dust = motion.particles("Dust", (-9.5, -1.7 - dy), ROAD_ORDER, seed=23, rate=1.6, lifetime=(6, 9), speed=(1.0, 1.8),
-                            size=(0.3, 0.5), colors=("#f4e6c470", "#e6d2a860"), direction=0, spread=12, radius=0.9,
+    dust = motion.particles("Dust", (-9.5, -1.7 - dy), ROAD_ORDER, seed=23, rate=1.0, lifetime=(6, 9), speed=(1.0, 1.8),
+                            size=(0.35, 0.6), colors=("#f4e6c450", "#e6d2a840"), direction=0, spread=12, radius=0.9,
                             drag=0.05, grow=2.6)
     return road_sprite, [dust]
 
