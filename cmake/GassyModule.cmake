@@ -24,7 +24,8 @@ function(gs_module_tests name)
   target_link_libraries(gs_${name}_tests PRIVATE gs_${name} gs_testsupport ${ARG_DEPS}
                         GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(gs_${name}_tests PRIVATE
-                             GS_TEST_FIXTURES="${CMAKE_SOURCE_DIR}/tests/${ARG_DIR}/fixtures")
+                             GS_TEST_FIXTURES="${CMAKE_SOURCE_DIR}/tests/${ARG_DIR}/fixtures"
+                             GS_TEST_OUTPUT="${CMAKE_BINARY_DIR}/test-output")
   gtest_discover_tests(gs_${name}_tests
     DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;GS_CONTENT_DIR=${GS_CONTENT_DIR}")

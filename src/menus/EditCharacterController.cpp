@@ -5,6 +5,7 @@
 #include "core/GameManager.h"
 #include "menus/DialogController.h"
 #include "platform/locale/Localization.h"
+#include "services/ReducedMotion.h"
 #include "services/SoundManagerController.h"
 #include "services/VibrationController.h"
 #include "street/MainCharacterController.h"
@@ -303,6 +304,7 @@ void EditCharacterController::PreviewEffect(const Buttons& buttons, int item,
     engine::GameObject& effect =
         engine::GameObject::Instantiate(*effectTemplate, GameManager::fartPoint, 0);
     _currentEffect = &effect;
+    ReducedMotion::CalmEffect(effect);
     auto* particles = effect.GetComponent<render::ParticleSystem>();
     if (tint) {
         if (particles) particles->Clear(true);

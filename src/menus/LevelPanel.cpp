@@ -4,6 +4,7 @@
 #include "core/PlumvaleScenes.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/tween/Sequence.h"
+#include "services/ReducedMotion.h"
 #include "services/SoundManagerController.h"
 
 namespace ChooseLevels {
@@ -30,22 +31,20 @@ void LevelPanel::Show(engine::GameObject* panel, engine::GameObject* body,
     if (playButton) playButton->SetInteractable(true);
     if (panel) panel->SetActive(true);
     if (!body) return;
-    tween::Sequence::Create(*body)
-        .AppendMove({fromX, 0, 0}, kSlideOutSeconds)
-        .AppendMove({fromX, 0, 0}, kSlideHoldSeconds)
-        .AppendMove({0, 0, 0}, kSlideInSeconds)
-        .SetUpdate(tween::UpdateMode::Unscaled)
-        .Play();
+    ReducedMotion::Play(tween::Sequence::Create(*body)
+                            .AppendMove({fromX, 0, 0}, kSlideOutSeconds)
+                            .AppendMove({fromX, 0, 0}, kSlideHoldSeconds)
+                            .AppendMove({0, 0, 0}, kSlideInSeconds)
+                            .SetUpdate(tween::UpdateMode::Unscaled));
 }
 
 void LevelPanel::SlideOut(engine::GameObject* body, float viaX, float toX) {
     if (!body) return;
-    tween::Sequence::Create(*body)
-        .AppendMove({viaX, 0, 0}, kSlideInSeconds)
-        .AppendMove({viaX, 0, 0}, kSlideHoldSeconds)
-        .AppendMove({toX, 0, 0}, kSlideOutSeconds)
-        .SetUpdate(tween::UpdateMode::Unscaled)
-        .Play();
+    ReducedMotion::Play(tween::Sequence::Create(*body)
+                            .AppendMove({viaX, 0, 0}, kSlideInSeconds)
+                            .AppendMove({viaX, 0, 0}, kSlideHoldSeconds)
+                            .AppendMove({toX, 0, 0}, kSlideOutSeconds)
+                            .SetUpdate(tween::UpdateMode::Unscaled));
 }
 
 void LevelPanel::Play(ui::Button* playButton) {

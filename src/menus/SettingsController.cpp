@@ -1,5 +1,6 @@
 #include "menus/SettingsController.h"
 
+#include "core/AccessibilityOptions.h"
 #include "core/GameManager.h"
 #include "menus/LanguageTable.h"
 #include "platform/audio/Audio.h"
@@ -30,6 +31,8 @@ void SettingsController::Start() {
     if (notification) notification->SetIsOnWithoutNotify(GameManager::GameVibration());
     if (music) music->SetIsOnWithoutNotify(GameManager::GameMusic());
     if (sound) sound->SetIsOnWithoutNotify(GameManager::GameSounds());
+    if (tapToToggle) tapToToggle->SetIsOnWithoutNotify(AccessibilityOptions::TapToToggle());
+    if (reducedMotion) reducedMotion->SetIsOnWithoutNotify(AccessibilityOptions::ReducedMotion());
     if (creditsPanel) creditsPanel->SetActive(false);
     const engine::Ref<SettingsController> self(this);
     if (ui::Dropdown* dropdown = dropdownLanguage.get()) {
@@ -49,6 +52,14 @@ void SettingsController::Start() {
     if (notification)
         notification->onValueChanged.AddListener([self](bool v) {
             if (self) self->HandleVibrationToggle(v);
+        });
+    if (tapToToggle)
+        tapToToggle->onValueChanged.AddListener([self](bool v) {
+            if (self) self->HandleTapToToggle(v);
+        });
+    if (reducedMotion)
+        reducedMotion->onValueChanged.AddListener([self](bool v) {
+            if (self) self->HandleReducedMotionToggle(v);
         });
     SetLanguage(GameManager::GameLanguage(), dropdownLanguage.get());
 }
@@ -105,6 +116,16 @@ void SettingsController::HandleVibrationToggle(bool value) {
     AnalyticsController::SendEvent(AnalyticsController::MENU_SETTINGS_VIBRATIONS_EVENT);
     SoundManagerController::ClickUiSound();
     GameManager::SetGameVibration(value);
+}
+
+void SettingsController::HandleTapToToggle(bool value) {
+    SoundManagerController::ClickUiSound();
+    AccessibilityOptions::SetTapToToggle(value);
+}
+
+void SettingsController::HandleReducedMotionToggle(bool value) {
+    SoundManagerController::ClickUiSound();
+    AccessibilityOptions::SetReducedMotion(value);
 }
 
 void SettingsController::OnCloseSettingsPanel(engine::GameObject* settingsPanel) {

@@ -11,13 +11,16 @@
 #include "platform/ui/Toggle.h"
 
 // The main menu's settings panel: the language, music, sounds and haptics, the privacy
-// policy, the credits with the build's version, the ad consent form and the store page.
+// policy, the credits with the build's version, the ad consent form and the store page; and
+// two options for players who find holding a button or a lot of movement hard.
 class SettingsController : public engine::Component {
 public:
     engine::Ref<ui::Dropdown> dropdownLanguage;
     engine::Ref<ui::Toggle> sound;
     engine::Ref<ui::Toggle> music;
     engine::Ref<ui::Toggle> notification;  // haptics
+    engine::Ref<ui::Toggle> tapToToggle;   // the fart buttons are tapped, not held
+    engine::Ref<ui::Toggle> reducedMotion;
     engine::Ref<engine::GameObject> creditsPanel;
     engine::Ref<ui::Label> projectVersionNumber;
     // Build settings.
@@ -46,4 +49,6 @@ private:
     void HandleSoundToggle(bool value);
     void HandleMusicToggle(bool value);
     void HandleVibrationToggle(bool value);
+    void HandleTapToToggle(bool value);
+    void HandleReducedMotionToggle(bool value);
 };

@@ -45,6 +45,8 @@ void WireSettings(const LayoutLookup& find, MainMenuController& menu) {
     settings.music = find.Get<ui::Toggle>(M::kMusicToggle);
     settings.sound = find.Get<ui::Toggle>(M::kSoundsToggle);
     settings.notification = find.Get<ui::Toggle>(M::kVibrationToggle);
+    settings.tapToToggle = find.Get<ui::Toggle>(M::kTapToToggleToggle);
+    settings.reducedMotion = find.Get<ui::Toggle>(M::kReducedMotionToggle);
     settings.creditsPanel = find.Object(M::kCreditsPanel);
     settings.projectVersionNumber = find.Get<ui::Label>(M::kVersion);
     settings.privacyPolicyUrl = StreetSettings::PrivacyPolicyUrl();

@@ -5,8 +5,14 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
+#include "services/ReducedMotion.h"
+
+void CloudScript::Awake() {
+    still_ = ReducedMotion::On();
+}
 
 void CloudScript::Update() {
+    if (still_) return;
     engine::Transform& t = transform();
     const float step = (isBack ? -kSpeed : kSpeed) * engine::Time::deltaTime;
     const float radians = t.localRotation * std::numbers::pi_v<float> / 180.0f;

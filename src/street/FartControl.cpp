@@ -1,9 +1,14 @@
 #include "street/FartControl.h"
 
+#include "core/AccessibilityOptions.h"
 #include "platform/audio/Audio.h"
+#include "platform/engine/Time.h"
 #include "street/GameController.h"
 
 void FartControl::Awake() {
+    // Read once per street game: the options are changed in the main menu's settings.
+    tapToToggle_ = AccessibilityOptions::TapToToggle();
+    stillCircle_ = AccessibilityOptions::ReducedMotion();
     kind_.stopEffect();
     kind_.pointerDown = false;
     // The listener holds a weak handle: a scene unloaded without hooks leaves no dangling one.
@@ -41,7 +46,22 @@ void FartControl::Release() {
     EndHold();
 }
 
+void FartControl::OnApplicationPause() {
+    StopRunning();
+}
+
+void FartControl::StopRunning() {
+    if (!tapToToggle_ || !kind_.pointerDown) return;
+    Release();
+    OnRunningStopped();
+}
+
+void FartControl::StopRunningWhilePaused() {
+    if (engine::Time::timeScale == 0) StopRunning();
+}
+
 void FartControl::TurnCircle(float dt) const {
+    if (stillCircle_) return;
     if (engine::GameObject* circle = dynamicCircle.get())
         circle->transform.SetRotation(circle->transform.rotation() +
                                       kind_.circleDegreesPerSecond * dt);

@@ -10,7 +10,10 @@
 
 // What the fart and the stealth-fart buttons have in common: holding one plays the
 // character's effect and repeats its sound; releasing it, or the button being switched by the
-// game over, ends that; its circle turns all the time.
+// game over, ends that; its circle turns all the time. With the tap-to-toggle option a tap
+// starts the fart and lets it run without a finger on the button; the next tap, the game
+// pausing (its pause or result panel, or the window leaving the player's view) or the game
+// over ends it. With reduced motion the circle stands still.
 class FartControl : public engine::Component,
                     public ui::IPointerDownHandler,
                     public ui::IPointerUpHandler {
@@ -38,6 +41,18 @@ protected:
 
     void Awake() override;
     void OnDestroy() override;
+    void OnApplicationPause() override;
+
+    bool tapToToggle() const { return tapToToggle_; }
+    // Tap mode: a running fart that no finger holds (the tap that would end it never comes
+    // while the game is paused).
+    bool running() const { return kind_.pointerDown; }
+    // Tap mode: the fart ends as if its button had been released. Does nothing in hold mode,
+    // where the finger's own release ends it.
+    void StopRunning();
+    // Tap mode, once a frame: a paused game ends the running fart.
+    void StopRunningWhilePaused();
+    virtual void OnRunningStopped() {}
 
     void BeginHold();  // effect, sound at once and then repeated, held
     void EndHold();    // not held, effect stopped, sound cancelled
@@ -47,4 +62,6 @@ protected:
 private:
     const Kind& kind_;
     std::size_t gameoverListener_ = 0;
+    bool tapToToggle_ = false;
+    bool stillCircle_ = false;
 };

@@ -38,11 +38,16 @@ void FartController::OnDestroy() {
 }
 
 void FartController::OnPointerDown(const ui::PointerEvent&) {
+    if (tapToToggle() && running()) {  // the second tap
+        StopRunning();
+        return;
+    }
     // Taken whatever the button's state: after a win the character may still fart.
     BeginHold();
 }
 
 void FartController::OnPointerUp(const ui::PointerEvent&) {
+    if (tapToToggle()) return;  // the fart runs on until the next tap
     Release();
 }
 
@@ -52,6 +57,7 @@ void FartController::PlayFartSound() {
 
 void FartController::Update() {
     const float dt = engine::Time::deltaTime;
+    StopRunningWhilePaused();
     TurnCircle(dt);
     if (!isTutor) {
         FartProgress += speedFilling * dt;
@@ -62,6 +68,7 @@ void FartController::Update() {
     } else if (_isPointerDown) {
         if (VehicleController::isCarOnRoad()) {
             FartProcess(dt);
+            if (FartProgress <= 0) StopRunning();  // tap mode: nothing left to let out
         } else {
             isFullFartBar = true;  // caught farting with nothing to cover it
         }

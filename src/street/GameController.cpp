@@ -21,6 +21,7 @@
 #include "platform/tween/Sequence.h"
 #include "services/AnalyticsController.h"
 #include "services/MonetizationController.h"
+#include "services/ReducedMotion.h"
 #include "services/SoundManagerController.h"
 #include "street/FartController.h"
 #include "street/GamePoints.h"
@@ -69,12 +70,11 @@ void SetText(const engine::Ref<ui::Label>& label, std::int32_t value) {
 
 void Slide(GameObject* body, engine::Vec3 last) {
     if (!body) return;
-    tween::Sequence::Create(*body)
-        .AppendMove({0, -100, 0}, 0.25f)
-        .AppendInterval(0.1f)
-        .AppendMove(last, 0.2f)
-        .SetUpdate(tween::UpdateMode::Unscaled)
-        .Play();
+    ReducedMotion::Play(tween::Sequence::Create(*body)
+                            .AppendMove({0, -100, 0}, 0.25f)
+                            .AppendInterval(0.1f)
+                            .AppendMove(last, 0.2f)
+                            .SetUpdate(tween::UpdateMode::Unscaled));
 }
 
 std::int32_t CaughtCounter(::Tasks type) {

@@ -8,6 +8,7 @@
 #include "core/StreetReadiness.h"
 #include "platform/engine/Log.h"
 #include "platform/render/SpriteRenderer.h"
+#include "services/ReducedMotion.h"
 
 namespace {
 
@@ -154,4 +155,6 @@ void LocationController::BuildScenery() {
     SetOrder(background, order.background);
     SetOrder(road, order.road);
     SetOrder(sidewalk, order.sidewalk);
+    for (engine::GameObject* part : {background, road, sidewalk})
+        if (part) ReducedMotion::StillScenery(*part);
 }

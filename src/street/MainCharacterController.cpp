@@ -13,6 +13,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SkeletonAnimation.h"
 #include "services/ParticlesContainer.h"
+#include "services/ReducedMotion.h"
 #include "street/LocationController.h"
 
 namespace {
@@ -50,6 +51,7 @@ render::ParticleSystem* BuildEffect(const AssetRef<engine::ObjectTemplate>& sour
     if (!source) return nullptr;
     engine::GameObject& effect = engine::GameObject::Instantiate(
         *source, position, turned ? MainCharacterController::kEffectRotation : 0.0f);
+    ReducedMotion::CalmEffect(effect);
     return effect.GetComponent<render::ParticleSystem>();
 }
 

@@ -6,16 +6,16 @@
 #include "core/Profile.h"
 #include "platform/sdk/GameServices.h"
 #include "platform/tween/Sequence.h"
+#include "services/ReducedMotion.h"
 
 void ResultPanel::SlideIn(engine::GameObject* panel, engine::GameObject* body) {
     if (panel) panel->SetActive(true);
     if (!body) return;
-    tween::Sequence::Create(*body)
-        .AppendMove({kSlideOutX, 0, 0}, kSlideOutSeconds)
-        .AppendInterval(kSlideHoldSeconds)
-        .AppendMove({0, 0, 0}, kSlideInSeconds)
-        .SetUpdate(tween::UpdateMode::Unscaled)
-        .Play();
+    ReducedMotion::Play(tween::Sequence::Create(*body)
+                            .AppendMove({kSlideOutX, 0, 0}, kSlideOutSeconds)
+                            .AppendInterval(kSlideHoldSeconds)
+                            .AppendMove({0, 0, 0}, kSlideInSeconds)
+                            .SetUpdate(tween::UpdateMode::Unscaled));
 }
 
 float ResultPanel::ExperienceFill() {

@@ -46,6 +46,7 @@ protected:
     void Update() override;
     ui::Button* button() const override { return stealthFartButton.get(); }
     void PlaySound() override { PlayStealthFartSound(); }
+    void OnRunningStopped() override;
 
 private:
     void StealthProcess(float dt);

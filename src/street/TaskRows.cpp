@@ -31,8 +31,10 @@ void TaskRows::Clear() const {
 
 void TaskRows::Fill(std::size_t i, const Task& task, bool done) const {
     Show(Row(taskObject, i), true);
-    if (auto* icon = Row(taskSprite, i); icon && task.taskData)
-        icon->sprite = task.taskData->sprite;
+    if (auto* icon = Row(taskSprite, i)) {
+        icon->sprite = task.taskData ? task.taskData->sprite : nullptr;
+        icon->SetEnabled(icon->sprite != nullptr);  // no picture: no blank box either
+    }
     SetText(Row(taskObjective, i), std::to_string(task.objective));
     SetText(Row(taskCollected, i), std::to_string(task.collected));
     Show(Row(taskCompleted, i), done);

@@ -3,6 +3,7 @@
 // picture as a window would and takes the platform's window events injected.
 #include <utility>
 
+#include "core/AccessibilityOptions.h"
 #include "platform/audio/RecordingAudioManager.h"
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "scenes/StreetSceneFixture.h"
@@ -77,6 +78,29 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(std::pair{WindowEvent::FocusLost, WindowEvent::FocusGained},
                     std::pair{WindowEvent::Minimised, WindowEvent::Restored},
                     std::pair{WindowEvent::Background, WindowEvent::Foreground}));
+
+// A fart started by a tap (the tap-to-toggle option) has no finger to lift: leaving the
+// view ends it all the same, and coming back does not start it again.
+TEST_F(InterruptionTest, ATapStartedFartEndsWhenTheWindowLosesTheFocus) {
+    AccessibilityOptions::SetTapToToggle(true);
+    StartGame(::GameType::Record, 0, 0);
+    ParkMover(GameData::Vehicles::Taxi);
+    FartController::FartProgress = 50;
+    ASSERT_TRUE(Click(kFart));
+    Frame(5);
+    ASSERT_TRUE(FartController::_isPointerDown);
+    const std::size_t pausesBefore = Pauses();
+    backend_.Inject(WindowEvent::FocusLost);
+    Frame();
+    EXPECT_TRUE(Shown("PausePanel"));
+    EXPECT_FALSE(FartController::_isPointerDown);
+    EXPECT_GT(Pauses(), pausesBefore);
+    backend_.Inject(WindowEvent::FocusGained);
+    ASSERT_TRUE(Click("PausePanel/Body/Resume"));
+    Frame(70);
+    EXPECT_EQ(engine::Time::timeScale, 1);
+    EXPECT_FALSE(FartController::_isPointerDown);
+}
 
 TEST_F(InterruptionTest, FocusLostWhileThePanelSlidesAwayBringsItBack) {
     PlayWithTaxi();

@@ -1,7 +1,7 @@
-// Every label of the start-up, loading, main menu, level and character scenes (their panels,
-// the store, the dialog and the screens the menu opens over itself included) fits its box in each
-// of the 13 languages with the game's own fonts, and every character of it has a font that draws
-// it.
+// Every label of the start-up, loading, main menu, level, character and street scenes (their
+// panels, the store, the dialog and the screens the menu opens over itself included) fits its box
+// in each of the 13 languages with the game's own fonts, and every character of it has a font that
+// draws it.
 #include <string>
 
 #include "platform/backend/sdl/OffscreenBackend.h"
@@ -42,7 +42,7 @@ TEST_F(MenuTextFit, EveryMenuLabelFitsItsBoxInEveryLanguage) {
     sdk::ConsentForm form(nullptr);
     const render::ScreenRect canvas{0, 0, 1920, 1080};
     for (const char* sceneName : {"SplashScene", "LoadingScene", "MainMenuScene",
-                                  "ChooseLevelsScene", "ChooseCharacterScene"}) {
+                                  "ChooseLevelsScene", "ChooseCharacterScene", "RecordGameScene"}) {
         ASSERT_TRUE(engine::SceneManager::Open(sceneName));
         engine::Scene& scene = engine::SceneManager::GetActiveScene();
         if (std::string(sceneName) == "MainMenuScene") {

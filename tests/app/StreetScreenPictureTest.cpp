@@ -90,7 +90,7 @@ TEST_F(StreetScreenPicture, ControlsAndPanelsShowOnWideAndSquarerWindows) {
         Step();
         StepSeconds(4);
         Render("won", size);
-        EXPECT_TRUE(Greenish(PixelAtCentreOf("WinPanel/Body/NextLevel")));
+        EXPECT_TRUE(Greenish(PixelAtCentreOf("WinPanel/Body/NextLevel", 30)));  // below its label
         TearDown();
     }
 }

@@ -13,8 +13,11 @@ Run: python3 tools/menu-layouts/gen.py (from the repository root); commit its ou
 import json
 import pathlib
 
+import toggle_icons
+
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 OUT = ROOT / "content" / "layouts"
+SPRITES = ROOT / "content" / "sprites"
 
 CONTROL = 150  # the height of a control: above the 144 units of 48 dp
 DARK = "#3b2a1a"
@@ -204,13 +207,30 @@ def language_dropdown():
     ])
 
 
+# Each toggle of the settings: its object, its caption's key and its icon. The switch itself
+# (template StreetUi.Toggle) shows its state by the knob's side and a check or a cross.
+SETTINGS_TOGGLES = [
+    ("Music", "Settings.Music", "Toggle.Music"),
+    ("Sounds", "Settings.Sounds", "Toggle.Sounds"),
+    ("Vibration", "Settings.Vibration", "Toggle.Vibration"),
+    ("TapToToggle", "Settings.TapToToggle", "Toggle.TapToToggle"),
+    ("ReducedMotion", "Settings.ReducedMotion", "Toggle.ReducedMotion"),
+]
+TOGGLE_ICON = ((-70, 22), (72, 72))  # beside the switch, inside the toggle's 220 x 150
+
+
+def toggle(name, icon, pos):
+    place, size = TOGGLE_ICON
+    return {"template": "StreetUi.Toggle", "name": name, "position": list(pos),
+            "children": [node("Icon", place, [rect(size), image(icon, raycast=False)])]}
+
+
 def settings_panel():
     toggles = []
-    for i, (name, key) in enumerate([("Music", "Settings.Music"), ("Sounds", "Settings.Sounds"),
-                                     ("Vibration", "Settings.Vibration")]):
-        x = -380 + 380 * i
-        toggles.append({"template": "StreetUi.Toggle", "name": name, "position": [x, 60]})
-        toggles.append(text(name + "Caption", key, (x, -30), (360, 60), 38, DARK))
+    for i, (name, key, icon) in enumerate(SETTINGS_TOGGLES):
+        x = -520 + 260 * i
+        toggles.append(toggle(name, icon, (x, 80)))
+        toggles.append(text(name + "Caption", key, (x, 0), (250, 100), 30, DARK, wrap=True))
     credits = dim("CreditsPanel", [
         panel("Body", (1100, 700), [
             title("Settings.Credits", 260),
@@ -340,6 +360,9 @@ def write(name, records):
 
 
 def main():
+    path = SPRITES / "ToggleIcons.json"
+    path.write_text(json.dumps(toggle_icons.sprites(), indent=1) + "\n", encoding="utf-8")
+    print(f"wrote {path.relative_to(ROOT)}")
     write("MenuPieces.json", {"Menus.Dialog": dialog(), "Menus.GameStore": game_store()})
     write("SplashScene.json", {"Layout.SplashScene": splash()})
     write("LoadingScene.json", {"Layout.LoadingScene": loading()})

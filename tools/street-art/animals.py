@@ -121,7 +121,6 @@ def build_quadruped(sprites, skeletons, key, model):
     sk.slot("legBF", "legBF", names["Leg"])
     sk.slot("head", "head", names["Head"])
     walker_animations(sk, model.get("period", 0.5), model.get("jump", 0.45))
-    skeletons.add(key, sk.record())
     s = model.get("scale", 1.0)
     return sk, (L * 1.25 * s, (leg + H * 0.6 + model["head"] * 2) * s)
 
@@ -175,7 +174,6 @@ def build_bird(sprites, skeletons, key, model):
         "legB": {"rotate": keys((0, 0), (0.3, -50), (0.8, -20), (1.0, 0))},
         "head": {"rotate": keys((0, 0), (0.3, 20), (1.0, 0))},
     }, play_times=1)
-    skeletons.add(key, sk.record())
     return sk, (r * 3.0, model["leg"] + r * 2.4)
 
 
@@ -203,7 +201,6 @@ def build_snake(sprites, skeletons, key, model):
     react.update({f"s{i}": {"rotate": keys((0, 0), (0.3, 28 if i < 4 else -20), (0.9, 0))} for i in range(1, n)})
     react["head"] = {"rotate": keys((0, 0), (0.3, -30), (0.5, -10), (0.7, -30), (0.9, 0))}
     sk.animation("react", react, play_times=1)
-    skeletons.add(key, sk.record())
     return sk, (1.9, 0.4)
 
 
@@ -242,12 +239,16 @@ ANIMALS = {
 }
 
 
-def build(sprites, skeletons, templates, name, kind, layer="Other Level Background Items"):
-    """A pavement element (or an animal road mover) of `kind` under the template name `name`."""
-    form, model = ANIMALS[kind]
+def build(sprites, skeletons, templates, name, kind, layer="Other Level Background Items", model=None, animate=None):
+    """A pavement element (or an animal road mover) of `kind` under the template name `name`. A location may
+    give its own `model` (form, parameters) and `animate(skeleton, parameters)` to add or replace animations."""
+    form, model = model or ANIMALS[kind]
     key = name.replace("Sidewalk.", "Swk.").replace("Subsidiary.", "Sub.")
     builder = {"quad": build_quadruped, "bird": build_bird, "snake": build_snake}[form]
     sk, size = builder(sprites, skeletons, key, model)
+    if animate:
+        animate(sk, model)
+    skeletons.add(key, sk.record())
     template(templates, name, key, size, layer)
     w, h = size
     return sk, (-w / 2, 0, w / 2, h), None

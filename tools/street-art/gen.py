@@ -108,15 +108,9 @@ CHARACTERS = {
 BYSTANDERS = {
     "NewYork": dict(scale=0.96, look=look(hair="#3a2a1a", top="#5a6a7a", collar="#ffffff", tie="#d8343a",
                                           bottom="#3a3f4a", hat="hat", hat_color="#3a3f4a"), prop=newspaper()),
-    "Dakar": dict(scale=1.0, look=look(skin="dark", hair="#1f1a17", hair_style="short", top="#e5a52a", bottom="#e5a52a",
-                                       dress=True, shoes="#7b4a2a", hat="cap", hat_color="#3f9b5a")),
-    "Airport": dict(scale=1.0, look=look(hair="#f2d36b", hair_style="ponytail", top="#2f8fd0", bottom="#2f3b59",
-                                         bag="#7b4a2a", lipstick=True)),
-    "Village": dict(scale=1.18, look=look(hair="#dcdcdc", hair_style="bun", dress=True, top="#5f9a45", height=0.9,
-                                          hat="hat", hat_color="#c2a052")),
-    "Nostalgia": dict(scale=1.0, look=look(hair="#2a1a12", hair_style="curly", top="#7fc8c0", dress=True, lipstick=True,
-                                           hat="bow", hat_color="#d8343a")),
 }
+# the other locations' bystanders are drawn by their own modules (loc_<location>.py)
+BYSTANDERS.update({kind: scenery.location_art(kind).BYSTANDER for kind in ("Dakar", "Airport", "Village", "Nostalgia")})
 OUTFITS = [f"Outfit{i}" for i in range(1, 6)]
 
 
@@ -181,8 +175,9 @@ def main():
 
     sp, sk, tp = sheets["street_pavement"]
     for loc in locations:
+        build_element = getattr(scenery.location_art(loc["locationType"]), "pavement", animals.build)
         for element in loc["sidewalkElementsData"]:
-            add_icon(element["sidewalkTaskImage"], animals.build(sp, sk, tp, element["elementTemplate"],
+            add_icon(element["sidewalkTaskImage"], build_element(sp, sk, tp, element["elementTemplate"],
                                                                  element["sidewalk"]))
     write("sprites", "street_task_icons.json", icons)
 
@@ -197,7 +192,7 @@ def main():
         for i, outfit in enumerate(OUTFITS):
             p = b["look"] if i == 0 else outfit_variant(b["look"], i)
             people.build_bystander(sp, sk, tp, f"Reaction.{location}.{outfit}", p, b["scale"],
-                                   b.get("prop") if i == 0 else None)
+                                   b.get("prop") if i == 0 else None, b.get("react"))
 
     # The menus' pictures, drawn from the street's drawings above.
     records = {}

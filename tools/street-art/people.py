@@ -274,13 +274,14 @@ def build_character(sprites, skeletons, templates, name, p, scale_fix=1.0, parfu
     return sk
 
 
-def build_bystander(sprites, skeletons, templates, name, p, scale_fix=1.0, prop=None):
+def build_bystander(sprites, skeletons, templates, name, p, scale_fix=1.0, prop=None, react=None):
+    """A bystander; `react` is a location's own builder of its "react_lose" (and may add more animations)."""
     key = name.replace("Reaction.", "Rea.")
     sk = build_rig(sprites, key, p, scale_fix)
     if prop:
         sk.slot("prop", "armF", sprites.add(key + ".Prop", prop))
     idle_animation(sk)
-    react_animation(sk)
+    (react or react_animation)(sk)
     skeletons.add(key, sk.record())
     character_template(templates, name, key, p, scale_fix, outline=True)
 

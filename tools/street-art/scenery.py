@@ -1,7 +1,10 @@
 """The five locations' scenery: background (sky, skyline, clouds), road and pavement, each a
 template whose root picture takes the location's drawing order. Coordinates here are world
-units; each template subtracts its own position."""
+units; each template subtracts its own position. New York is drawn here, every other location by a
+module of its own, loc_<location>.py (its scenery, its bystander and, where it has them, its own animals)."""
 
+import importlib
+import importlib.util
 import random
 
 from art import box, circle, ellipse, line, poly, rect, shade, use, sprite, group, alpha, INK, arc_points
@@ -256,7 +259,7 @@ def newyork_sidewalk(sprites, skeletons, pos):
                        components=[skeleton_component(light, "Other Level Background Items", -5)])]
 
 
-# ---------------------------------------------------------------- simpler locations
+# ---------------------------------------------------------------- helpers of the other locations (loc_*.py)
 
 
 def sun(x, y, r, color):
@@ -271,137 +274,10 @@ def palm(x, base, h):
     return trunk + fronds
 
 
-def dakar(sprites, skeletons, pos_bg, pos_road, pos_side):
-    rng = random.Random(3)
-    sky = sprites.add("Dakar.Sky", sprite(shifted([box(-VIEW_X, ROAD_TOP - 0.5, VIEW_X, 5.9, "#f2b65e", outline=False,
-                                                       gradient="#fde6bb")] + sun(5.5, 3.6, 0.8, "#fff3c4"), pos_bg[1])))
-    houses = []
-    x = -VIEW_X
-    while x < VIEW_X:
-        w = rng.uniform(1.6, 2.6)
-        h = rng.uniform(1.0, 1.9)
-        col = rng.choice(["#d9a066", "#e8bf85", "#c98a55", "#e3b27a"])
-        houses += [box(x, ROAD_TOP, x + w, ROAD_TOP + h, col, gradient=shade(col, 0.85)),
-                   box(x - 0.05, ROAD_TOP + h, x + w + 0.05, ROAD_TOP + h + 0.12, shade(col, 0.75))]
-        houses += [box(x + 0.3, ROAD_TOP + 0.4, x + 0.65, ROAD_TOP + 0.85, "#5b8fb0", outline=0.03),
-                   box(x + w - 0.75, ROAD_TOP, x + w - 0.35, ROAD_TOP + 0.8, "#7b4a2a", outline=0.03, radius=0.05)]
-        if rng.random() < 0.5:
-            houses += palm(x + w + 0.1, ROAD_TOP, rng.uniform(1.8, 2.6))
-        x += w + rng.uniform(0.2, 0.7)
-    town = sprites.add("Dakar.Town", sprite(shifted(houses, pos_bg[1])))
-    clouds = [sprites.add("Cloud.Warm", cloud(0.9, "#fff6e6"))]
-    bg_children = [clouds_node(clouds, [(-5, 4.3, 0), (2, 4.0, 0)], pos_bg[1]),
-                   node("Town", components=[sprite_renderer(town, "Default", -8)])]
-    road = sprites.add("Dakar.Road", sprite(shifted(road_shapes("#d8bf91", "#b89a6c", "#8c7a66", "#f4ead2"), pos_road[1])))
-    side = sprites.add("Dakar.Sidewalk", sprite(shifted(pavement_shapes("#c9a978", "#e6cd9c", "#cdb184", 1.8),
-                                                        pos_side[1])))
-    return (sky, bg_children), (road, []), (side, [])
-
-
-def airport(sprites, skeletons, pos_bg, pos_road, pos_side):
-    rng = random.Random(5)
-    sky = sprites.add("Airport.Sky", sprite(shifted([box(-VIEW_X, ROAD_TOP, VIEW_X, 5.9, "#7fc4ef", outline=False,
-                                                         gradient="#dff3fc")], pos_bg[1])))
-    shapes = [box(-VIEW_X, ROAD_TOP, VIEW_X, ROAD_TOP + 0.25, "#b9c2c9", outline=False)]
-    shapes += [box(-9.0, ROAD_TOP + 0.2, 5.5, ROAD_TOP + 2.1, "#dfe6ec", gradient="#c3ced8"),
-               box(-9.2, ROAD_TOP + 2.1, 5.7, ROAD_TOP + 2.35, "#8e9aa6")]
-    for i in range(24):
-        x = -8.85 + i * 0.6
-        shapes.append(box(x, ROAD_TOP + 0.45, x + 0.5, ROAD_TOP + 1.9, "#6fb2dc", gradient="#3f86b8", outline=0.03))
-    shapes += [box(6.6, ROAD_TOP, 7.3, ROAD_TOP + 3.3, "#cfd8df", gradient="#aab6c0"),
-               poly([(6.2, ROAD_TOP + 3.3), (7.7, ROAD_TOP + 3.3), (7.5, ROAD_TOP + 4.0), (6.4, ROAD_TOP + 4.0)],
-                    "#4f8fc0", gradient="#2f6b9a"),
-               box(6.3, ROAD_TOP + 4.0, 7.6, ROAD_TOP + 4.15, "#8e9aa6"),
-               line([(6.95, ROAD_TOP + 4.15), (6.95, ROAD_TOP + 4.6)], 0.05, INK)]
-    plane = [ellipse(0, 0, 1.6, 0.28, "#ffffff", gradient="#d8dde2"),
-             poly([(-0.2, 0), (0.4, 0), (-0.5, -0.9), (-0.8, -0.9)], "#d8dde2"),
-             poly([(-1.2, 0.1), (-1.45, 0.1), (-1.7, 0.75), (-1.5, 0.75)], "#3f7fc9"),
-             line([(0.6, 0.08), (1.2, 0.08)], 0.06, "#3f7fc9")] + \
-        [circle(-0.8 + 0.25 * i, 0.06, 0.05, "#3f86b8", outline=False) for i in range(7)]
-    shapes += [group(plane, (-3.0, 3.9), rotation=8, scale=0.9)]
-    terminal = sprites.add("Airport.Terminal", sprite(shifted(shapes, pos_bg[1])))
-    clouds = [sprites.add("Cloud.Small", cloud(0.7))]
-    bg_children = [clouds_node(clouds, [(-6.5, 4.5, 0), (3.0, 4.1, 0), (8.0, 4.6, 0)], pos_bg[1]),
-                   node("Terminal", components=[sprite_renderer(terminal, "Default", -8)])]
-    road_sh = road_shapes("#c7ccd1", "#9aa1a8", "#55595f", "#ffd23a", dashed=False)
-    road_sh += [box(x, -2.7, x + 0.5, -2.62, "#ffffff", outline=False) for x in range(-10, 11, 2)]
-    road = sprites.add("Airport.Road", sprite(shifted(road_sh, pos_road[1])))
-    side = sprites.add("Airport.Sidewalk", sprite(shifted(pavement_shapes("#9ea6ad", "#d5dadf", "#b6bdc3", 1.0),
-                                                          pos_side[1])))
-    return (sky, bg_children), (road, []), (side, [])
-
-
-def village(sprites, skeletons, pos_bg, pos_road, pos_side):
-    sky = sprites.add("Village.Sky", sprite(shifted([box(-VIEW_X, ROAD_TOP, VIEW_X, 5.9, "#92d2f4", outline=False,
-                                                         gradient="#e3f6fd")] + sun(-6.0, 3.8, 0.7, "#fff3b0"), pos_bg[1])))
-    # hills as upper halves only: nothing of the background may reach below the road's top
-    shapes = [poly(arc_points(-4.5, ROAD_TOP, 7.5, 1.8, 0, 180, 24), "#8fcf6a", outline=False),
-              poly(arc_points(5.0, ROAD_TOP, 8.0, 1.5, 0, 180, 24), "#7cc25a", outline=False),
-              box(-VIEW_X, ROAD_TOP, VIEW_X, ROAD_TOP + 0.6, "#86c763", outline=False)]
-    bx = 2.2  # a red barn
-    shapes += [box(bx - 1.2, ROAD_TOP + 0.3, bx + 1.2, ROAD_TOP + 1.8, "#c2412f", gradient="#9a3023"),
-               poly([(bx - 1.35, ROAD_TOP + 1.8), (bx + 1.35, ROAD_TOP + 1.8), (bx, ROAD_TOP + 2.7)], "#8a2b20"),
-               box(bx - 0.45, ROAD_TOP + 0.3, bx + 0.45, ROAD_TOP + 1.3, "#f1e6d0"),
-               line([(bx - 0.45, ROAD_TOP + 0.3), (bx + 0.45, ROAD_TOP + 1.3)], 0.06, "#c2412f"),
-               line([(bx + 0.45, ROAD_TOP + 0.3), (bx - 0.45, ROAD_TOP + 1.3)], 0.06, "#c2412f")]
-    for i in range(22):  # a fence along the road
-        x = -VIEW_X + 0.3 + i * 1.0
-        shapes.append(box(x - 0.05, ROAD_TOP, x + 0.05, ROAD_TOP + 0.55, "#a37b52", outline=0.025))
-    shapes += [box(-VIEW_X, ROAD_TOP + 0.3, VIEW_X, ROAD_TOP + 0.38, "#a37b52", outline=0.025),
-               box(-VIEW_X, ROAD_TOP + 0.45, VIEW_X, ROAD_TOP + 0.53, "#a37b52", outline=0.025)]
-    wx = -5.5
-    shapes += [poly([(wx - 0.35, ROAD_TOP + 0.3), (wx + 0.35, ROAD_TOP + 0.3), (wx + 0.15, ROAD_TOP + 2.6),
-                     (wx - 0.15, ROAD_TOP + 2.6)], "#e8e0c8", gradient="#c8c0a8")]
-    farm = sprites.add("Village.Farm", sprite(shifted(shapes, pos_bg[1])))
-    blades = sprites.add("Village.Blades", sprite([group([box(-0.06, 0, 0.06, 1.3, "#f4efe2", outline=0.03),
-                                                          box(0.06, 0.3, 0.3, 1.25, "#d9cfb5", outline=0.03)], rotation=a)
-                                                   for a in (0, 90, 180, 270)] + [circle(0, 0, 0.12, "#7a5230")]))
-    sk = Skeleton("turn")
-    sk.bone("root")
-    sk.slot("blades", "root", blades)
-    sk.animation("turn", {"root": {"rotate": keys((0, 0), (6, -360), ease="linear")}})
-    skeletons.add("Village.Windmill", sk.record())
-    clouds = [sprites.add("Cloud.Round", cloud(1.1))]
-    bg_children = [clouds_node(clouds, [(-2, 4.4, 0), (5.5, 4.0, 0)], pos_bg[1]),
-                   node("Farm", components=[sprite_renderer(farm, "Default", -7)]),
-                   node("Windmill", position=(wx, ROAD_TOP + 2.6 - pos_bg[1]),
-                        components=[skeleton_component("Village.Windmill", "Default", -7)])]
-    road = sprites.add("Village.Road", sprite(shifted(road_shapes("#86c763", "#6fa852", "#9a7650", "#b89670",
-                                                                  far_curb=True), pos_road[1])))
-    grass = pavement_shapes("#6fa852", "#8fcf6a", "#7ab95a", 3.0)
-    grass += [poly([(x, -3.2), (x + 0.05, -3.0), (x + 0.1, -3.2)], "#5f9a45", outline=False) for x in range(-10, 11)]
-    side = sprites.add("Village.Sidewalk", sprite(shifted(grass, pos_side[1])))
-    return (sky, bg_children), (road, []), (side, [])
-
-
-def nostalgia(sprites, skeletons, pos_bg, pos_road, pos_side):
-    rng = random.Random(9)
-    sky = sprites.add("Nostalgia.Sky", sprite(shifted([box(-VIEW_X, ROAD_TOP, VIEW_X, 5.9, "#e9c98f", outline=False,
-                                                           gradient="#f6ead0")], pos_bg[1])))
-    shapes = []
-    blocks = [(-10.5, -7.6, 2.2, "#c98f6a"), (-7.6, -4.4, 2.8, "#b7a27a"), (-4.4, -1.2, 2.0, "#d4b48c"),
-             (-1.2, 2.4, 3.1, "#a8735a"), (2.4, 5.2, 2.4, "#c7a57f"), (5.2, 8.0, 2.9, "#b48a67"), (8.0, 10.5, 2.1, "#cfae84")]
-    for x0, x1, h, col in blocks:
-        shapes += building(x0 + 0.05, x1 - 0.05, ROAD_TOP, ROAD_TOP + h, col, rng, cols=3, lit="#ffe7a8", dark="#6f6a5a",
-                           trim=shade(col, 0.7))
-    cx = 0.6  # a cinema with its marquee
-    shapes += [box(cx - 1.4, ROAD_TOP + 1.1, cx + 1.4, ROAD_TOP + 1.6, "#d8343a", radius=0.06),
-               box(cx - 1.25, ROAD_TOP + 1.17, cx + 1.25, ROAD_TOP + 1.53, "#f6ead0", outline=0.03)]
-    shapes += [circle(cx - 1.3 + i * 0.2, ROAD_TOP + 1.65, 0.05, "#ffe98a", outline=0.02) for i in range(14)]
-    town = sprites.add("Nostalgia.Town", sprite(shifted(shapes, pos_bg[1])))
-    clouds = [sprites.add("Cloud.Sepia", cloud(0.9, "#fbf3e2"))]
-    bg_children = [clouds_node(clouds, [(-4, 4.4, 0), (4.5, 4.1, 0)], pos_bg[1]),
-                   node("Town", components=[sprite_renderer(town, "Default", -7)])]
-    cobbles = road_shapes("#b9ab92", "#8f8270", "#6f665c", "#e6dcc6")
-    for i in range(60):
-        x = rng.uniform(-VIEW_X, VIEW_X)
-        y = rng.uniform(ROAD_BOTTOM + 0.1, FAR_CURB - 0.2)
-        cobbles.append(ellipse(x, y, 0.18, 0.07, "#7a7166", outline=False))
-    road = sprites.add("Nostalgia.Road", sprite(shifted(cobbles, pos_road[1])))
-    side = sprites.add("Nostalgia.Sidewalk", sprite(shifted(pavement_shapes("#9c8f7a", "#cdbfa5", "#b2a58c", 0.9)
-                                                            + lamp_post(-7.5, ROAD_BOTTOM - 0.2, 0.8, "#2f2a24"),
-                                                            pos_side[1])))
-    return (sky, bg_children), (road, []), (side, [])
+def location_art(kind):
+    """The module that draws a location of its own (loc_<kind>.py), or None (New York is drawn here)."""
+    name = "loc_" + kind.lower()
+    return importlib.import_module(name) if importlib.util.find_spec(name) else None
 
 
 def scenery_template(templates, name, root_sprite, children):
@@ -413,12 +289,12 @@ def build_all(sprites, skeletons, templates, locations):
         kind = loc["locationType"]
         pos = [tuple(p) for p in loc["mainLocationElementsPositions"]]
         names = loc["locationTemplates"]
-        if kind == "NewYork":
+        own = location_art(kind)
+        if own:
+            bg, road, side = own.scenery(sprites, skeletons, pos[0], pos[1], pos[2])
+        else:
             bg = newyork_background(sprites, skeletons, pos[0])
             road = newyork_road(sprites, pos[1])
             side = newyork_sidewalk(sprites, skeletons, pos[2])
-        else:
-            bg, road, side = {"Dakar": dakar, "Airport": airport, "Village": village, "Nostalgia": nostalgia}[kind](
-                sprites, skeletons, pos[0], pos[1], pos[2])
         for name, (root, children) in zip(names, (bg, road, side)):
             scenery_template(templates, name, root, children)
