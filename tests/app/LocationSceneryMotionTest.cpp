@@ -17,7 +17,7 @@ struct Place {
     const char* name;
     int chapter;
 };
-constexpr Place kPlaces[] = {{"NewYork", 0}, {"Village", 3}, {"Nostalgia", 4}};
+constexpr Place kPlaces[] = {{"NewYork", 0}, {"Dakar", 1}, {"Village", 3}, {"Nostalgia", 4}};
 
 constexpr int kWidth = 640, kHeight = 360;
 // About a hand's breadth of the picture: a blinking lamp alone would not reach it.

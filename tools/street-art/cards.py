@@ -10,7 +10,7 @@ from rig import pose_shapes
 
 CARD_COLORS = {"Lily": "#ff9ec4", "Bob": "#7fb8ff", "Daniel": "#9fd38a", "Chalice": "#ffd27a", "Daisy": "#c7a6ff",
                "Rachel": "#ffb27f", "Unknown": "#9aa3b5"}
-SCENERY_ORDER = ("Sky", "Skyline", "Buildings", "Town", "Terminal", "Farm", "Road", "Sidewalk")
+SCENERY_ORDER = ("Sky", "Skyline", "Buildings", "Town", "Terminal", "Farm", "Fence", "Road", "Sidewalk")
 SCENERY_PREFIX = {"NewYork": "NY", "Dakar": "Dakar", "Airport": "Airport", "Village": "Village",
                   "Nostalgia": "Nostalgia"}
 

@@ -7,6 +7,8 @@ import math
 import random
 
 import animals
+import people
+import retime
 from art import box, circle, ellipse, line, poly, rect, shade, sprite, INK
 from people import look
 from rig import Skeleton, keys, cycle, node, sprite_renderer, skeleton_component
@@ -28,6 +30,7 @@ def hand_fan():
                   [line([(0.0, -0.92), p], 0.02, "#f6ead0") for p in ribs[1:-1]])
 
 
+@retime.replacing("react_lose", people.react_animation)
 def fan_animation(sk):
     """Caught: she gasps, leans back and fans herself hard, looking away from the player."""
     fanning = [(0, 0), (0.2, 150)] + [(0.3 + 0.12 * i, 165 if i % 2 == 0 else 125) for i in range(12)] + [(1.9, 150)]
@@ -47,6 +50,7 @@ BYSTANDER = dict(scale=1.0, look=look(hair="#2a1a12", hair_style="curly", top="#
 # ---------------------------------------------------------------- the pavement's animals
 
 
+@retime.replacing("react")
 def dachshund_startle(sk, model):
     """The dachshund yelps: jumps with its long body stretched, ears flying, and scurries off."""
     sk.animation("react", {
@@ -62,6 +66,7 @@ def dachshund_startle(sk, model):
     }, play_times=1)
 
 
+@retime.replacing("react")
 def mouse_startle(sk, model):
     """The mouse leaps high, freezes in the air with its tail stiff, and drops."""
     sk.animation("react", {

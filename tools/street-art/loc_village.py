@@ -5,10 +5,12 @@ a weathervane, birds crossing the sky, a butterfly over the verge and a glowing 
 import math
 
 import animals
+import people
+import retime
 from art import box, circle, ellipse, line, poly, rect, shade, sprite, group, INK, arc_points
 from people import look
 from rig import Skeleton, keys, cycle, node, sprite_renderer, skeleton_component
-from scenery import (VIEW_X, ROAD_TOP, ROAD_BOTTOM, FAR_CURB, shifted, cloud, clouds_node, road_shapes,
+from scenery import (VIEW_X, ROAD_TOP, ROAD_BOTTOM, shifted, cloud, clouds_node, road_shapes,
                      pavement_shapes, sun)
 
 BG_ORDER = -7  # the village's background draws over its road (see the location's drawing orders)
@@ -27,6 +29,7 @@ def basket():
                   [line([(-0.3, -0.98 + 0.06 * i), (0.3, -0.98 + 0.06 * i)], 0.02, "#8a6532") for i in range(2)])
 
 
+@retime.replacing("react_lose", people.react_animation)
 def shoo_animation(sk):
     """Caught: she turns up her nose and shakes the basket at the player, then waves the smell off."""
     shake = [(0, 0), (0.2, 95)] + [(0.3 + 0.14 * i, 110 if i % 2 == 0 else 80) for i in range(8)] + [(1.9, 95)]
@@ -47,6 +50,7 @@ BYSTANDER = dict(scale=1.18, look=look(hair="#dcdcdc", hair_style="bun", dress=T
 # ---------------------------------------------------------------- the pavement's animals
 
 
+@retime.replacing("react")
 def pig_startle(sk, model):
     """The pig squeals: it hops with all four legs stiff, shakes its head and spins its tail, then trots on."""
     sk.animation("react", {
@@ -63,6 +67,7 @@ def pig_startle(sk, model):
     }, play_times=1)
 
 
+@retime.replacing("react")
 def rooster_startle(sk, model):
     """The rooster flaps up, stretches its neck and crows, lands and struts on."""
     flaps = [(0, 0)] + [(0.08 + 0.1 * i, 70 if i % 2 == 0 else -25) for i in range(9)] + [(1.2, 0)]
@@ -79,6 +84,7 @@ def rooster_startle(sk, model):
     }, play_times=1)
 
 
+@retime.replacing("react")
 def cat_startle(sk, model):
     """The cat arches its back with its tail straight up, springs back and bolts off the verge."""
     sk.animation("react", {

@@ -1,6 +1,7 @@
 """The five locations' scenery: background (sky, skyline, clouds), road and pavement, each a
 template whose root picture takes the location's drawing order. Coordinates here are world
-units; each template subtracts its own position."""
+units; each template subtracts its own position. New York is drawn here, every other location by a
+module of its own, loc_<location>.py (its scenery, its bystander and, where it has them, its own animals)."""
 
 import importlib
 import importlib.util
