@@ -1,13 +1,15 @@
-// The street screen in each of the 13 languages as the software renderer draws it: the HUD of
-// a level game at 590 of 1300 points, the pause panel, the lose panel with and without a new
-// record, the win panel and the rate panel over it. On each, every label that shows (whatever
-// labels the panel has, so lines added later are held to the same rule) is measured on the
-// picture: its text comes from the sheet (or is a number), its inked pixels lie inside its
-// box, inside the picture it sits on and inside the screen, and no two labels' texts touch.
-// The pictures are written to test-output/street-panels/ in the build folder to be looked at.
+// The street screen in each of the 13 languages as the software renderer draws it on a 1280 x
+// 720 and an 854 x 480 screen: the HUD of a level game at 590 of 1300 points, the pause panel,
+// the lose panel with and without a new record, the win panel and the rate panel over it; and a
+// record game's HUD and lose panel. On each, every label that shows (whatever labels the panel
+// has, so lines added later are held to the same rule) is measured on the picture: its text
+// comes from the sheet (or is a number), its inked pixels lie inside its box, inside the picture
+// it sits on and inside the screen, and no two labels' texts touch. The pictures are written to
+// test-output/street-panels/ in the build folder to be looked at.
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <tuple>
 
 #include "DrawnLabels.h"
 #include "platform/backend/sdl/OffscreenBackend.h"
@@ -17,8 +19,14 @@
 
 namespace {
 
-constexpr int kWidth = 1280, kHeight = 720;
-constexpr int kTarget = 1300, kPoints = 590;
+// A laptop's window and a small phone's screen, where text is drawn at fewer pixels and its
+// sizes round differently.
+struct Window {
+    const char* name;
+    int width, height;
+};
+constexpr Window kWindows[] = {{"720p", 1280, 720}, {"480p", 854, 480}};
+constexpr int kTarget = 1300, kPoints = 590, kRecordPoints = 12345;
 
 std::string Describe(const render::ScreenRect& r) {
     std::ostringstream out;
@@ -43,6 +51,12 @@ bool Drawable(backend::SdlFonts& fonts, char32_t c) {
     return false;
 }
 
+// The sheet as the content has it: another test of the same run may have left another.
+void LoadTheSheet() {
+    ASSERT_TRUE(
+        locale::Localization::Load(std::filesystem::path(GS_CONTENT_DIR) / "Localization.csv"));
+}
+
 // The longest level the content has (three rows and a points target), with a target and
 // objectives of more digits.
 LevelData LongLevel() {
@@ -59,22 +73,25 @@ LevelData LongLevel() {
 }  // namespace
 
 class StreetPanelsPicture : public StreetSceneTest,
-                            public testing::WithParamInterface<std::string> {
+                            public testing::WithParamInterface<std::tuple<std::string, Window>> {
 protected:
+    static const std::string& Language() { return std::get<0>(GetParam()); }
+
     void TearDown() override {
         StreetSceneTest::TearDown();
         locale::Localization::SetLanguage("English");
     }
 
-    // A fresh level game in the language under test, with `previousScore` as its best so far.
-    void Start(int previousScore) {
+    // A fresh game in the language under test, with `previousScore` as its best so far.
+    void Start(int previousScore, ::GameType type = ::GameType::Levels, float points = kPoints) {
         SetUp();
-        ASSERT_TRUE(locale::Localization::SetLanguage(GetParam()));
+        LoadTheSheet();
+        ASSERT_TRUE(locale::Localization::SetLanguage(Language()));
         scenes::StreetSelection::HandOverCatalogues();
         UseLevel(0, 0, LongLevel());
-        StartGame(::GameType::Levels, 0, 0);
+        StartGame(type, 0, 0);
         GameManager::PreviousScore = previousScore;
-        GamePoints::PointsGame = kPoints;
+        GamePoints::PointsGame = points;
         GameManager::SetVehiclesCaught(12);
         Step(2);
     }
@@ -91,7 +108,8 @@ protected:
         const std::filesystem::path folder =
             std::filesystem::path(GS_TEST_OUTPUT) / "street-panels";
         std::filesystem::create_directories(folder);
-        EXPECT_TRUE(picture_->SavePng(folder / (GetParam() + "-" + state + ".png")));
+        EXPECT_TRUE(picture_->SavePng(
+            folder / (Language() + "-" + std::get<1>(GetParam()).name + "-" + state + ".png")));
 
         const render::ScreenRect screen = picture_->lastDrawList().viewport;
         const auto labels = drawn_.Under(Object(root), screen);
@@ -116,8 +134,8 @@ protected:
         }
     }
 
-    std::unique_ptr<backend::OffscreenBackend> picture_ =
-        backend::OffscreenBackend::Open(kWidth, kHeight);
+    std::unique_ptr<backend::OffscreenBackend> picture_ = backend::OffscreenBackend::Open(
+        std::get<1>(GetParam()).width, std::get<1>(GetParam()).height);
     DrawnLabels drawn_;
 };
 
@@ -158,13 +176,40 @@ TEST_P(StreetPanelsPicture, EveryLabelOfTheHudAndPanelsFitsAndStandsApart) {
     // Every few wins the rate panel comes up over the win panel.
     Object("RatePanel").SetActive(true);
     ExpectEveryLabelReadable("RatePanel", "rate");
+    TearDown();
+
+    // A record game: points only, five digits of them.
+    Start(/*previousScore=*/100, ::GameType::Record, kRecordPoints);
+    ExpectEveryLabelReadable(screen, "record-hud");
+    LoseAndWait();
+    ASSERT_TRUE(Shown("LosePanel"));
+    // A first high score asks for a rating over the panel; asked later, it goes.
+    if (Shown("RatePanel")) {
+        ASSERT_TRUE(Click("RatePanel/Body/Later"));
+        StepSeconds(1);
+    }
+    ExpectEveryLabelReadable("LosePanel", "record-lose");
 }
 
 // The sheet's languages (the sheet is read only when a test starts).
-INSTANTIATE_TEST_SUITE_P(EveryLanguage, StreetPanelsPicture,
-                         testing::Values("English", "Russian", "Arabic", "German", "Spanish",
-                                         "French", "Indonesian", "Hebrew", "Japanese", "Korean",
-                                         "Portuguese", "Vietnamese", "Chinese"),
-                         [](const testing::TestParamInfo<std::string>& info) {
-                             return info.param;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    EveryLanguage, StreetPanelsPicture,
+    testing::Combine(testing::Values("English", "Russian", "Arabic", "German", "Spanish", "French",
+                                     "Indonesian", "Hebrew", "Japanese", "Korean", "Portuguese",
+                                     "Vietnamese", "Chinese"),
+                     testing::ValuesIn(kWindows)),
+    [](const auto& info) { return std::get<0>(info.param) + "_" + std::get<1>(info.param).name; });
+
+class StreetScreenTexts : public StreetSceneTest {};
+
+// Hidden parts included (the loading screen, the continue button, the tutorial's messages):
+// a label of the street screen either names a key of the sheet or shows a number.
+TEST_F(StreetScreenTexts, EveryLabelNamesAKeyOfTheSheetOrShowsANumber) {
+    LoadTheSheet();
+    StartGame(::GameType::Levels, 0, 7);
+    const auto labels = Game().canvas->GetComponentsInChildren<ui::Label>(/*includeInactive=*/true);
+    ASSERT_GT(labels.size(), 40u);
+    for (const ui::Label* label : labels)
+        EXPECT_TRUE(FromTheSheet(*label))
+            << label->gameObject().name() << " \"" << label->text << "\"";
+}
