@@ -1,11 +1,15 @@
 #include "scenes/TutorialScreen.h"
 
 #include <string>
+#include <string_view>
+#include <utility>
 
+#include "core/AccessibilityOptions.h"
 #include "core/GameManager.h"
 #include "platform/engine/AssetRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
 #include "scenes/LayoutLookup.h"
 #include "scenes/StreetScreen.h"
 #include "tutorial/TutorialFirstStep.h"
@@ -31,6 +35,19 @@ constexpr std::size_t kTutorialLevel = 8;
 constexpr const char* kPauseButton = "PauseButton";
 constexpr const char* kFartPanel = "FartPanel";
 constexpr const char* kStealthFartPanel = "StealthFartPanel";
+
+// The messages that tell the player to hold a button, and what they say instead when the
+// buttons are tapped (the tap-to-toggle option).
+constexpr std::pair<std::string_view, const char*> kTapMessages[] = {
+    {"Tutorial.FirstStep", "Tutorial.FirstStepTap"},
+    {"Tutorial.FourthStep", "Tutorial.FourthStepTap"},
+};
+
+void SayTapInsteadOfHold(GameObject& root) {
+    for (ui::Label* label : root.GetComponentsInChildren<ui::Label>(/*includeInactive=*/true))
+        for (const auto& [hold, tap] : kTapMessages)
+            if (label->textKey() == hold) label->SetTextKey(tap);
+}
 
 template <class Step>
 Step* AddStep(const LayoutLookup& find, const std::string& path, std::int32_t id,
@@ -72,6 +89,7 @@ void TutorialScreen::Wire(const LayoutLookup& find) {
     GameObject* root = find.Object(kRoot);
     if (!root) return;
     if (IsTutorialGame()) root->AddComponent<TutorialHold>();
+    if (AccessibilityOptions::TapToToggle()) SayTapInsteadOfHold(*root);
 
     AddStep<TutorialFirstStep>(find, kFirstStep, 0, kFartArrow);
 

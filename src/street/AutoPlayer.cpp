@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "core/AccessibilityOptions.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
 #include "platform/render/Screen.h"
@@ -47,12 +48,18 @@ void AutoPlayer::Hold(engine::GameObject* button, int pointer, bool& held, bool 
     engine::Vec2 centre;
     if (!ui::CanvasLayout::ScreenCentre(*button, render::Screen::viewport(), centre)) return;
     using Kind = ui::EventSystem::InputEvent::Kind;
-    ui::EventSystem::Queue({hold ? Kind::PointerDown : Kind::PointerUp, pointer, centre});
+    if (tapToToggle_) {
+        ui::EventSystem::Queue({Kind::PointerDown, pointer, centre});
+        ui::EventSystem::Queue({Kind::PointerUp, pointer, centre});
+    } else {
+        ui::EventSystem::Queue({hold ? Kind::PointerDown : Kind::PointerUp, pointer, centre});
+    }
     held = hold;
 }
 
 void AutoPlayer::Start() {
     stats = {};
+    tapToToggle_ = AccessibilityOptions::TapToToggle();
     if (style == Style::HumanLike) {
         // The person's own habits come from the game's seed, so a run can be repeated.
         const auto seed = static_cast<std::uint32_t>(
@@ -73,6 +80,10 @@ void AutoPlayer::Press(bool fart, bool stealth) {
 }
 
 void AutoPlayer::Update() {
+    if (tapToToggle_) {
+        fartHeld_ = FartController::_isPointerDown;
+        stealthHeld_ = StealthFartController::_isPointerDown;
+    }
     const bool playing = engine::Time::timeScale > 0 && !GameController::loadingScreenEnabled() &&
                          game && !game->lost() && !game->won();
     const auto* fart = fartButton ? fartButton->GetComponent<FartController>() : nullptr;

@@ -67,5 +67,8 @@ private:
 
     bool fartHeld_ = false;
     bool stealthHeld_ = false;
+    // The player's tap-to-toggle option: a tap starts and the next tap ends a fart, and the
+    // game may end one by itself, so the buttons' own flags say what is going on.
+    bool tapToToggle_ = false;
     bool lossSeen_ = false;
 };

@@ -2,11 +2,14 @@
 // each step's message box, its arrow, the "oh" picture and the stealth highlight show where
 // they belong; and every text of the tutorial fits its box in each of the 13 languages.
 // With GS_STREET_PICTURES set to a folder, the pictures are also written there.
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "core/AccessibilityOptions.h"
 #include "platform/backend/sdl/OffscreenBackend.h"
 #include "platform/backend/sdl/SdlFonts.h"
 #include "platform/locale/Localization.h"
@@ -135,9 +138,14 @@ TEST_F(TutorialPicture, EveryTutorialTextFitsItsBoxInEveryLanguage) {
     backend::SdlFonts fonts;
     const auto languages = locale::Localization::Languages();
     ASSERT_EQ(languages.size(), 13u);
-    for (const std::string& language : languages) {
-        SCOPED_TRACE(language);
+    // Each language twice: with the tap-to-toggle option the messages that say "hold" say "tap".
+    std::vector<std::pair<bool, std::string>> runs;
+    for (const bool tap : {false, true})
+        for (const std::string& language : languages) runs.emplace_back(tap, language);
+    for (const auto& [tap, language] : runs) {
+        SCOPED_TRACE(language + (tap ? " tap" : ""));
         SetUp();
+        AccessibilityOptions::SetTapToToggle(tap);
         ASSERT_TRUE(locale::Localization::SetLanguage(language));
         StartGame(::GameType::Levels, 0, 8);
         const auto labels = Object(TutorialScreen::kRoot)
@@ -155,8 +163,16 @@ TEST_F(TutorialPicture, EveryTutorialTextFitsItsBoxInEveryLanguage) {
             EXPECT_LE(block.width, box->sizeDelta.x);
             EXPECT_LE(block.height, box->sizeDelta.y);
         }
+        for (const std::string key : {"Tutorial.FirstStep", "Tutorial.FourthStep"}) {
+            auto shows = [&labels](const std::string& k) {
+                return std::any_of(labels.begin(), labels.end(),
+                                   [&k](const ui::Label* l) { return l->textKey() == k; });
+            };
+            EXPECT_EQ(shows(key), !tap) << key;
+            EXPECT_EQ(shows(key + "Tap"), tap) << key;
+        }
         UntilMessage(TutorialScreen::kFirstStep);
-        Render("first-" + language, kSizes[0]);
+        Render((tap ? "first-tap-" : "first-") + language, kSizes[0]);
         TearDown();
     }
 }

@@ -148,3 +148,23 @@ TEST_F(TapToToggleTest, KeysToggleToo) {
     ui::EventSystem::KeyUp(ui::Key::Space);
     EXPECT_FALSE(FartController::_isPointerDown);
 }
+
+// The built-in player (--autoplay) on a profile with the option: it taps where it would hold
+// and lets go, and plays a record game as long as it does with held buttons.
+TEST_F(TapToToggleTest, TheBuiltInPlayerTapsAsWellAsItHolds) {
+    auto survived = [this](bool tap) {
+        TearDown();
+        StreetSceneTest::SetUp();
+        AccessibilityOptions::SetTapToToggle(tap);
+        AutoPlayer::enabled = true;
+        StartGame(::GameType::Record, 0, 0, /*traffic=*/true);
+        int frames = 0;
+        for (; frames < 60 * 90 && !Game().lost(); ++frames) Step();
+        return frames;
+    };
+    const int held = survived(false);
+    const int tapped = survived(true);
+    EXPECT_GT(held, 60 * 30);
+    EXPECT_GT(tapped, 60 * 30);
+    EXPECT_NEAR(tapped, held, 60 * 10) << "frames played: tapped " << tapped << ", held " << held;
+}
