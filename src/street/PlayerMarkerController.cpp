@@ -7,6 +7,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/DrawnBounds.h"
 #include "platform/ui/Canvas.h"
+#include "services/ReducedMotion.h"
 #include "street/GameController.h"
 #include "street/MainCharacterController.h"
 
@@ -39,7 +40,7 @@ void PlayerMarkerController::Update() {
                 return;
             }
             SetOpacity(fading > 0 ? 1 - fading / kFadeSeconds : 1);
-            if (arrow) {
+            if (arrow && !ReducedMotion::On()) {
                 const float turn = 2 * std::numbers::pi_v<float> * shownFor_ / kBobSeconds;
                 arrow->transform.localPosition.y = arrowRestY_ + kBobUnits * std::sin(turn);
             }

@@ -11,7 +11,8 @@
 // Shows a new player which figure on the pavement is theirs: when the game starts, a "you"
 // tag with an arrow stands over the player's character's head, then fades out. It sits on
 // the interface, placed from the character's drawing through the street camera, so that it
-// stays above the head whatever the character's size.
+// stays above the head whatever the character's size. Its arrow bobs, unless the player asked
+// for reduced motion.
 class PlayerMarkerController : public engine::Component {
 public:
     static constexpr float kShowSeconds = 4;       // fully shown, in game time

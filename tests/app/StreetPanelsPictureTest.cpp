@@ -44,13 +44,6 @@ bool FromTheSheet(const ui::Label& label) {
     return locale::Localization::HasKey(label.textKey()) && label.text != label.textKey();
 }
 
-bool Drawable(backend::SdlFonts& fonts, char32_t c) {
-    if (c < 0x20 || c == U' ' || c == 0x200F || c == 0x200E) return true;
-    for (int face = 0; face < text::kFontFaceCount; ++face)
-        if (fonts.Covers(static_cast<text::FontFace>(face), c)) return true;
-    return false;
-}
-
 // The sheet as the content has it: another test of the same run may have left another.
 void LoadTheSheet() {
     ASSERT_TRUE(
@@ -125,7 +118,7 @@ protected:
                 << where << ": off the picture under it " << Describe(a.backing);
             EXPECT_TRUE(Inside(a.ink, screen, 0)) << where << ": off the screen";
             for (char32_t c : engine::Utf8::Decode(a.label->text))
-                EXPECT_TRUE(Drawable(drawn_.fonts(), c))
+                EXPECT_TRUE(AFontDraws(drawn_.fonts(), c))
                     << where << ": no font draws U+" << std::hex << static_cast<unsigned>(c);
             for (std::size_t j = i + 1; j < labels.size(); ++j)
                 EXPECT_FALSE(Overlap(a.ink, labels[j].ink))

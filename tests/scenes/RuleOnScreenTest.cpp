@@ -1,9 +1,11 @@
 // The rule of the street on screen: the cover badge and the button's glow follow the very
 // rule a held fart is judged by, the lose panel says which way the game was lost, and the
 // player's character is marked at the start of a game.
+#include <algorithm>
 #include <cmath>
 
 #include "StreetSceneFixture.h"
+#include "core/AccessibilityOptions.h"
 #include "platform/render/DrawnBounds.h"
 #include "platform/ui/Button.h"
 #include "street/CoverIndicator.h"
@@ -222,4 +224,25 @@ TEST_F(RuleOnScreenTest, TheMarkerStandsOverThePlayersHeadThenFades) {
     EXPECT_FALSE(Shown(kMarkerBody));
     StepSeconds(5);
     EXPECT_FALSE(Shown(kMarkerBody));
+}
+
+TEST_F(RuleOnScreenTest, WithReducedMotionTheMarkersArrowHoldsStill) {
+    for (const bool reduced : {false, true}) {
+        SCOPED_TRACE(reduced ? "reduced motion" : "full motion");
+        SetUp();
+        AccessibilityOptions::SetReducedMotion(reduced);
+        PlayTaxiLevel();
+        FartController::isTutor = true;
+        Step();
+        const engine::GameObject& arrow = Object(kMarkerBody + "/Arrow");
+        float lowest = arrow.transform.localPosition.y, highest = lowest;
+        for (int frame = 0; frame < 60; ++frame) {
+            Step();
+            lowest = std::min(lowest, arrow.transform.localPosition.y);
+            highest = std::max(highest, arrow.transform.localPosition.y);
+        }
+        EXPECT_EQ(highest - lowest > PlayerMarkerController::kBobUnits, !reduced);
+        EXPECT_TRUE(Shown(kMarkerBody));  // shown either way
+        TearDown();
+    }
 }
