@@ -14,11 +14,13 @@
 #include "scenes/ButtonBinding.h"
 #include "scenes/LayoutLookup.h"
 #include "scenes/StreetSettings.h"
+#include "street/CoverIndicator.h"
 #include "street/FartController.h"
 #include "street/GameController.h"
 #include "street/GamePoints.h"
 #include "street/LosePanelController.h"
 #include "street/PausePanelController.h"
+#include "street/PlayerMarkerController.h"
 #include "street/ResultPanel.h"
 #include "street/StealthFartController.h"
 #include "street/WinPanelController.h"
@@ -56,6 +58,12 @@ void WireFartControls(const LayoutLookup& find) {
         stealth.stealthFartButton = button->GetComponent<ui::Button>();
         stealth.stealthFartProgressBar = find.Get<ui::Image>("StealthFartPanel/StealthBar/Fill");
         stealth.dynamicCircle = find.Object("StealthFartPanel/StealthFartButton/DynamicCircle");
+    }
+    if (GameObject* cover = find.Object(StreetScreen::kCover)) {
+        auto& indicator = cover->AddComponent<CoverIndicator>();
+        indicator.lit = find.Object(std::string(StreetScreen::kCover) + "/Lit");
+        indicator.unlit = find.Object(std::string(StreetScreen::kCover) + "/Unlit");
+        indicator.buttonGlow = find.Object(std::string(StreetScreen::kFartButton) + "/CoverGlow");
     }
     if (GameObject* value = find.Object("PointsBar/Value")) {
         value->AddComponent<GamePoints>().gamePointsText = value->GetComponent<ui::Label>();
@@ -101,6 +109,7 @@ LosePanelController* WireLosePanel(const LayoutLookup& find, GameController& gam
     lose.rewardVideoButton = find.Get<ui::Button>("LosePanel/Body/WatchVideo");
     lose.coinsText = find.Get<ui::Label>("LosePanel/Body/Coins/Text");
     lose.levelFillLine = find.Get<ui::Image>("LosePanel/Body/Experience/Fill");
+    lose.lossReasonText = find.Get<ui::Label>(StreetScreen::kLossReason);
     Bind(lose.rewardVideoButton.get(), &game, &GameController::onPlayAgainClick);
     Bind(find.Get<ui::Button>("LosePanel/Body/Levels"), &game, &GameController::OnLevelsClick);
     Bind(find.Get<ui::Button>("LosePanel/Body/Restart"), &game, &GameController::Restart);
@@ -133,6 +142,14 @@ GameObject* WireRatePanel(const LayoutLookup& find) {
     Bind(find.Get<ui::Button>("RatePanel/Body/Never"), &rate,
          &RatePanelController::OnButtonNeverPressed);
     return panel;
+}
+
+void WirePlayerMarker(const LayoutLookup& find) {
+    GameObject* root = find.Object(StreetScreen::kPlayerMarker);
+    if (!root) return;
+    auto& marker = root->AddComponent<PlayerMarkerController>();
+    marker.marker = find.Object(std::string(StreetScreen::kPlayerMarker) + "/Body");
+    marker.arrow = find.Object(std::string(StreetScreen::kPlayerMarker) + "/Body/Arrow");
 }
 
 void WireGameController(const LayoutLookup& find, GameController& game) {
@@ -173,6 +190,7 @@ GameObject* StreetScreen::Build(GameController& controller) {
     controller.winPanel = WireWinPanel(find, controller);
     controller.losePanel = WireLosePanel(find, controller);
     WirePausePanel(find, controller);
+    WirePlayerMarker(find);
     controller.RatePanel = WireRatePanel(find);
     return &root;
 }

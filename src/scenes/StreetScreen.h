@@ -14,6 +14,9 @@ public:
     static constexpr const char* kLayout = "Layout.RecordGameScene";
     static constexpr const char* kFartButton = "FartPanel/FartButton";
     static constexpr const char* kStealthFartButton = "StealthFartPanel/StealthFartButton";
+    static constexpr const char* kCover = "FartPanel/Cover";
+    static constexpr const char* kPlayerMarker = "PlayerMarker";
+    static constexpr const char* kLossReason = "LosePanel/Body/LossReason";
     static constexpr int kTaskRows = 4;
 
     // The screen's root object; null (with one error line) when the layout is missing.

@@ -64,15 +64,25 @@ void FartController::Update() {
         if (fartProgressBar) fartProgressBar->fillAmount = FartProgress / maxProgress;
     }
     if (FartProgress >= maxProgress) {
-        isFullFartBar = true;  // the bar burst
+        RaiseLoss(LossReason::BarBurst);
     } else if (_isPointerDown) {
-        if (VehicleController::isCarOnRoad()) {
+        if (isCovered()) {
             FartProcess(dt);
             if (FartProgress <= 0) StopRunning();  // tap mode: nothing left to let out
         } else {
-            isFullFartBar = true;  // caught farting with nothing to cover it
+            RaiseLoss(LossReason::CaughtFarting);
         }
     }
+}
+
+bool FartController::isCovered() {
+    return VehicleController::isCarOnRoad();
+}
+
+// The flag stays up every frame the cause holds; the reason is the one that raised it.
+void FartController::RaiseLoss(LossReason reason) {
+    if (!isFullFartBar) lossReason = reason;
+    isFullFartBar = true;
 }
 
 void FartController::FartProcess(float dt) {

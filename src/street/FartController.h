@@ -9,6 +9,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/PointerHandlers.h"
 #include "street/FartControl.h"
+#include "street/LossReason.h"
 #include "street/StreetGame.h"
 
 // The fart button: the fart bar fills by itself; holding the button under the cover of a
@@ -27,12 +28,18 @@ public:
 
     static inline float& FartProgress = StreetGame::state.fartController.FartProgress;
     static inline bool& isFullFartBar = StreetGame::state.fartController.isFullFartBar;
+    // Why isFullFartBar was raised: set once each time it goes up.
+    static inline LossReason& lossReason = StreetGame::state.fartController.lossReason;
     static inline bool& _isPointerDown = StreetGame::state.fartController._isPointerDown;
     static inline bool& isTutor = StreetGame::state.fartController.isTutor;
 
     void OnPointerDown(const ui::PointerEvent& event) override;
     void OnPointerUp(const ui::PointerEvent& event) override;
     void PlayFartSound();
+
+    // Whether a fart right now is covered by the noise of a car on the road: the rule this
+    // button plays by, and what the cover indicator shows.
+    static bool isCovered();
 
     FartController();
 
@@ -47,6 +54,7 @@ protected:
 
 private:
     void FartProcess(float dt);
+    static void RaiseLoss(LossReason reason);
 
     static const Kind kKind;
     std::size_t stealthListener_ = 0;

@@ -440,7 +440,7 @@ engine::Routine GameController::showLosePanel(float delay) {
     const bool levelGame = GameManager::GameType() != ::GameType::Record;
     float& booked = levelGame ? GamePoints::LevelPointsGame : GamePoints::RecordPointsGame;
     const GameOutcome outcome = Outcome(false, booked);
-    if (losePanel) losePanel->Show(taskList, outcome);
+    if (losePanel) losePanel->Show(taskList, outcome, FartController::lossReason);
     Book(false, outcome);
     booked = outcome.bookedPoints;
     if (levelGame || Profile::RatePanelNeverClick()) co_return;

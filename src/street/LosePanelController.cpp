@@ -35,11 +35,31 @@ void LosePanelController::LateUpdate() {
     videoReady_ = true;
 }
 
-void LosePanelController::Show(const std::vector<Task>& completedTasks,
-                               const GameOutcome& outcome) {
+void LosePanelController::Show(const std::vector<Task>& completedTasks, const GameOutcome& outcome,
+                               LossReason reason) {
     ResultPanel::SlideIn(losePanel.get(), loseBackgrPanel.get());
     InitializeObjects(completedTasks, outcome);
+    ShowLossReason(reason);
     ResultPanel::ReportExperience();
+}
+
+const char* LosePanelController::LossReasonKey(LossReason reason) {
+    switch (reason) {
+        case LossReason::BarBurst:
+            return "LoseReason.BarBurst";
+        case LossReason::CaughtFarting:
+            return "LoseReason.CaughtFarting";
+        case LossReason::None:
+            break;
+    }
+    return nullptr;
+}
+
+void LosePanelController::ShowLossReason(LossReason reason) {
+    if (!lossReasonText) return;
+    const char* key = LossReasonKey(reason);
+    lossReasonText->gameObject().SetActive(key != nullptr);
+    if (key) lossReasonText->SetTextKey(key);
 }
 
 void LosePanelController::Hide() {

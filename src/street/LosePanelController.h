@@ -10,6 +10,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "street/LossReason.h"
 #include "street/Task.h"
 #include "street/TaskRows.h"
 
@@ -25,8 +26,14 @@ public:
     engine::Ref<ui::Button> rewardVideoButton;
     engine::Ref<ui::Label> coinsText;
     engine::Ref<ui::Image> levelFillLine;
+    // One line under the summary: why the game was lost.
+    engine::Ref<ui::Label> lossReasonText;
 
-    void Show(const std::vector<Task>& completedTasks, const GameOutcome& outcome);
+    // The sheet key of the line for a reason; null for none.
+    static const char* LossReasonKey(LossReason reason);
+
+    void Show(const std::vector<Task>& completedTasks, const GameOutcome& outcome,
+              LossReason reason);
     void Hide();
     engine::Routine AfterCallbackClosed(float delay);
 
@@ -39,6 +46,7 @@ protected:
 
 private:
     void InitializeObjects(const std::vector<Task>& completedTasks, const GameOutcome& outcome);
+    void ShowLossReason(LossReason reason);
 
     bool videoReady_ = true;
 };

@@ -17,6 +17,7 @@
 #include "platform/engine/Vec.h"
 #include "platform/ui/Event.h"
 #include "street/GameResult.h"
+#include "street/LossReason.h"
 #include "street/PooledSidewalk.h"
 #include "street/PooledVehicle.h"
 #include "street/Task.h"
@@ -58,6 +59,7 @@ public:
     struct FartControllerState {
         float FartProgress = 0;
         bool isFullFartBar = false;
+        LossReason lossReason = LossReason::None;  // what raised isFullFartBar last
         bool _isPointerDown = false;
         bool isTutor = false;
     };

@@ -126,3 +126,10 @@ bool Inside(const render::ScreenRect& inner, const render::ScreenRect& outer, fl
            inner.x + inner.w <= outer.x + outer.w + slack &&
            inner.y + inner.h <= outer.y + outer.h + slack;
 }
+
+bool AFontDraws(backend::SdlFonts& fonts, char32_t c) {
+    if (c < 0x20 || c == U' ' || c == 0x200F || c == 0x200E) return true;
+    for (int face = 0; face < text::kFontFaceCount; ++face)
+        if (fonts.Covers(static_cast<text::FontFace>(face), c)) return true;
+    return false;
+}

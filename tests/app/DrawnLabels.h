@@ -46,3 +46,5 @@ private:
 // `slack` pixels.
 bool Overlap(const render::ScreenRect& a, const render::ScreenRect& b);
 bool Inside(const render::ScreenRect& inner, const render::ScreenRect& outer, float slack = 1);
+// Whether one of the game's fonts draws `c` (controls, spaces and direction marks draw nothing).
+bool AFontDraws(backend::SdlFonts& fonts, char32_t c);

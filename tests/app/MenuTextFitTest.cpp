@@ -4,6 +4,7 @@
 // draws it.
 #include <string>
 
+#include "DrawnLabels.h"
 #include "platform/backend/sdl/OffscreenBackend.h"
 #include "platform/backend/sdl/SdlFonts.h"
 #include "platform/engine/Utf8.h"
@@ -22,13 +23,6 @@ namespace {
 void ShowAll(engine::GameObject& object) {
     object.SetActive(true);
     for (std::size_t i = 0; i < object.childCount(); ++i) ShowAll(*object.GetChild(i));
-}
-
-bool Drawable(backend::SdlFonts& fonts, char32_t c) {
-    if (c < 0x20 || c == U' ' || c == 0x200F || c == 0x200E) return true;
-    for (int face = 0; face < text::kFontFaceCount; ++face)
-        if (fonts.Covers(static_cast<text::FontFace>(face), c)) return true;
-    return false;
 }
 
 }  // namespace
@@ -70,7 +64,7 @@ TEST_F(MenuTextFit, EveryMenuLabelFitsItsBoxInEveryLanguage) {
                 EXPECT_LE(block.width, box.width + 1) << where;
                 EXPECT_LE(block.height, box.height + 1) << where;
                 for (char32_t c : engine::Utf8::Decode(label->text))
-                    EXPECT_TRUE(Drawable(fonts, c))
+                    EXPECT_TRUE(AFontDraws(fonts, c))
                         << where << " U+" << std::hex << static_cast<unsigned>(c);
             }
         }

@@ -1,13 +1,15 @@
-// The street screen in each of the 13 languages as the software renderer draws it: the HUD of
-// a level game at 590 of 1300 points, the pause panel, the lose panel with and without a new
-// record, the win panel and the rate panel over it. On each, every label that shows (whatever
-// labels the panel has, so lines added later are held to the same rule) is measured on the
-// picture: its text comes from the sheet (or is a number), its inked pixels lie inside its
-// box, inside the picture it sits on and inside the screen, and no two labels' texts touch.
-// The pictures are written to test-output/street-panels/ in the build folder to be looked at.
+// The street screen in each of the 13 languages as the software renderer draws it on a 1280 x
+// 720 and an 854 x 480 screen: the HUD of a level game at 590 of 1300 points, the pause panel,
+// the lose panel with and without a new record, the win panel and the rate panel over it; and a
+// record game's HUD and lose panel. On each, every label that shows (whatever labels the panel
+// has, so lines added later are held to the same rule) is measured on the picture: its text
+// comes from the sheet (or is a number), its inked pixels lie inside its box, inside the picture
+// it sits on and inside the screen, and no two labels' texts touch. The pictures are written to
+// test-output/street-panels/ in the build folder to be looked at.
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <tuple>
 
 #include "DrawnLabels.h"
 #include "platform/backend/sdl/OffscreenBackend.h"
@@ -17,8 +19,14 @@
 
 namespace {
 
-constexpr int kWidth = 1280, kHeight = 720;
-constexpr int kTarget = 1300, kPoints = 590;
+// A laptop's window and a small phone's screen, where text is drawn at fewer pixels and its
+// sizes round differently.
+struct Window {
+    const char* name;
+    int width, height;
+};
+constexpr Window kWindows[] = {{"720p", 1280, 720}, {"480p", 854, 480}};
+constexpr int kTarget = 1300, kPoints = 590, kRecordPoints = 12345;
 
 std::string Describe(const render::ScreenRect& r) {
     std::ostringstream out;
@@ -36,11 +44,10 @@ bool FromTheSheet(const ui::Label& label) {
     return locale::Localization::HasKey(label.textKey()) && label.text != label.textKey();
 }
 
-bool Drawable(backend::SdlFonts& fonts, char32_t c) {
-    if (c < 0x20 || c == U' ' || c == 0x200F || c == 0x200E) return true;
-    for (int face = 0; face < text::kFontFaceCount; ++face)
-        if (fonts.Covers(static_cast<text::FontFace>(face), c)) return true;
-    return false;
+// The sheet as the content has it: another test of the same run may have left another.
+void LoadTheSheet() {
+    ASSERT_TRUE(
+        locale::Localization::Load(std::filesystem::path(GS_CONTENT_DIR) / "Localization.csv"));
 }
 
 // The longest level the content has (three rows and a points target), with a target and
@@ -59,22 +66,25 @@ LevelData LongLevel() {
 }  // namespace
 
 class StreetPanelsPicture : public StreetSceneTest,
-                            public testing::WithParamInterface<std::string> {
+                            public testing::WithParamInterface<std::tuple<std::string, Window>> {
 protected:
+    static const std::string& Language() { return std::get<0>(GetParam()); }
+
     void TearDown() override {
         StreetSceneTest::TearDown();
         locale::Localization::SetLanguage("English");
     }
 
-    // A fresh level game in the language under test, with `previousScore` as its best so far.
-    void Start(int previousScore) {
+    // A fresh game in the language under test, with `previousScore` as its best so far.
+    void Start(int previousScore, ::GameType type = ::GameType::Levels, float points = kPoints) {
         SetUp();
-        ASSERT_TRUE(locale::Localization::SetLanguage(GetParam()));
+        LoadTheSheet();
+        ASSERT_TRUE(locale::Localization::SetLanguage(Language()));
         scenes::StreetSelection::HandOverCatalogues();
         UseLevel(0, 0, LongLevel());
-        StartGame(::GameType::Levels, 0, 0);
+        StartGame(type, 0, 0);
         GameManager::PreviousScore = previousScore;
-        GamePoints::PointsGame = kPoints;
+        GamePoints::PointsGame = points;
         GameManager::SetVehiclesCaught(12);
         Step(2);
     }
@@ -91,7 +101,8 @@ protected:
         const std::filesystem::path folder =
             std::filesystem::path(GS_TEST_OUTPUT) / "street-panels";
         std::filesystem::create_directories(folder);
-        EXPECT_TRUE(picture_->SavePng(folder / (GetParam() + "-" + state + ".png")));
+        EXPECT_TRUE(picture_->SavePng(
+            folder / (Language() + "-" + std::get<1>(GetParam()).name + "-" + state + ".png")));
 
         const render::ScreenRect screen = picture_->lastDrawList().viewport;
         const auto labels = drawn_.Under(Object(root), screen);
@@ -107,7 +118,7 @@ protected:
                 << where << ": off the picture under it " << Describe(a.backing);
             EXPECT_TRUE(Inside(a.ink, screen, 0)) << where << ": off the screen";
             for (char32_t c : engine::Utf8::Decode(a.label->text))
-                EXPECT_TRUE(Drawable(drawn_.fonts(), c))
+                EXPECT_TRUE(AFontDraws(drawn_.fonts(), c))
                     << where << ": no font draws U+" << std::hex << static_cast<unsigned>(c);
             for (std::size_t j = i + 1; j < labels.size(); ++j)
                 EXPECT_FALSE(Overlap(a.ink, labels[j].ink))
@@ -116,8 +127,8 @@ protected:
         }
     }
 
-    std::unique_ptr<backend::OffscreenBackend> picture_ =
-        backend::OffscreenBackend::Open(kWidth, kHeight);
+    std::unique_ptr<backend::OffscreenBackend> picture_ = backend::OffscreenBackend::Open(
+        std::get<1>(GetParam()).width, std::get<1>(GetParam()).height);
     DrawnLabels drawn_;
 };
 
@@ -158,13 +169,40 @@ TEST_P(StreetPanelsPicture, EveryLabelOfTheHudAndPanelsFitsAndStandsApart) {
     // Every few wins the rate panel comes up over the win panel.
     Object("RatePanel").SetActive(true);
     ExpectEveryLabelReadable("RatePanel", "rate");
+    TearDown();
+
+    // A record game: points only, five digits of them.
+    Start(/*previousScore=*/100, ::GameType::Record, kRecordPoints);
+    ExpectEveryLabelReadable(screen, "record-hud");
+    LoseAndWait();
+    ASSERT_TRUE(Shown("LosePanel"));
+    // A first high score asks for a rating over the panel; asked later, it goes.
+    if (Shown("RatePanel")) {
+        ASSERT_TRUE(Click("RatePanel/Body/Later"));
+        StepSeconds(1);
+    }
+    ExpectEveryLabelReadable("LosePanel", "record-lose");
 }
 
 // The sheet's languages (the sheet is read only when a test starts).
-INSTANTIATE_TEST_SUITE_P(EveryLanguage, StreetPanelsPicture,
-                         testing::Values("English", "Russian", "Arabic", "German", "Spanish",
-                                         "French", "Indonesian", "Hebrew", "Japanese", "Korean",
-                                         "Portuguese", "Vietnamese", "Chinese"),
-                         [](const testing::TestParamInfo<std::string>& info) {
-                             return info.param;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    EveryLanguage, StreetPanelsPicture,
+    testing::Combine(testing::Values("English", "Russian", "Arabic", "German", "Spanish", "French",
+                                     "Indonesian", "Hebrew", "Japanese", "Korean", "Portuguese",
+                                     "Vietnamese", "Chinese"),
+                     testing::ValuesIn(kWindows)),
+    [](const auto& info) { return std::get<0>(info.param) + "_" + std::get<1>(info.param).name; });
+
+class StreetScreenTexts : public StreetSceneTest {};
+
+// Hidden parts included (the loading screen, the continue button, the tutorial's messages):
+// a label of the street screen either names a key of the sheet or shows a number.
+TEST_F(StreetScreenTexts, EveryLabelNamesAKeyOfTheSheetOrShowsANumber) {
+    LoadTheSheet();
+    StartGame(::GameType::Levels, 0, 7);
+    const auto labels = Game().canvas->GetComponentsInChildren<ui::Label>(/*includeInactive=*/true);
+    ASSERT_GT(labels.size(), 40u);
+    for (const ui::Label* label : labels)
+        EXPECT_TRUE(FromTheSheet(*label))
+            << label->gameObject().name() << " \"" << label->text << "\"";
+}

@@ -180,6 +180,7 @@ inline const std::vector<Member>& All() {
 
         GS_VALUE(fartController, FartController::FartProgress, kStale),
         GS_FLAG(fartController, FartController::isFullFartBar),
+        GS_VALUE(fartController, FartController::lossReason, LossReason::CaughtFarting),
         GS_FLAG(fartController, FartController::_isPointerDown),
         GS_FLAG(fartController, FartController::isTutor),
 

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/engine/Vec.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace render {
+
+// The box in world units that an object and its active children draw in right now (their
+// current poses included); nothing when they draw nothing. For placing things next to a
+// drawing whose size only its content knows, such as a marker above a character's head.
+struct WorldBox {
+    engine::Vec2 min, max;
+};
+std::optional<WorldBox> DrawnBounds(const engine::GameObject& object);
+
+}  // namespace render

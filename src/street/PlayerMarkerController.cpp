@@ -1,0 +1,76 @@
+#include "street/PlayerMarkerController.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "platform/engine/Time.h"
+#include "platform/render/Camera.h"
+#include "platform/render/DrawnBounds.h"
+#include "platform/ui/Canvas.h"
+#include "services/ReducedMotion.h"
+#include "street/GameController.h"
+#include "street/MainCharacterController.h"
+
+void PlayerMarkerController::Start() {
+    if (marker) {
+        for (ui::Graphic* graphic : marker->GetComponentsInChildren<ui::Graphic>(true))
+            graphics_.push_back({graphic, graphic->color});
+        marker->SetActive(false);
+    }
+    if (arrow) arrowRestY_ = arrow->transform.localPosition.y;
+}
+
+void PlayerMarkerController::Update() {
+    if (!marker) return;
+    switch (phase_) {
+        case Phase::Waiting:
+            // Once the street is up and the character stands in it.
+            if (GameController::loadingScreenEnabled() || !PlaceOverCharacter()) return;
+            phase_ = Phase::Showing;
+            marker->SetActive(true);
+            SetOpacity(1);
+            return;
+        case Phase::Showing: {
+            shownFor_ += engine::Time::deltaTime;
+            const float fading = shownFor_ - kShowSeconds;
+            if (fading >= kFadeSeconds) {
+                phase_ = Phase::Done;
+                SetOpacity(0);
+                marker->SetActive(false);
+                return;
+            }
+            SetOpacity(fading > 0 ? 1 - fading / kFadeSeconds : 1);
+            if (arrow && !ReducedMotion::On()) {
+                const float turn = 2 * std::numbers::pi_v<float> * shownFor_ / kBobSeconds;
+                arrow->transform.localPosition.y = arrowRestY_ + kBobUnits * std::sin(turn);
+            }
+            return;
+        }
+        case Phase::Done:
+            return;
+    }
+}
+
+bool PlayerMarkerController::PlaceOverCharacter() {
+    const engine::GameObject* character = MainCharacterController::character.get();
+    const render::Camera* camera = render::Camera::main();
+    if (!character || !camera || camera->orthographicSize <= 0) return false;
+    const auto drawn = render::DrawnBounds(*character);
+    if (!drawn) return false;
+    // The camera shows 2 x orthographicSize world units over the canvas's height, both
+    // centred on the view.
+    const float unitsPerWorld = ui::Canvas::kReferenceResolution.y / (2 * camera->orthographicSize);
+    const engine::Vec2 eye = camera->transform().position().xy();
+    const float x = character->transform.position().x;
+    const float top = drawn->max.y + kGapAboveHead;
+    marker->transform.localPosition = {(x - eye.x) * unitsPerWorld, (top - eye.y) * unitsPerWorld,
+                                       0};
+    return true;
+}
+
+void PlayerMarkerController::SetOpacity(float value) {
+    opacity_ = value;
+    for (const Faded& faded : graphics_) {
+        if (faded.graphic) faded.graphic->color = faded.color.WithAlpha(value);
+    }
+}

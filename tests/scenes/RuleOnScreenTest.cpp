@@ -1,0 +1,248 @@
+// The rule of the street on screen: the cover badge and the button's glow follow the very
+// rule a held fart is judged by, the lose panel says which way the game was lost, and the
+// player's character is marked at the start of a game.
+#include <algorithm>
+#include <cmath>
+
+#include "StreetSceneFixture.h"
+#include "core/AccessibilityOptions.h"
+#include "platform/render/DrawnBounds.h"
+#include "platform/ui/Button.h"
+#include "street/CoverIndicator.h"
+#include "street/LosePanelController.h"
+#include "street/PlayerMarkerController.h"
+
+namespace {
+using scenes::StreetScreen;
+constexpr const char* kFart = StreetScreen::kFartButton;
+const std::string kLit = std::string(StreetScreen::kCover) + "/Lit";
+const std::string kUnlit = std::string(StreetScreen::kCover) + "/Unlit";
+const std::string kGlow = std::string(StreetScreen::kFartButton) + "/CoverGlow";
+const std::string kMarkerBody = std::string(StreetScreen::kPlayerMarker) + "/Body";
+}  // namespace
+
+class RuleOnScreenTest : public StreetSceneTest {
+protected:
+    // A level nobody finishes here: five taxis, none of which comes by itself.
+    void PlayTaxiLevel() {
+        LevelData level;
+        level.tasks = {MakeTask(::Tasks::Vehicle, 5, GameData::Vehicles::Taxi)};
+        UseLevel(0, 0, level);
+        StartGame(::GameType::Levels, 0, 0);
+        FartController::FartProgress = 0;
+    }
+    static bool ShownCovered() { return Get<CoverIndicator>(StreetScreen::kCover).shownCovered(); }
+    static const ui::Label& ReasonLine() { return Get<ui::Label>(StreetScreen::kLossReason); }
+    static void WaitForPanel() { StepSeconds(3.1); }
+};
+
+TEST_F(RuleOnScreenTest, TheCoverBadgeLightsExactlyWhenAHeldFartIsCovered) {
+    struct Case {
+        const char* name;
+        void (*road)();
+        bool covered;
+    };
+    const Case cases[] = {
+        {"empty road", [] {}, false},
+        {"only a subsidiary walking a lane",
+         [] { ParkMover(GameData::Vehicles::None, ::Subsidiaries::Homeless); }, false},
+        {"a bus", [] { ParkMover(GameData::Vehicles::Bus); }, true},
+        {"a subsidiary and a taxi",
+         [] {
+             ParkMover(GameData::Vehicles::None, ::Subsidiaries::Homeless);
+             ParkMover(GameData::Vehicles::Taxi);
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        PlayTaxiLevel();
+        c.road();
+        Step();
+        EXPECT_EQ(ShownCovered(), c.covered);
+        EXPECT_EQ(Shown(kLit), c.covered);
+        EXPECT_EQ(Shown(kUnlit), !c.covered);
+        EXPECT_EQ(Shown(kGlow), c.covered);
+        // What the badge promised is what a press now gets: points, or caught.
+        ASSERT_TRUE(Press(kFart));
+        Step(30);
+        EXPECT_EQ(Game().lost(), !c.covered);
+        EXPECT_EQ(GamePoints::PointsGame > 0, c.covered);
+        TearDown();
+    }
+}
+
+TEST_F(RuleOnScreenTest, TheBadgeGoesDarkAsSoonAsTheLastCarHasLeft) {
+    PlayTaxiLevel();
+    ParkMover(GameData::Vehicles::Bus);
+    Step();
+    ASSERT_TRUE(Shown(kLit));
+    ClearRoad();
+    Step();
+    EXPECT_FALSE(Shown(kLit));
+    EXPECT_TRUE(Shown(kUnlit));
+    EXPECT_FALSE(Shown(kGlow));
+    // Real traffic: over a minute of it, the badge agrees with the rule on every frame.
+    TearDown();
+    SetUp();
+    LevelData level;
+    level.tasks = {MakeTask(::Tasks::Vehicle, 50, GameData::Vehicles::Taxi)};
+    UseLevel(0, 0, level);
+    StartGame(::GameType::Levels, 0, 0, /*traffic=*/true);
+    FartController::isTutor = true;  // the bar stays put: nothing ends this game
+    int litFrames = 0, darkFrames = 0;
+    for (int frame = 0; frame < 60 * 70; ++frame) {
+        Step();
+        ASSERT_EQ(Shown(kLit), FartController::isCovered()) << "frame " << frame;
+        ASSERT_EQ(Shown(kUnlit), !FartController::isCovered()) << "frame " << frame;
+        (Shown(kLit) ? litFrames : darkFrames) += 1;
+    }
+    EXPECT_GT(litFrames, 0);
+    EXPECT_GT(darkFrames, 0);
+}
+
+TEST_F(RuleOnScreenTest, TheLosePanelSaysWhyTheGameWasLost) {
+    struct Case {
+        const char* name;
+        ::GameType type;
+        void (*lose)();
+        LossReason reason;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"level game, the bar fills up", ::GameType::Levels,
+         [] { FartController::FartProgress = 99.95f; }, LossReason::BarBurst,
+         "The pressure bar burst!"},
+        {"level game, a fart on an empty road", ::GameType::Levels, [] { Press(kFart); },
+         LossReason::CaughtFarting, "Caught farting with no car to cover it!"},
+        {"level game, a fart with only a subsidiary on the road", ::GameType::Levels,
+         [] {
+             ParkMover(GameData::Vehicles::None, ::Subsidiaries::Homeless);
+             Press(kFart);
+         },
+         LossReason::CaughtFarting, "Caught farting with no car to cover it!"},
+        {"record game, the bar fills up", ::GameType::Record,
+         [] { FartController::FartProgress = 99.95f; }, LossReason::BarBurst,
+         "The pressure bar burst!"},
+        {"record game, a fart on an empty road", ::GameType::Record, [] { Press(kFart); },
+         LossReason::CaughtFarting, "Caught farting with no car to cover it!"},
+        // Both at once: the bar is judged first, as the rule reads.
+        {"a full bar and an uncovered fart in the same frame", ::GameType::Levels,
+         [] {
+             FartController::FartProgress = 100;
+             Press(kFart);
+         },
+         LossReason::BarBurst, "The pressure bar burst!"},
+        // The bar bursting later on, after the catch, does not change why it ended.
+        {"caught, then the bar fills while the panel waits", ::GameType::Levels,
+         [] {
+             Press(kFart);
+             Step(2);
+             FartController::FartProgress = 100;
+         },
+         LossReason::CaughtFarting, "Caught farting with no car to cover it!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        if (c.type == ::GameType::Levels) {
+            PlayTaxiLevel();
+        } else {
+            StartGame(::GameType::Record, 0, 0);
+            FartController::FartProgress = 0;
+        }
+        EXPECT_EQ(FartController::lossReason, LossReason::None);
+        c.lose();
+        Step(2);
+        ASSERT_TRUE(Game().lost());
+        EXPECT_EQ(FartController::lossReason, c.reason);
+        WaitForPanel();
+        ASSERT_TRUE(Shown("LosePanel"));
+        EXPECT_TRUE(Shown(StreetScreen::kLossReason));
+        EXPECT_EQ(ReasonLine().textKey(), LosePanelController::LossReasonKey(c.reason));
+        EXPECT_EQ(ReasonLine().text, c.line);
+        TearDown();
+    }
+}
+
+TEST_F(RuleOnScreenTest, AfterAContinueTheNextLossGivesItsOwnReason) {
+    PlayTaxiLevel();
+    ads_->SetReady(true);
+    FartController::FartProgress = 100;
+    Step(2);
+    WaitForPanel();
+    ASSERT_EQ(ReasonLine().text, "The pressure bar burst!");
+    Step();
+    ASSERT_TRUE(Click("LosePanel/Body/WatchVideo"));
+    sdk::Ads::Listener()->onRewardedVideoClosed(true);
+    ASSERT_TRUE(Click("ContinueButton"));
+    ASSERT_FALSE(Game().lost());
+
+    ASSERT_TRUE(Press(kFart));  // nothing on the road
+    Step(2);
+    ASSERT_TRUE(Game().lost());
+    WaitForPanel();
+    EXPECT_EQ(FartController::lossReason, LossReason::CaughtFarting);
+    EXPECT_EQ(ReasonLine().text, "Caught farting with no car to cover it!");
+}
+
+TEST_F(RuleOnScreenTest, TheMarkerStandsOverThePlayersHeadThenFades) {
+    PlayTaxiLevel();
+    FartController::isTutor = true;  // nothing ends the game while we watch
+    Step();
+    const auto& marker = Get<PlayerMarkerController>(StreetScreen::kPlayerMarker);
+    ASSERT_EQ(marker.phase(), PlayerMarkerController::Phase::Showing);
+    ASSERT_TRUE(Shown(kMarkerBody));
+    EXPECT_EQ(marker.opacity(), 1);
+
+    // Over the player's character (the bystander stands elsewhere), just above its drawing:
+    // the street shows 100 canvas units per world unit, centred on the camera at x = 0.
+    engine::GameObject* character = MainCharacterController::character.get();
+    ASSERT_NE(character, nullptr);
+    const auto drawn = render::DrawnBounds(*character);
+    ASSERT_TRUE(drawn);
+    const engine::Vec3 place = Object(kMarkerBody).transform.localPosition;
+    EXPECT_NEAR(place.x, character->transform.position().x * 100, 1);
+    EXPECT_NEAR(place.y, (drawn->max.y + PlayerMarkerController::kGapAboveHead) * 100, 1);
+    EXPECT_GT(drawn->max.y, character->transform.position().y + 1);  // a head, not the feet
+    const float bystanderX =
+        SubsidiaryCharactersController::subsidiaryCharacter->transform.position().x * 100;
+    EXPECT_GT(std::abs(place.x - bystanderX), 100);
+
+    // A pause holds it; afterwards it fades out and stays gone.
+    engine::Time::timeScale = 0;
+    StepSeconds(PlayerMarkerController::kShowSeconds + 2);
+    EXPECT_EQ(marker.opacity(), 1);
+    engine::Time::timeScale = 1;
+    StepSeconds(PlayerMarkerController::kShowSeconds + PlayerMarkerController::kFadeSeconds / 2);
+    EXPECT_GT(marker.opacity(), 0.2f);
+    EXPECT_LT(marker.opacity(), 0.8f);
+    EXPECT_LT(Get<ui::Label>(kMarkerBody + "/Tag/Label").color.a, 220);
+    StepSeconds(PlayerMarkerController::kFadeSeconds);
+    EXPECT_EQ(marker.phase(), PlayerMarkerController::Phase::Done);
+    EXPECT_FALSE(Shown(kMarkerBody));
+    StepSeconds(5);
+    EXPECT_FALSE(Shown(kMarkerBody));
+}
+
+TEST_F(RuleOnScreenTest, WithReducedMotionTheMarkersArrowHoldsStill) {
+    for (const bool reduced : {false, true}) {
+        SCOPED_TRACE(reduced ? "reduced motion" : "full motion");
+        SetUp();
+        AccessibilityOptions::SetReducedMotion(reduced);
+        PlayTaxiLevel();
+        FartController::isTutor = true;
+        Step();
+        const engine::GameObject& arrow = Object(kMarkerBody + "/Arrow");
+        float lowest = arrow.transform.localPosition.y, highest = lowest;
+        for (int frame = 0; frame < 60; ++frame) {
+            Step();
+            lowest = std::min(lowest, arrow.transform.localPosition.y);
+            highest = std::max(highest, arrow.transform.localPosition.y);
+        }
+        EXPECT_EQ(highest - lowest > PlayerMarkerController::kBobUnits, !reduced);
+        EXPECT_TRUE(Shown(kMarkerBody));  // shown either way
+        TearDown();
+    }
+}
