@@ -78,11 +78,11 @@ TEST_F(GameFlowTest, TheTaskBarShowsTheLevelsTasksAndTheRightPointsRow) {
         std::string target;
     };
     const Case cases[] = {
-        {"taxis and 42 points", ::GameType::Levels, 0, true, true, false, 1, "42"},
+        {"a taxi and 40 points", ::GameType::Levels, 0, true, true, false, 1, "40"},
         {"a bus and 48 points", ::GameType::Levels, 1, true, true, false, 1, "48"},
         {"police and a homeless, no points target", ::GameType::Levels, 2, true, false, true, 2,
          ""},
-        {"three kinds of task", ::GameType::Levels, 7, true, true, false, 3, "78"},
+        {"three kinds of task", ::GameType::Levels, 7, true, true, false, 3, "84"},
         {"record game", ::GameType::Record, 0, false, false, true, 0, ""},
     };
     for (const Case& c : cases) {
