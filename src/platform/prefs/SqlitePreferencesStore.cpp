@@ -209,7 +209,9 @@ void SqlitePreferencesStore::WorkerLoop() {
 }
 
 void SqlitePreferencesStore::Maintain() {
-    {
+    // Only held writes bring the worker to the file: holding it otherwise would make the frame
+    // loop's next write wait in the queue, unsaved, for no reason.
+    if (HasHeldWrites()) {
         std::lock_guard file(fileMutex_);
         WriteHeld(worker_);
     }
@@ -232,6 +234,11 @@ int SqlitePreferencesStore::OnWalCommit(void* self, sqlite3*, const char*, int p
     store->walPages_ = pages;
     if (pages >= kCheckpointPages) store->Wake();
     return SQLITE_OK;
+}
+
+bool SqlitePreferencesStore::HasHeldWrites() const {
+    std::lock_guard lock(queueMutex_);
+    return !queue_.empty();
 }
 
 void SqlitePreferencesStore::Wake() {
@@ -295,11 +302,13 @@ void SqlitePreferencesStore::Enqueue(PendingBatch batch) {
         std::lock_guard lock(queueMutex_);
         queue_.push_back(std::move(batch));
     }
-    // Written at once when nothing is held and the worker is not writing; otherwise behind
-    // what is held, by the worker.
-    if (!holding_ && fileMutex_.try_lock()) {
+    // Written before returning whenever the file takes writes, so a crash right after loses
+    // nothing the game was told is saved. The worker writes only while it has held writes and
+    // the file took them a moment ago, so waiting for it here is short. Once the file refuses
+    // writes they stay in memory and the worker retries them in order.
+    if (!holding_) {
+        std::lock_guard file(fileMutex_);
         WriteHeld(frame_);
-        fileMutex_.unlock();
     } else {
         Wake();
     }

@@ -96,6 +96,7 @@ private:
     // holds fileMutex_.
     void WriteHeld(SqliteConnection& connection);
     void CheckpointPassively();
+    bool HasHeldWrites() const;
     void Wake();
     // Log lines are written on the frame loop only: the worker leaves its lines here.
     void Report(std::string line, bool error) const;
