@@ -173,8 +173,10 @@ std::optional<int> App::Begin() {
     if (options_.exportSounds) return ExportSounds();
     if (options_.balance) return BalanceTool(options_).Run();
     scenes::RegisterAllScenes();
+    // A chosen game (--game-type, --demo) starts on the street unless a scene is named.
+    const bool gameChosen = options_.demo || options_.gameType;
     const std::string first =
-        options_.scene.value_or(options_.demo ? kStreetScene : scenes::FirstScene());
+        options_.scene.value_or(gameChosen ? kStreetScene : scenes::FirstScene());
     if (!engine::SceneManager::IsRegistered(first)) {
         std::fprintf(stderr, "gassy-street: --scene %s: no such scene (scenes: %s)\n",
                      first.c_str(), SceneNames().c_str());
