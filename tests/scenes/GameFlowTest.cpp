@@ -78,9 +78,11 @@ TEST_F(GameFlowTest, TheTaskBarShowsTheLevelsTasksAndTheRightPointsRow) {
         std::string target;
     };
     const Case cases[] = {
-        {"taxis, no points target", ::GameType::Levels, 0, true, false, true, 1, ""},
-        {"buses and 58 points", ::GameType::Levels, 1, true, true, false, 1, "58"},
-        {"three kinds of task", ::GameType::Levels, 7, true, true, false, 3, "126"},
+        {"taxis and 42 points", ::GameType::Levels, 0, true, true, false, 1, "42"},
+        {"a bus and 48 points", ::GameType::Levels, 1, true, true, false, 1, "48"},
+        {"police and a homeless, no points target", ::GameType::Levels, 2, true, false, true, 2,
+         ""},
+        {"three kinds of task", ::GameType::Levels, 7, true, true, false, 3, "78"},
         {"record game", ::GameType::Record, 0, false, false, true, 0, ""},
     };
     for (const Case& c : cases) {

@@ -50,7 +50,7 @@ TaskData ReadTask(const ContentNode& n) {
     t.subsidiary = n.Member("subsidiary").Enum<Subsidiaries>();
     t.sidewalk = n.Member("sidewalk").Enum<Sidewalks>();
     t.objective = n.Member("objective").Int();
-    t.sprite = n.Member("sprite").Asset<Sprite>("picture");
+    t.sprite = n.Member("sprite").Picture();
     return t;
 }
 
@@ -79,7 +79,7 @@ ChapterData ReadChapter(const ContentNode& n) {
     if (c.assetName.empty()) n.Member("assetName").Fail("a name that is not empty");
     c.chapterId = n.Member("chapterId").Int();
     c.chapterName = n.Member("chapterName").String();
-    c.chapterCard = n.Member("chapterCard").Asset<Sprite>("picture");
+    c.chapterCard = n.Member("chapterCard").Picture();
     c.levels = ReadList<LevelData>(n.Member("levels"), ReadLevel);
     return c;
 }
@@ -96,7 +96,7 @@ VehicleData ReadVehicle(const ContentNode& n) {
     v.vehicleSound = n.Member("vehicleSound").String();
     v.vehicleLength = n.Member("vehicleLength").Int();
     v.vehicleTemplate = n.Member("vehicleTemplate").Asset<ObjectTemplate>("object template");
-    v.vehicleTaskImage = n.Member("vehicleTaskImage").Asset<Sprite>("picture");
+    v.vehicleTaskImage = n.Member("vehicleTaskImage").Picture();
     v.locationType = n.Member("locationType").Enum<LocationType>();
     v.vehicleType = n.Member("vehicleType").Enum<VehicleType>();
     return v;
@@ -112,7 +112,7 @@ SidewalkElementData ReadSidewalkElement(const ContentNode& n) {
     e.elementSound = n.Member("elementSound").String();
     e.elementLength = n.Member("elementLength").Int();
     e.elementTemplate = n.Member("elementTemplate").Asset<ObjectTemplate>("object template");
-    e.sidewalkTaskImage = n.Member("sidewalkTaskImage").Asset<Sprite>("picture");
+    e.sidewalkTaskImage = n.Member("sidewalkTaskImage").Picture();
     return e;
 }
 
@@ -144,9 +144,9 @@ OutfitData ReadOutfit(const ContentNode& n) {
     o.outfitPrice = n.Member("outfitPrice").Int();
     o.level = n.Member("level").Int();
     o.outfitTemplate = n.Member("outfitTemplate").Asset<ObjectTemplate>("object template");
-    o.outfitImage = n.Member("outfitImage").Asset<Sprite>("picture");
-    o.outfitSelectedImage = n.Member("outfitSelectedImage").Asset<Sprite>("picture");
-    o.heroCard = n.Member("heroCard").Asset<Sprite>("picture");
+    o.outfitImage = n.Member("outfitImage").Picture();
+    o.outfitSelectedImage = n.Member("outfitSelectedImage").Picture();
+    o.heroCard = n.Member("heroCard").Picture();
     return o;
 }
 
@@ -173,7 +173,7 @@ Record ReadEffect(const ContentNode& n, std::string_view typeMember, Type Record
     r.*type = n.Member(typeMember).Enum<Type>();
     r.price = n.Member("price").Int();
     r.level = n.Member("level").Int();
-    r.image = n.Member("image").Asset<Sprite>("picture");
+    r.image = n.Member("image").Picture();
     r.effectTemplate = n.Member("effectTemplate").Asset<ObjectTemplate>("object template");
     return r;
 }
@@ -184,7 +184,7 @@ SpecialItemData ReadSpecialItem(const ContentNode& n) {
     s.specialItemType = n.Member("specialItemType").Enum<profile::SpecialItemType>();
     s.price = n.Member("price").Int();
     s.level = n.Member("level").Int();
-    s.image = n.Member("image").Asset<Sprite>("picture");
+    s.image = n.Member("image").Picture();
     s.color = n.Member("color").Gradient();
     return s;
 }

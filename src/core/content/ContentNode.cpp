@@ -136,3 +136,11 @@ ColorGradient ContentNode::Gradient() const {
     ExpectMembers({"colorMin", "colorMax"});
     return {Member("colorMin").ColorValue(), Member("colorMax").ColorValue()};
 }
+
+PictureRef ContentNode::Picture() const {
+    if (value_->is_null()) return nullptr;
+    auto name = String();
+    if (!engine::AssetRegistry::Knows<render::Sprite>(name))
+        Fail("the name of a registered picture");
+    return PictureRef(std::move(name));
+}

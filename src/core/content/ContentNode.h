@@ -12,6 +12,7 @@
 #include "core/data/Color.h"
 #include "core/data/ColorGradient.h"
 #include "core/data/EnumNames.h"
+#include "core/data/PictureRef.h"
 #include "platform/engine/AssetRegistry.h"
 #include "platform/engine/Vec.h"
 
@@ -57,6 +58,9 @@ public:
         if (auto asset = engine::AssetRegistry::Find<T>(name)) return asset;
         Fail("the name of a registered " + std::string(kind));
     }
+    // A registered picture by name, built when first used; a name that has no picture is
+    // still an error here. Null is allowed and gives an empty reference.
+    PictureRef Picture() const;
 
     [[noreturn]] void Fail(std::string_view expected) const;
     const std::string& path() const { return path_; }

@@ -29,12 +29,11 @@ PlaceholderAssets::Template ReadTemplate(const ContentNode& n) {
     return t;
 }
 
+// An asset still to be made on demand is not made here: start-up would pay for it.
 template <class T>
 bool RegisterIfMissing(const std::string& name,
                        std::shared_ptr<const T> (*make)(const std::string&)) {
-    if (engine::AssetRegistry::Has<T>(name)) return false;
-    engine::AssetRegistry::Register<T>(name, make(name));
-    return true;
+    return engine::AssetRegistry::RegisterFallback<T>(name, make(name));
 }
 
 // An empty builder: the stand-in makes a bare object until the real template exists.

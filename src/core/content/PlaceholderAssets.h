@@ -28,6 +28,8 @@ public:
 
     // Reads content/placeholders.json; throws ContentError.
     static List Load(const std::filesystem::path& file);
-    // Registers every listed name that is not registered yet; returns how many it added.
+    // Registers every listed name that is not registered yet; returns how many it added. A
+    // name still to be made on demand keeps its maker and gets the stand-in only if making
+    // it fails.
     static int RegisterMissing(const List& list);
 };

@@ -6,6 +6,7 @@
 
 #include "core/data/AssetRef.h"
 #include "core/data/LevelData.h"
+#include "core/data/PictureRef.h"
 #include "platform/render/Sprite.h"
 
 // One chapter of the level game; a chapter is a location.
@@ -16,12 +17,12 @@ struct ChapterData {
 
     std::int32_t chapterId = 0;
     std::string chapterName;
-    AssetRef<render::Sprite> chapterCard;
+    PictureRef chapterCard;
     // Eight playable levels; the first chapter has the tutorial level as a ninth.
     std::vector<AssetRef<LevelData>> levels;
 
     std::int32_t ChapterId() const { return chapterId; }
     const std::string& ChapterName() const { return chapterName; }
-    const AssetRef<render::Sprite>& ChapterCard() const { return chapterCard; }
+    const PictureRef& ChapterCard() const { return chapterCard; }
     const std::vector<AssetRef<LevelData>>& Levels() const { return levels; }
 };

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/data/AssetRef.h"
+#include "core/data/PictureRef.h"
 #include "core/profile/ProfileEnums.h"
 #include "platform/engine/ObjectTemplate.h"
 #include "platform/render/Sprite.h"
@@ -12,12 +13,12 @@ struct FartEffectData {
     profile::FartType fartType = profile::FartType::Fart1;
     std::int32_t price = 0;
     std::int32_t level = 0;
-    AssetRef<render::Sprite> image;
+    PictureRef image;
     AssetRef<engine::ObjectTemplate> effectTemplate;  // particles played at the fart point
 
     profile::FartType FartEffectType() const { return fartType; }
     std::int32_t Price() const { return price; }
     std::int32_t Level() const { return level; }
-    const AssetRef<render::Sprite>& Image() const { return image; }
+    const PictureRef& Image() const { return image; }
     const AssetRef<engine::ObjectTemplate>& EffectTemplate() const { return effectTemplate; }
 };

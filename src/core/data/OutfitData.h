@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/data/AssetRef.h"
+#include "core/data/PictureRef.h"
 #include "core/profile/ProfileEnums.h"
 #include "platform/engine/ObjectTemplate.h"
 #include "platform/render/Sprite.h"
@@ -15,16 +16,16 @@ struct OutfitData {
     std::int32_t outfitPrice = 0;
     std::int32_t level = 0;  // player level needed to buy it
     AssetRef<engine::ObjectTemplate> outfitTemplate;
-    AssetRef<render::Sprite> outfitImage;
-    AssetRef<render::Sprite> outfitSelectedImage;
-    AssetRef<render::Sprite> heroCard;
+    PictureRef outfitImage;
+    PictureRef outfitSelectedImage;
+    PictureRef heroCard;
 
     const std::string& OutfitName() const { return outfitName; }
     profile::OutfitType OutfitType() const { return outfitType; }
     std::int32_t OutfitPrice() const { return outfitPrice; }
     std::int32_t Level() const { return level; }
     const AssetRef<engine::ObjectTemplate>& OutfitTemplate() const { return outfitTemplate; }
-    const AssetRef<render::Sprite>& OutfitImage() const { return outfitImage; }
-    const AssetRef<render::Sprite>& OutfitSelectedImage() const { return outfitSelectedImage; }
-    const AssetRef<render::Sprite>& HeroCard() const { return heroCard; }
+    const PictureRef& OutfitImage() const { return outfitImage; }
+    const PictureRef& OutfitSelectedImage() const { return outfitSelectedImage; }
+    const PictureRef& HeroCard() const { return heroCard; }
 };

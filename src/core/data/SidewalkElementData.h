@@ -5,6 +5,7 @@
 
 #include "core/data/AssetRef.h"
 #include "core/data/GameEnums.h"
+#include "core/data/PictureRef.h"
 #include "platform/engine/ObjectTemplate.h"
 #include "platform/render/Sprite.h"
 
@@ -16,7 +17,7 @@ struct SidewalkElementData {
     std::string elementSound;
     std::int32_t elementLength = 0;
     AssetRef<engine::ObjectTemplate> elementTemplate;  // its box collider gives the width
-    AssetRef<render::Sprite> sidewalkTaskImage;
+    PictureRef sidewalkTaskImage;
 
     const std::string& ElementName() const { return elementName; }
     ::Sidewalks Sidewalk() const { return sidewalk; }
@@ -24,5 +25,5 @@ struct SidewalkElementData {
     const std::string& ElementSound() const { return elementSound; }
     std::int32_t ElementLength() const { return elementLength; }
     const AssetRef<engine::ObjectTemplate>& ElementTemplate() const { return elementTemplate; }
-    const AssetRef<render::Sprite>& SidewalkTaskImage() const { return sidewalkTaskImage; }
+    const PictureRef& SidewalkTaskImage() const { return sidewalkTaskImage; }
 };

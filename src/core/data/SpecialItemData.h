@@ -4,6 +4,7 @@
 
 #include "core/data/AssetRef.h"
 #include "core/data/ColorGradient.h"
+#include "core/data/PictureRef.h"
 #include "core/profile/ProfileEnums.h"
 #include "platform/render/Sprite.h"
 
@@ -12,12 +13,12 @@ struct SpecialItemData {
     profile::SpecialItemType specialItemType = profile::SpecialItemType::SpecialItem1;
     std::int32_t price = 0;
     std::int32_t level = 0;
-    AssetRef<render::Sprite> image;
+    PictureRef image;
     ColorGradient color;
 
     profile::SpecialItemType SpecialItemType() const { return specialItemType; }
     std::int32_t Price() const { return price; }
     std::int32_t Level() const { return level; }
-    const AssetRef<render::Sprite>& Image() const { return image; }
+    const PictureRef& Image() const { return image; }
     const ColorGradient& Color() const { return color; }
 };

@@ -4,6 +4,7 @@
 
 #include "core/data/AssetRef.h"
 #include "core/data/GameEnums.h"
+#include "core/data/PictureRef.h"
 #include "platform/render/Sprite.h"
 
 // One task of a level: catch `objective` movers or elements of one kind.
@@ -14,7 +15,7 @@ struct TaskData {
     ::Subsidiaries subsidiary = ::Subsidiaries::None;
     ::Sidewalks sidewalk = ::Sidewalks::None;
     std::int32_t objective = 0;
-    AssetRef<render::Sprite> sprite;
+    PictureRef sprite;
 
     std::int32_t LevelId() const { return levelId; }
     ::Tasks TaskType() const { return taskType; }
@@ -22,5 +23,5 @@ struct TaskData {
     ::Subsidiaries Subsidiary() const { return subsidiary; }
     ::Sidewalks Sidewalk() const { return sidewalk; }
     std::int32_t TaskObjective() const { return objective; }
-    const AssetRef<render::Sprite>& Sprite() const { return sprite; }
+    const PictureRef& Sprite() const { return sprite; }
 };

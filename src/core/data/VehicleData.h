@@ -5,6 +5,7 @@
 
 #include "core/data/AssetRef.h"
 #include "core/data/GameEnums.h"
+#include "core/data/PictureRef.h"
 #include "platform/engine/ObjectTemplate.h"
 #include "platform/render/Sprite.h"
 
@@ -17,7 +18,7 @@ struct VehicleData {
     std::string vehicleSound;
     std::int32_t vehicleLength = 0;
     AssetRef<engine::ObjectTemplate> vehicleTemplate;  // its box collider gives the size
-    AssetRef<render::Sprite> vehicleTaskImage;
+    PictureRef vehicleTaskImage;
     ::LocationType locationType = ::LocationType::None;  // carried without an accessor
     ::VehicleType vehicleType = ::VehicleType::Sedan;
 
@@ -28,6 +29,6 @@ struct VehicleData {
     const std::string& VehicleSound() const { return vehicleSound; }
     std::int32_t VehicleLength() const { return vehicleLength; }
     const AssetRef<engine::ObjectTemplate>& VehicleTemplate() const { return vehicleTemplate; }
-    const AssetRef<render::Sprite>& VehicleTaskImage() const { return vehicleTaskImage; }
+    const PictureRef& VehicleTaskImage() const { return vehicleTaskImage; }
     ::VehicleType VehicleType() const { return vehicleType; }
 };

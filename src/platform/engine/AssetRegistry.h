@@ -67,6 +67,32 @@ public:
         return Find<T>(name) != nullptr;
     }
 
+    // A stand-in for a name that may have no asset: registered when the name is unknown,
+    // and given instead of null when the name's maker fails. A name already registered is
+    // kept, and one still to be made stays unmade (asking would make it). Returns whether
+    // the stand-in was registered at once.
+    template <class T>
+    static bool RegisterFallback(const std::string& name, std::shared_ptr<const T> fallback) {
+        if (table(typeid(T)).contains(name)) return false;
+        auto& pending = makers(typeid(T));
+        auto maker = pending.find(name);
+        if (maker == pending.end()) {
+            Register<T>(name, std::move(fallback));
+            return true;
+        }
+        maker->second = [make = std::move(maker->second), fallback = std::move(fallback)] {
+            auto made = make();
+            return made ? made : std::static_pointer_cast<const void>(fallback);
+        };
+        return false;
+    }
+
+    // Whether the name has an asset or a maker, without making it.
+    template <class T>
+    static bool Knows(std::string_view name) {
+        return table(typeid(T)).contains(name) || makers(typeid(T)).contains(name);
+    }
+
     template <class T>
     static std::vector<std::string> Names() {
         std::vector<std::string> names;

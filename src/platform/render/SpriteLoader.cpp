@@ -135,7 +135,11 @@ void SpriteLoader::Add(json&& sprites, const std::string& file) {
         return;
     }
     for (auto& [name, record] : sprites.get_ref<json::object_t&>())
-        pending_[name] = {std::move(record), file};
+        pending_[name] = {ContentRecord(std::move(record)), file};
+}
+
+void SpriteLoader::Add(ContentRecord::Named&& sprites, const std::string& file) {
+    for (auto& [name, record] : sprites) pending_[name] = {std::move(record), file};
 }
 
 const Sprite& SpriteLoader::Resolve(const std::string& name) {
@@ -148,7 +152,7 @@ const Sprite& SpriteLoader::Resolve(const std::string& name) {
     // The entry stays in place (and its reference valid) until it is erased below.
     const Pending& p = it->second;
     const std::string where = p.file + ": sprite \"" + name + "\"";
-    JsonReader r(p.record, where);
+    JsonReader r(p.record.Value(where), where);
     auto sprite = std::make_shared<Sprite>();
     sprite->name = name;
     sprite->shape.kind = ShapeKind::Group;

@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 
+#include "platform/render/ContentRecord.h"
 #include "platform/render/Shape.h"
 #include "platform/render/Sprite.h"
 
@@ -27,6 +28,8 @@ public:
     // Queues the sprites of one file (an object of name: sprite); `file` names it in errors.
     void Add(const nlohmann::json& sprites, const std::string& file);
     void Add(nlohmann::json&& sprites, const std::string& file);
+    // The same, each sprite's record still to be read.
+    void Add(ContentRecord::Named&& sprites, const std::string& file);
     // Builds and registers every queued sprite; a broken one is logged and left out.
     // Returns how many were registered.
     int RegisterAll();
@@ -42,7 +45,7 @@ private:
     const Sprite& Resolve(const std::string& name);
 
     struct Pending {
-        nlohmann::json record;
+        ContentRecord record;
         std::string file;
     };
     std::map<std::string, Pending> pending_;

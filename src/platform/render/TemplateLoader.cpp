@@ -148,10 +148,10 @@ std::shared_ptr<engine::ObjectTemplate> TemplateLoader::Parse(const std::string&
 }
 
 std::shared_ptr<engine::ObjectTemplate> TemplateLoader::ParseOnDemand(const std::string& name,
-                                                                      json record,
+                                                                      ContentRecord record,
                                                                       const std::string& file) {
     struct Pending {
-        json record;
+        ContentRecord record;
         std::string where;
         std::shared_ptr<const Node> root;
     };
@@ -159,9 +159,9 @@ std::shared_ptr<engine::ObjectTemplate> TemplateLoader::ParseOnDemand(const std:
         Pending{std::move(record), file + ": template \"" + name + "\"", nullptr});
     return std::make_shared<engine::ObjectTemplate>(name, [pending](engine::GameObject& object) {
         if (!pending->root) {
-            pending->root =
-                std::make_shared<const Node>(ParseNode(pending->record, pending->where));
-            pending->record = json();
+            pending->root = std::make_shared<const Node>(
+                ParseNode(pending->record.Value(pending->where), pending->where));
+            pending->record.Release();
         }
         BuildRoot(object, *pending->root);
     });

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/engine/ObjectTemplate.h"
+#include "platform/render/ContentRecord.h"
 
 namespace render {
 
@@ -33,7 +34,7 @@ public:
     // The same template, its record read only when it is first built (a broken record then
     // fails that build, with the same error).
     static std::shared_ptr<engine::ObjectTemplate> ParseOnDemand(const std::string& name,
-                                                                 nlohmann::json record,
+                                                                 ContentRecord record,
                                                                  const std::string& file);
 };
 

@@ -237,10 +237,12 @@ TEST_F(Templates, OnDemandSpritesAreBuiltAtFirstUseOnceAndAsTheyWouldBeAtOnce) {
 
 TEST_F(Templates, AnOnDemandTemplateReadsItsRecordWhenFirstBuilt) {
     const auto good = render::TemplateLoader::ParseOnDemand(
-        "Box", json::parse(R"({"children": [{"name": "Lid", "position": [0, 1]}]})"),
+        "Box",
+        render::ContentRecord(
+            json::parse(R"({"children": [{"name": "Lid", "position": [0, 1]}]})")),
         "templates/test.json");
     const auto broken = render::TemplateLoader::ParseOnDemand(
-        "Broken", json::parse(R"({"children": 3})"), "templates/test.json");
+        "Broken", render::ContentRecord(json::parse(R"({"children": 3})")), "templates/test.json");
     ASSERT_TRUE(good && broken);
     for (int i = 0; i < 2; ++i) {
         engine::GameObject& root = engine::GameObject::Create("Box");

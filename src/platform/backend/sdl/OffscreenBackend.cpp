@@ -1,7 +1,6 @@
 #include "platform/backend/sdl/OffscreenBackend.h"
 
-#include <SDL_image.h>
-
+#include "platform/backend/sdl/SdlImage.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
@@ -53,8 +52,9 @@ bool OffscreenBackend::SavePicture(const render::DrawList& list, int width, int 
 bool OffscreenBackend::SavePng(const std::filesystem::path& file) const {
     // Closed by hand: on a full disk the buffered end of the picture fails only at close,
     // which IMG_SavePNG would not report.
-    SDL_RWops* out = SDL_RWFromFile(file.string().c_str(), "wb");
-    bool written = out && IMG_SavePNG_RW(surface_, out, 0) == 0;
+    const SdlImage* image = SdlImage::Get();
+    SDL_RWops* out = image ? SDL_RWFromFile(file.string().c_str(), "wb") : nullptr;
+    bool written = out && image->SavePNG_RW(surface_, out, 0) == 0;
     if (out && SDL_RWclose(out) != 0) written = false;
     if (!written) {
         engine::Log::Error("Screenshot " + file.string() +

@@ -26,44 +26,46 @@ void LimitMix(void* limiter, Uint8* stream, int bytes) {
 }  // namespace
 
 std::unique_ptr<audio::AudioManager> SdlAudioManager::Open() {
+    const SdlMixer* mixer = SdlMixer::Get();
+    if (!mixer) return std::make_unique<audio::RecordingAudioManager>();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
         // Float mixing: the sum of loud sounds and the music may pass full scale on the way
         // and the limiter brings it back under before the device's format would clip it.
-        Mix_OpenAudio(44100, AUDIO_F32SYS, 2, 1024) != 0) {
+        mixer->OpenAudio(44100, AUDIO_F32SYS, 2, 1024) != 0) {
         engine::Log::Warning(std::string("Audio: no audio device (") + SDL_GetError() +
                              "); the game runs silent");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return std::make_unique<audio::RecordingAudioManager>();
     }
-    return std::unique_ptr<audio::AudioManager>(new SdlAudioManager());
+    return std::unique_ptr<audio::AudioManager>(new SdlAudioManager(*mixer));
 }
 
-SdlAudioManager::SdlAudioManager() {
+SdlAudioManager::SdlAudioManager(const SdlMixer& mixer) : mix_(mixer) {
     int frequency = 0, channels = 0;
     Uint16 format = 0;
-    Mix_QuerySpec(&frequency, &format, &channels);
+    mix_.QuerySpec(&frequency, &format, &channels);
     if (format == AUDIO_F32SYS) {
         limiter_ = std::make_unique<audio::Limiter>(frequency, channels);
-        Mix_SetPostMix(LimitMix, limiter_.get());
+        mix_.SetPostMix(LimitMix, limiter_.get());
     } else {
         engine::Log::Warning("Audio: the mixer is not in float; loud moments may clip");
     }
-    Mix_AllocateChannels(kChannels);
-    Mix_ReserveChannels(1);  // the music's
+    mix_.AllocateChannels(kChannels);
+    mix_.ReserveChannels(1);  // the music's
     channels_.resize(kChannels);
     ApplyVolumes();
 }
 
 SdlAudioManager::~SdlAudioManager() {
-    Mix_SetPostMix(nullptr, nullptr);
-    Mix_HaltChannel(-1);
+    mix_.SetPostMix(nullptr, nullptr);
+    mix_.HaltChannel(-1);
     chunks_.clear();
-    Mix_CloseAudio();
+    mix_.CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void SdlAudioManager::OnBankChanged() {
-    Mix_HaltChannel(-1);
+    mix_.HaltChannel(-1);
     chunks_.clear();
     channels_.assign(kChannels, {});
     if (!bank()) return;
@@ -72,9 +74,9 @@ void SdlAudioManager::OnBankChanged() {
         // Through WAV so that SDL_mixer converts to whatever the device plays.
         const auto wav = audio::WavWriter::Encode(clip);
         Mix_Chunk* chunk =
-            Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
+            mix_.LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
         if (!chunk) {
-            engine::Log::Error("Audio: sound \"" + name + "\" cannot be played: " + Mix_GetError());
+            engine::Log::Error("Audio: sound \"" + name + "\" cannot be played: " + SDL_GetError());
             continue;
         }
         chunks_.emplace(name, chunk);
@@ -87,16 +89,16 @@ Mix_Chunk* SdlAudioManager::Chunk(const std::string& name) const {
 }
 
 bool SdlAudioManager::Owns(int channel) const {
-    return channels_[static_cast<std::size_t>(channel)].owner != 0 && Mix_Playing(channel) != 0;
+    return channels_[static_cast<std::size_t>(channel)].owner != 0 && mix_.Playing(channel) != 0;
 }
 
 void SdlAudioManager::StartSound(const audio::SoundClip& clip, audio::SoundHandle handle, bool) {
     Mix_Chunk* chunk = Chunk(clip.name);
     if (!chunk) return;
-    const int channel = Mix_PlayChannel(-1, chunk, 0);
+    const int channel = mix_.PlayChannelTimed(-1, chunk, 0, -1);
     if (channel < 0) return;  // every channel busy: this one sound is dropped
     channels_[static_cast<std::size_t>(channel)] = {handle.id, false, false};
-    Mix_Volume(channel, MixerVolume(soundVolume()));
+    mix_.Volume(channel, MixerVolume(soundVolume()));
 }
 
 void SdlAudioManager::SetPausable(audio::SoundHandle handle) {
@@ -109,18 +111,18 @@ void SdlAudioManager::SetPausable(audio::SoundHandle handle) {
 void SdlAudioManager::StartMusic(const audio::SoundClip& clip) {
     Mix_Chunk* chunk = Chunk(clip.name);
     if (!chunk) return;
-    Mix_PlayChannel(kMusicChannel, chunk, -1);
-    Mix_Volume(kMusicChannel, MixerVolume(musicVolume()));
+    mix_.PlayChannelTimed(kMusicChannel, chunk, -1, -1);
+    mix_.Volume(kMusicChannel, MixerVolume(musicVolume()));
 }
 
 void SdlAudioManager::HaltMusic() {
-    Mix_HaltChannel(kMusicChannel);
+    mix_.HaltChannel(kMusicChannel);
 }
 
 void SdlAudioManager::HaltPausable() {
     for (int c = 1; c < kChannels; ++c) {
         auto& channel = channels_[static_cast<std::size_t>(c)];
-        if (channel.pausable && Owns(c)) Mix_HaltChannel(c);
+        if (channel.pausable && Owns(c)) mix_.HaltChannel(c);
         channel.pausable = channel.paused = false;
     }
 }
@@ -129,7 +131,7 @@ void SdlAudioManager::PausePausable() {
     for (int c = 1; c < kChannels; ++c) {
         auto& channel = channels_[static_cast<std::size_t>(c)];
         if (!channel.pausable || !Owns(c)) continue;
-        Mix_Pause(c);
+        mix_.Pause(c);
         channel.paused = true;
     }
 }
@@ -139,13 +141,13 @@ void SdlAudioManager::ResumePaused() {
         auto& channel = channels_[static_cast<std::size_t>(c)];
         if (!channel.paused) continue;
         channel.paused = false;
-        if (Owns(c)) Mix_Resume(c);
+        if (Owns(c)) mix_.Resume(c);
     }
 }
 
 void SdlAudioManager::ApplyVolumes() {
-    Mix_Volume(kMusicChannel, MixerVolume(musicVolume()));
-    for (int c = 1; c < kChannels; ++c) Mix_Volume(c, MixerVolume(soundVolume()));
+    mix_.Volume(kMusicChannel, MixerVolume(musicVolume()));
+    for (int c = 1; c < kChannels; ++c) mix_.Volume(c, MixerVolume(soundVolume()));
 }
 
 }  // namespace backend

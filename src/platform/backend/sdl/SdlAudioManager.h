@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/audio/AudioManager.h"
+#include "platform/backend/sdl/SdlMixer.h"
 
 namespace audio {
 class Limiter;
@@ -39,7 +40,7 @@ protected:
 
 private:
     struct ChunkFree {
-        void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+        void operator()(Mix_Chunk* chunk) const { SdlMixer::Get()->FreeChunk(chunk); }
     };
     // What the game knows about one sound channel; valid while that channel plays its sound.
     struct Channel {
@@ -48,10 +49,11 @@ private:
         bool paused = false;
     };
 
-    SdlAudioManager();
+    explicit SdlAudioManager(const SdlMixer& mixer);
     Mix_Chunk* Chunk(const std::string& name) const;
     bool Owns(int channel) const;
 
+    const SdlMixer& mix_;
     std::map<std::string, std::unique_ptr<Mix_Chunk, ChunkFree>, std::less<>> chunks_;
     std::vector<Channel> channels_;
     std::unique_ptr<audio::Limiter> limiter_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <optional>
 #include <utility>
 
@@ -23,8 +24,16 @@ constexpr int kVsyncProbeFrames = 30;
 // With vsync the game's own wait ends this early, so that it never makes a frame miss the
 // display.
 constexpr double kVsyncMargin = 0.002;
-// With GS_FRAME_STATS set, the frames shown are logged this often.
+// With GS_FRAME_STATS set, the frames shown are logged every that many seconds (this often
+// when it is not a number above 0).
 constexpr double kStatsSeconds = 5;
+
+double StatsPeriod() {
+    const char* value = SDL_getenv("GS_FRAME_STATS");
+    if (!value) return 0;
+    const double seconds = std::strtod(value, nullptr);
+    return seconds > 0 ? seconds : kStatsSeconds;
+}
 
 double Seconds(Uint64 from, Uint64 to) {
     return static_cast<double>(to - from) / static_cast<double>(SDL_GetPerformanceFrequency());
@@ -65,6 +74,11 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const WindowOptions& options) {
     std::unique_ptr<SdlBackend> b(new SdlBackend());
     if (!b->libraries_.ok()) return nullptr;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    // SDL's software renderer draws into the window's surface. Left to itself, SDL would
+    // back that surface with an OpenGL texture (and, without a GPU, start Mesa's software
+    // GL with its threads to copy every frame once more); the window system's shared
+    // memory is the shorter way. The environment variable of the hint still decides.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     b->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                   SDL_WINDOWPOS_CENTERED, options.width, options.height,
                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -86,6 +100,8 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const WindowOptions& options) {
     engine::Log::Info(std::string("Window renderer: ") + (info.name ? info.name : "?") +
                       (software ? " (frames drawn by the game's rasteriser)" : ""));
     if (software) {
+        // Its present never waits for the display: the game's own wait paces every frame.
+        b->probedFrames_ = kVsyncProbeFrames;
         b->streaming_ = std::make_unique<StreamingPainter>(b->renderer_);
     } else {
         b->painter_ = std::make_unique<SdlPainter>(b->renderer_);
@@ -93,7 +109,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const WindowOptions& options) {
     // With a window there is a desktop, and with it a browser for the game's web pages.
     engine::Application::SetUrlOpener(
         [](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
-    b->frameStats_ = SDL_getenv("GS_FRAME_STATS") != nullptr;
+    b->statsPeriod_ = StatsPeriod();
     SDL_DisplayMode mode{};
     const int display = SDL_GetWindowDisplayIndex(b->window_);
     if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0) {
@@ -204,12 +220,12 @@ void SdlBackend::Present() {
 }
 
 void SdlBackend::CountShown() {
-    if (!frameStats_) return;
+    if (statsPeriod_ <= 0) return;
     const Uint64 now = SDL_GetPerformanceCounter();
     if (statsStart_ == 0) statsStart_ = now;
     ++statsFrames_;
     const double seconds = Seconds(statsStart_, now);
-    if (seconds < kStatsSeconds) return;
+    if (seconds < statsPeriod_) return;
     engine::Log::Info(fmt::format("Frames shown: {} in {:.1f} s ({:.1f} per second)", statsFrames_,
                                   seconds, statsFrames_ / seconds));
     statsStart_ = now;

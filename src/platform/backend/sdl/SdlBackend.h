@@ -58,7 +58,7 @@ private:
     bool vsyncHonoured_ = false;
     int probedFrames_ = 0;
     double probeSeconds_ = 0;
-    bool frameStats_ = false;  // GS_FRAME_STATS: log the frames shown now and then
+    double statsPeriod_ = 0;  // GS_FRAME_STATS: log the frames shown this often (0: never)
     Uint64 statsStart_ = 0;
     int statsFrames_ = 0;
     Uint64 frameStart_ = 0;

@@ -1,11 +1,11 @@
 #include "platform/backend/sdl/SdlLibraries.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <string>
 
+#include "platform/backend/sdl/SdlImage.h"
 #include "platform/engine/Log.h"
 
 namespace backend {
@@ -20,7 +20,6 @@ SdlLibraries::SdlLibraries(bool video) : video_(video) {
             engine::Log::Error(std::string("SDL could not start: ") + SDL_GetError());
             return;
         }
-        IMG_Init(IMG_INIT_PNG);
     }
     if (video_ && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         engine::Log::Error(std::string("No video device: ") + SDL_GetError());
@@ -33,7 +32,7 @@ SdlLibraries::SdlLibraries(bool video) : video_(video) {
 SdlLibraries::~SdlLibraries() {
     if (video_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     if (--users == 0) {
-        IMG_Quit();
+        SdlImage::QuitIfLoaded();
         TTF_Quit();
         SDL_Quit();
     }

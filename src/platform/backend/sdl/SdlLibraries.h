@@ -2,8 +2,8 @@
 
 namespace backend {
 
-// SDL, SDL_ttf and SDL_image set up for as long as one of these lives (counted, so a
-// window and an offscreen picture may overlap).
+// SDL and SDL_ttf set up (and SDL_image, once a picture was saved) for as long as one of these
+// lives (counted, so a window and an offscreen picture may overlap).
 class SdlLibraries {
 public:
     explicit SdlLibraries(bool video);
