@@ -11,14 +11,12 @@
 #include "platform/render/Screen.h"
 #include "platform/ui/CanvasLayout.h"
 #include "scenes/ChooseScreenFixture.h"
+#include "support/ScreenSizes.h"
 
 namespace {
 
-struct Size {
-    const char* name;
-    int width, height;
-};
-constexpr Size kSizes[] = {{"16x9", 1280, 720}, {"4x3", 1024, 768}};
+using Size = testsupport::ScreenSize;
+constexpr const auto& kSizes = testsupport::kScreenSizes;
 
 bool Orange(SDL_Color c) {
     return c.r > 200 && c.g > 110 && c.g < 230 && c.b < 120;

@@ -13,16 +13,14 @@
 #include "platform/ui/CanvasLayout.h"
 #include "platform/ui/RectTransform.h"
 #include "scenes/MenuSceneFixture.h"
+#include "support/ScreenSizes.h"
 
 namespace {
 
 namespace M = scenes::MenuLayout::MainMenu;
 
-struct Size {
-    const char* name;
-    int width, height;
-};
-constexpr Size kSizes[] = {{"16x9", 1280, 720}, {"4x3", 1024, 768}};
+using Size = testsupport::ScreenSize;
+constexpr const auto& kSizes = testsupport::kScreenSizes;
 
 struct Language {
     const char* name;

@@ -21,16 +21,14 @@
 #include "scenes/StreetSceneFixture.h"
 #include "street/LosePanelController.h"
 #include "street/PlayerMarkerController.h"
+#include "support/ScreenSizes.h"
 
 namespace {
 
 using scenes::StreetScreen;
 
-struct Size {
-    const char* name;
-    int width, height;
-};
-constexpr Size kSizes[] = {{"16x9", 1280, 720}, {"4x3", 1024, 768}};
+using Size = testsupport::ScreenSize;
+constexpr const auto& kSizes = testsupport::kScreenSizes;
 
 const std::string kCover = StreetScreen::kCover;
 const std::string kGlow = std::string(StreetScreen::kFartButton) + "/CoverGlow";

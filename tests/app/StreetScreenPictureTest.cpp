@@ -10,14 +10,12 @@
 #include "platform/render/Screen.h"
 #include "platform/ui/CanvasLayout.h"
 #include "scenes/StreetSceneFixture.h"
+#include "support/ScreenSizes.h"
 
 namespace {
 
-struct Size {
-    const char* name;
-    int width, height;
-};
-constexpr Size kSizes[] = {{"16x9", 1280, 720}, {"4x3", 1024, 768}};
+using Size = testsupport::ScreenSize;
+constexpr const auto& kSizes = testsupport::kScreenSizes;
 
 bool Greenish(SDL_Color c) {
     return c.g > c.r + 30 && c.g > c.b + 30;

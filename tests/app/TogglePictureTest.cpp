@@ -14,14 +14,12 @@
 #include "scenes/MenuLayout.h"
 #include "scenes/MenuSceneFixture.h"
 #include "scenes/StreetSceneFixture.h"
+#include "support/ScreenSizes.h"
 
 namespace {
 
-struct Size {
-    const char* name;
-    int width, height;
-};
-constexpr Size kSizes[] = {{"16x9", 1280, 720}, {"4x3", 1024, 768}};
+using Size = testsupport::ScreenSize;
+constexpr const auto& kSizes = testsupport::kScreenSizes;
 
 // How far the knob's side must tip the grey balance, in grey levels (0 to 255): the knob is
 // white, the track mid-grey in either colour.

@@ -19,17 +19,15 @@
 #include "platform/ui/RectTransform.h"
 #include "scenes/StreetSceneFixture.h"
 #include "scenes/TutorialScreen.h"
+#include "support/ScreenSizes.h"
 #include "tutorial/TutorialController.h"
 
 namespace {
 
 using scenes::TutorialScreen;
 
-struct Size {
-    const char* name;
-    int width, height;
-};
-constexpr Size kSizes[] = {{"16x9", 1280, 720}, {"4x3", 1024, 768}};
+using Size = testsupport::ScreenSize;
+constexpr const auto& kSizes = testsupport::kScreenSizes;
 
 bool Light(SDL_Color c) {
     return c.r > 220 && c.g > 200 && c.b > 160;
