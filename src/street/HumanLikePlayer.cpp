@@ -9,6 +9,10 @@ float HumanLikePlayer::Uniform(float min, float max) {
     return std::uniform_real_distribution<float>(min, max)(random_);
 }
 
+float HumanLikePlayer::BlindTapsPerSecondNow() const {
+    return kBlindTapsPerSecond * (1.0f + now_ / kBlindTapsDoubleAfterSeconds);
+}
+
 void HumanLikePlayer::DrawNextHold() {
     lateStart_ = Uniform(kLateStartMin, kLateStartMax);
     earlyEnd_ = Uniform(kEarlyEndMin, kEarlyEndMax);
@@ -42,7 +46,7 @@ HumanLikePlayer::Hands HumanLikePlayer::Next(const Sight& now, float seconds) {
         }
         return hands_;
     }
-    if (Uniform(0, 1) < kBlindTapsPerSecond * seconds) {
+    if (Uniform(0, 1) < BlindTapsPerSecondNow() * seconds) {
         blindTapLeft_ = kBlindTapSeconds;
         hands_.fart = true;
         return hands_;

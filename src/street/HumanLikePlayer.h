@@ -7,8 +7,8 @@
 // How a person plays the two buttons, for the balance tool: the eyes see the street a
 // reaction time late; a hold starts a little after a car is seen and ends a little before
 // it is seen to leave; now and then a finger taps the fart button without looking; the
-// stealth fart comes only when the bar is nearly full. It plays from what is visible, never
-// from the game's own numbers.
+// stealth fart comes only when the bar is nearly full; attention fades the longer a game
+// lasts. It plays from what is visible, never from the game's own numbers.
 class HumanLikePlayer {
 public:
     // What the player can see in one frame.
@@ -28,8 +28,11 @@ public:
     static constexpr float kLateStartMin = 0.1f, kLateStartMax = 0.6f;
     // ...and ends when the car is seen to have this long left (uniform, per hold).
     static constexpr float kEarlyEndMin = 0.3f, kEarlyEndMax = 1.0f;
-    // Taps without looking, per second of play, and how long one lasts.
+    // Taps without looking, per second at the start of a game, and how long one lasts. Nobody
+    // watches two lanes for twenty minutes without a slip: the taps come more often the longer
+    // the game has lasted, twice as often after this much play.
     static constexpr float kBlindTapsPerSecond = 1.0f / 400.0f;
+    static constexpr float kBlindTapsDoubleAfterSeconds = 300.0f;
     static constexpr float kBlindTapSeconds = 0.3f;
     // The stealth fart starts when the bar is this full (uniform, per use) and no car is seen.
     static constexpr float kLateStealthMin = 0.8f, kLateStealthMax = 0.92f;
@@ -46,6 +49,7 @@ private:
         Sight sight;
     };
     float Uniform(float min, float max);
+    float BlindTapsPerSecondNow() const;
     void DrawNextHold();
 
     std::mt19937 random_;

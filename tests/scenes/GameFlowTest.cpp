@@ -69,26 +69,39 @@ TEST_F(GameFlowTest, LoadingShowsTheScreenReportsTheGameAndPlaysTheChapterMusic)
 }
 
 TEST_F(GameFlowTest, TheTaskBarShowsTheLevelsTasksAndTheRightPointsRow) {
+    // Levels of the content's New York chapter, and built ones for the shapes the content
+    // has no level of.
+    LevelData noTarget = TaxiLevel(2);
+    LevelData threeKinds = TaxiLevel(1, 60);
+    threeKinds.tasks.push_back(MakeTask(::Tasks::Subsidiary, 1));
+    threeKinds.tasks.push_back(MakeTask(::Tasks::Sidewalk, 1, GameData::Vehicles::None,
+                                        ::Sidewalks::Dog));
     struct Case {
         const char* name;
         ::GameType type;
-        int level;  // of the content's New York chapter
+        int level;                // of the content's New York chapter, unless `built`
+        const LevelData* built;
         bool taskBar, pointsWithTarget, pointsWithout;
         int rows;
         std::string target;
     };
     const Case cases[] = {
-        {"a taxi and 40 points", ::GameType::Levels, 0, true, true, false, 1, "40"},
-        {"a bus and 48 points", ::GameType::Levels, 1, true, true, false, 1, "48"},
-        {"police and a homeless, no points target", ::GameType::Levels, 2, true, false, true, 2,
-         ""},
-        {"three kinds of task", ::GameType::Levels, 7, true, true, false, 3, "84"},
-        {"record game", ::GameType::Record, 0, false, false, true, 0, ""},
+        {"a taxi and 44 points", ::GameType::Levels, 0, nullptr, true, true, false, 1, "44"},
+        {"a bus and 48 points", ::GameType::Levels, 1, nullptr, true, true, false, 1, "48"},
+        {"police, a homeless and 48 points", ::GameType::Levels, 2, nullptr, true, true, false, 2,
+         "48"},
+        {"taxis, no points target", ::GameType::Levels, 0, &noTarget, true, false, true, 1, ""},
+        {"three kinds of task", ::GameType::Levels, 0, &threeKinds, true, true, false, 3, "60"},
+        {"record game", ::GameType::Record, 0, nullptr, false, false, true, 0, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
-        StartGame(c.type, 0, c.level);
+        if (c.built) {
+            Play(*c.built, c.type);
+        } else {
+            StartGame(c.type, 0, c.level);
+        }
         EXPECT_EQ(Shown("TaskBar"), c.taskBar);
         EXPECT_EQ(Shown("PointsTaskBar"), c.pointsWithTarget);
         EXPECT_EQ(Shown("PointsBar"), c.pointsWithout);

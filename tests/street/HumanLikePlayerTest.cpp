@@ -71,6 +71,27 @@ TEST(HumanLikePlayer, TapsWithoutCoverOnlyNowAndThen) {
     EXPECT_LT(tapped, players / 2);
 }
 
+TEST(HumanLikePlayer, TapsBlindMoreOftenTheLongerTheGameLasts) {
+    // Blind taps on an empty street, counted in the first five minutes of each game and in
+    // five minutes after the tenth.
+    const HumanLikePlayer::Sight empty;
+    int early = 0, late = 0;
+    for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+        HumanLikePlayer player(seed);
+        bool held = false;
+        for (int frame = 0; frame < 15 * 60 * 60; ++frame) {
+            const bool fart = player.Next(empty, kFrame).fart;
+            const float t = static_cast<float>(frame) * kFrame;
+            if (fart && !held && t < 300) ++early;
+            if (fart && !held && t >= 600) ++late;
+            held = fart;
+        }
+    }
+    // Expected about 1.5 times the starting rate early on and 3.5 times late.
+    EXPECT_GT(early, 0);
+    EXPECT_GT(late, 2 * early);
+}
+
 TEST(HumanLikePlayer, KeepsTheStealthFartForANearlyFullBar) {
     Street street{1000, 1000, 0.7f, 1.0f};
     EXPECT_FALSE(Play(street, 3, 5).stealth);
