@@ -103,8 +103,11 @@ render::DrawList BalanceChart::Draw(const BalanceReport& report) {
         pen.Text(fmt::format("{} min", minute), 0, y - 12, kLeft - 10, 24, 16,
                  render::TextAlignment::MiddleRight);
     }
-    pen.Text("win rate", kLeft, wins.top - 24, 200, 22, 16);
-    pen.Text("median game time (longer ones reach the top)", kLeft, times.top - 24, 500, 22, 16);
+    pen.Text("win rate (goals: the human-like player 80 % or more, the perfect one every game)",
+             kLeft, wins.top - 24, 900, 22, 16);
+    pen.Text("median game time (longer ones reach the top; shaded: the human-like player's goals, "
+             "levels 45 s to 3 min, record game 2 to 6 min)",
+             kLeft, times.top - 24, 1300, 22, 16);
 
     int index = 0;
     for (const auto& [chapter, name] : chapters) {
