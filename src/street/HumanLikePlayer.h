@@ -32,7 +32,7 @@ public:
     // watches two lanes for twenty minutes without a slip: the taps come more often the longer
     // the game has lasted, twice as often after this much play.
     static constexpr float kBlindTapsPerSecond = 1.0f / 400.0f;
-    static constexpr float kBlindTapsDoubleAfterSeconds = 300.0f;
+    static constexpr float kBlindTapsDoubleAfterSeconds = 150.0f;
     static constexpr float kBlindTapSeconds = 0.3f;
     // The stealth fart starts when the bar is this full (uniform, per use) and no car is seen.
     static constexpr float kLateStealthMin = 0.8f, kLateStealthMax = 0.92f;

@@ -87,7 +87,7 @@ TEST(HumanLikePlayer, TapsBlindMoreOftenTheLongerTheGameLasts) {
             held = fart;
         }
     }
-    // Expected about 1.5 times the starting rate early on and 3.5 times late.
+    // On average twice the starting rate early on and six times late.
     EXPECT_GT(early, 0);
     EXPECT_GT(late, 2 * early);
 }
