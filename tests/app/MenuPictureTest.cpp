@@ -13,6 +13,7 @@
 #include "platform/ui/CanvasLayout.h"
 #include "platform/ui/RectTransform.h"
 #include "scenes/MenuSceneFixture.h"
+#include "support/OnScreen.h"
 #include "support/ScreenSizes.h"
 
 namespace {
@@ -53,14 +54,9 @@ protected:
     // The pixel at an object's centre, or `across` of its half-width to the left of it (a
     // button's face beside its label).
     SDL_Color PixelOf(const std::string& path, float across = 0) {
-        engine::Vec2 centre;
-        EXPECT_TRUE(
-            ui::CanvasLayout::ScreenCentre(Object(path), render::Screen::viewport(), centre))
-            << path;
-        const auto* rect = Object(path).GetComponent<ui::RectTransform>();
-        const float scale = render::Screen::viewport().h / 1080.0f;
-        const float dx = rect ? across * rect->sizeDelta.x * 0.5f * scale : 0;
-        return picture_->PixelAt(static_cast<int>(centre.x - dx), static_cast<int>(centre.y));
+        const auto place = testsupport::PlaceOnScreen(Object(path), path);
+        return picture_->PixelAt(static_cast<int>(place.x - across * place.halfWidth),
+                                 static_cast<int>(place.y));
     }
     bool Drawn(const std::string& text) const {
         const auto& texts = picture_->lastDrawList().texts;

@@ -21,6 +21,7 @@
 #include "scenes/StreetSceneFixture.h"
 #include "street/LosePanelController.h"
 #include "street/PlayerMarkerController.h"
+#include "support/OnScreen.h"
 #include "support/ScreenSizes.h"
 
 namespace {
@@ -78,15 +79,11 @@ protected:
     }
     // An object's box in pixels of the picture.
     PixelBox BoxOf(const std::string& path) {
-        engine::Vec2 centre;
-        EXPECT_TRUE(
-            ui::CanvasLayout::ScreenCentre(Object(path), render::Screen::viewport(), centre))
-            << path;
-        const auto* rect = Object(path).GetComponent<ui::RectTransform>();
-        const float scale = render::Screen::viewport().h / 1080.0f;
-        const float halfW = rect->sizeDelta.x * scale / 2, halfH = rect->sizeDelta.y * scale / 2;
-        return {static_cast<int>(centre.x - halfW), static_cast<int>(centre.y - halfH),
-                static_cast<int>(centre.x + halfW), static_cast<int>(centre.y + halfH)};
+        const auto place = testsupport::PlaceOnScreen(Object(path), path);
+        return {static_cast<int>(place.x - place.halfWidth),
+                static_cast<int>(place.y - place.halfHeight),
+                static_cast<int>(place.x + place.halfWidth),
+                static_cast<int>(place.y + place.halfHeight)};
     }
     // The share of an object's box whose pixels pass `test`.
     float Share(const std::string& path, const Pixel& test) {
