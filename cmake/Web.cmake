@@ -48,16 +48,24 @@ gs_web_library(PkgConfig::HARFBUZZ INCLUDES "${inc}/harfbuzz" LIBS harfbuzz free
 gs_web_library(PkgConfig::SDL2 INCLUDES "${inc}/SDL2;${inc}/freetype2;${inc}/harfbuzz"
   LIBS SDL2_ttf SDL2_image SDL2_mixer SDL2 harfbuzz freetype png z)
 
-# The game's page: its HTML shell, and the data package with content/, the fonts the game
-# finds at Debian's paths, and the CJK fonts cut to the characters of the content.
+# The game's page: its HTML shell, and the data package with content/ and the fonts: the
+# CJK fonts cut to the characters of the content, the Latin, Arabic and Hebrew faces cut to
+# the blocks a text may use (tools/cut-web-fonts.py); the game finds both in its font folder.
 function(gs_web_page target)
-  set(fonts "")
+  set(font_dir "${CMAKE_BINARY_DIR}/fonts")
+  set(faces "")
   foreach(face NotoSans NotoSansArabic NotoSansHebrew)
     foreach(weight Regular Bold)
-      set(file "/usr/share/fonts/truetype/noto/${face}-${weight}.ttf")
-      list(APPEND fonts "SHELL:--preload-file ${file}@${file}")
+      list(APPEND faces "${font_dir}/${face}-${weight}.ttf")
     endforeach()
   endforeach()
+  add_custom_command(
+    OUTPUT ${faces}
+    COMMAND /usr/bin/python3 "${CMAKE_SOURCE_DIR}/tools/cut-web-fonts.py" --out "${font_dir}"
+    DEPENDS "${CMAKE_SOURCE_DIR}/tools/cut-web-fonts.py"
+    COMMENT "Cutting the page's Latin, Arabic and Hebrew fonts"
+    VERBATIM)
+  add_custom_target(gs_web_fonts DEPENDS ${faces})
   set_target_properties(${target} PROPERTIES SUFFIX ".html" OUTPUT_NAME "index")
   target_sources(${target} PRIVATE "${CMAKE_SOURCE_DIR}/web/shell.html")
   set_source_files_properties("${CMAKE_SOURCE_DIR}/web/shell.html" PROPERTIES HEADER_FILE_ONLY ON)
@@ -76,12 +84,13 @@ function(gs_web_page target)
     "-sEXPORTED_RUNTIME_METHODS=['callMain','FS']"
     -lnodefs.js
     "SHELL:--shell-file ${CMAKE_SOURCE_DIR}/web/shell.html"
+    "SHELL:--extern-pre-js ${CMAKE_SOURCE_DIR}/web/node-start.js"
     "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/node-files.js"
     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/content@/content"
-    "SHELL:--preload-file ${CMAKE_BINARY_DIR}/fonts@${GS_WEB_FONT_DIR}"
-    ${fonts})
+    "SHELL:--preload-file ${font_dir}@${GS_WEB_FONT_DIR}")
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
     "${CMAKE_SOURCE_DIR}/web/shell.html" "${CMAKE_SOURCE_DIR}/web/node-files.js"
+    "${CMAKE_SOURCE_DIR}/web/node-start.js"
     "${CMAKE_SOURCE_DIR}/web/library-funcs.json")
-  add_dependencies(${target} gs_cjk_fonts)
+  add_dependencies(${target} gs_cjk_fonts gs_web_fonts)
 endfunction()

@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
 # Builds the game for the browser into build/web/ (index.html, index.js, index.wasm,
-# index.data) and prints the download's sizes, gzipped as a web server sends them.
+# index.data, the manifest, icons and service worker, each also precompressed) and prints
+# the download's sizes, compressed as scripts/serve-web.py sends them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# Debian's emscripten runs its JavaScript tools with the machine's node, which may be one
+# that does not look in Debian's module folder (acorn and the rest live there).
+export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
 
 prefix=$(bash scripts/install-web-deps.sh | tail -1)
 jobs="${GS_WEB_JOBS:-6}"
@@ -14,16 +18,10 @@ if [[ ! -f "$cmake_dir/CMakeCache.txt" ]] || ! grep -q "^GS_WEB_PREFIX:.*=$prefi
 fi
 cmake --build "$cmake_dir" -j "$jobs"
 
+rm -rf "$out"
 mkdir -p "$out"
 for f in index.html index.js index.wasm index.data; do
   cp "$cmake_dir/$f" "$out/$f"
 done
 
-total=0
-for f in index.html index.js index.wasm index.data; do
-  raw=$(stat -c %s "$out/$f")
-  zipped=$(gzip -9 -c "$out/$f" | wc -c)
-  total=$((total + zipped))
-  printf 'web: %-11s %9d bytes, %9d gzipped\n' "$f" "$raw" "$zipped"
-done
-awk -v t="$total" 'BEGIN { printf "web: download %.2f MB gzipped (build/web/)\n", t / 1000000 }'
+python3 scripts/pack-web-page.py "$out"

@@ -23,6 +23,9 @@
 #include "platform/backend/sdl/SdlBackend.h"
 #include "platform/backend/sdl/SdlBasePath.h"
 #include "platform/backend/sdl/SdlHaptics.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/backend/web/WebHaptics.h"
+#endif
 #include "platform/engine/Application.h"
 #include "platform/engine/ContentFolder.h"
 #include "platform/engine/Log.h"
@@ -101,7 +104,11 @@ void App::StartAudio() {
         return;
     }
     audio::Audio::Install(backend::SdlAudioManager::Open());
+#ifdef __EMSCRIPTEN__
+    audio::Haptics::Install(backend::WebHaptics::Open());
+#else
     audio::Haptics::Install(backend::SdlHaptics::Open());
+#endif
     auto rendering = audio::SoundSetLoader::LoadInBackground(engine::ContentFolder::Get());
     audio::Audio::Manager().SetBank(std::move(rendering.names));
     renderedSounds_ = std::move(rendering.bank);

@@ -29,6 +29,9 @@ public:
     std::optional<int> Begin();
     bool Frame();
     int End();
+    // Whether the host should call Frame() now (false while the picture stands still and
+    // nothing calls for a frame yet).
+    bool FrameDue() const { return !backend_ || backend_->FrameDue(); }
     // Every frame then lasts exactly this long, whatever the clock says (page tests that
     // compare screenshots).
     void UseFixedFrameSeconds(double seconds) { fixedFrameSeconds_ = seconds; }

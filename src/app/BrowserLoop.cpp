@@ -5,9 +5,11 @@
 #include <emscripten.h>
 
 #include <memory>
+#include <string>
 
 #include "app/App.h"
 #include "platform/backend/web/WebStorage.h"
+#include "platform/locale/Localization.h"
 #include "platform/prefs/DataFolder.h"
 #include "platform/prefs/Preferences.h"
 #include "platform/prefs/SqlitePreferencesStore.h"
@@ -15,8 +17,10 @@
 namespace app {
 
 namespace {
-// Changed files are looked for twice a second.
-constexpr long long kSyncCheckFrames = 30;
+// The profile store's upkeep (held writes, WAL checkpoints) runs twice a second; a changed
+// file is looked for after every frame, so a change reaches the browser storage within a
+// frame and the storage's own write.
+constexpr long long kMaintainFrames = 30;
 
 // clang-format off
 EM_JS(int, gs_in_browser_page, (),
@@ -35,6 +39,16 @@ EM_JS(void, gs_count_frame, (double frames), {
     if (hooks && hooks.pauseAt === frames) hooks.paused = true;
 });
 
+// The page shows its own few texts (another tab, turn the phone) in the player's language
+// before the game runs: it keeps the language the game last used.
+EM_JS(void, gs_remember_language, (const char* name), {
+    try {
+        window.localStorage.setItem('gassy-street.language', UTF8ToString(name));
+    } catch (e) {
+        // A page without storage shows its texts in the browser's language.
+    }
+});
+
 EM_JS(int, gs_test_paused, (), {
     var hooks = typeof window !== 'undefined' ? window.gsTestHooks : undefined;
     return hooks && hooks.paused ? 1 : 0;
@@ -50,6 +64,8 @@ struct Loop {
     std::unique_ptr<App> app;
     bool begun = false;
     long long frames = 0;
+    bool fixedStep = false;
+    std::string language;
 };
 
 [[noreturn]] void Stop(int code) {
@@ -62,22 +78,30 @@ struct Loop {
 void Step(void* arg) {
     auto& loop = *static_cast<Loop*>(arg);
     if (!backend::WebStorage::Ready() || gs_test_paused()) return;
+    // A test that fixes the frame length counts frames: it gets every one.
+    if (loop.begun && !loop.fixedStep && !loop.app->FrameDue()) return;
     if (!loop.begun) {
         loop.begun = true;
-        if (const double step = gs_test_fixed_step(); step > 0)
+        if (const double step = gs_test_fixed_step(); step > 0) {
+            loop.fixedStep = true;
             loop.app->UseFixedFrameSeconds(step);
+        }
         if (const auto stopped = loop.app->Begin()) Stop(*stopped);
         gs_fit_canvas();
     }
     if (!loop.app->Frame()) Stop(loop.app->End());
     gs_count_frame(static_cast<double>(++loop.frames));
-    if (loop.frames % kSyncCheckFrames == 0) {
-        // The profile store's upkeep (held writes, WAL checkpoints) that a worker thread does
-        // elsewhere, then the browser storage.
+    if (loop.frames % kMaintainFrames == 0) {
+        // What a worker thread does elsewhere.
         if (auto* store =
                 dynamic_cast<prefs::SqlitePreferencesStore*>(&prefs::Preferences::Store()))
             store->Maintain();
-        backend::WebStorage::SyncIfChanged();
+    }
+    backend::WebStorage::SyncIfChanged();
+    if (const std::string& language = locale::Localization::CurrentLanguage();
+        !language.empty() && language != loop.language) {
+        loop.language = language;
+        gs_remember_language(language.c_str());
     }
 }
 }  // namespace

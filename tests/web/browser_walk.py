@@ -3,7 +3,10 @@
 would: on a desktop with the mouse, then on a phone by touch (landscape, then turned to
 portrait). Screenshots are compared with the references in tests/web/references/ (at a
 glance: block means, so a figure that walked on a little does not count), and the profile
-must reach the browser storage and still be there after a reload."""
+must reach the browser storage and still be there after a reload. Then the page as an
+installed phone game: offline after the first visit, one tab at a time, progress kept when
+the browser is killed, idle screens drawn rarely, and a download shown on a slow
+connection (page_parts.py)."""
 import argparse
 import re
 import subprocess
@@ -12,6 +15,7 @@ import time
 from pathlib import Path
 
 import cdp
+import page_parts
 import png
 
 HERE = Path(__file__).resolve().parent
@@ -66,9 +70,17 @@ class Walk:
         # Every frame lasts 1/60 s and the loop pauses at chosen frames, so the screenshots
         # show the same moment on every machine.
         browser.call("Page.addScriptToEvaluateOnNewDocument",
-                     source=f"window.gsTestHooks = {{fixedStep: 1 / 60, pauseAt: {FIRST_PAUSE}}};")
+                     source=f"window.gsTestHooks = {{fixedStep: 1 / 60, pauseAt: {FIRST_PAUSE}}};"
+                     + page_parts.RECORD_VIBRATIONS)
         browser.call("Page.navigate", url=self.url + query)
         self.wait_frame(browser, FIRST_PAUSE)
+
+    @staticmethod
+    def reload(browser):
+        """Reloads the page and waits for the new document (the old one may still answer)."""
+        browser.evaluate("window.gsBeforeReload = true")
+        browser.call("Page.reload")
+        browser.wait_for("window.gsBeforeReload === undefined", 30, "the reloaded page")
 
     @staticmethod
     def wait_frame(browser, frame):
@@ -108,6 +120,13 @@ class Walk:
     def no_errors(self, browser, what):
         bad = [line for line in browser.console if re.search(r"exception|Aborted|RuntimeError|abort\(", line)]
         self.check(not bad, f"{what}: no error in the page" + (f" ({bad[0][:200]})" if bad else ""))
+        # The game's information lines are the console's plain lines, never its warnings;
+        # every file the page asks for is there (its icon too).
+        misfiled = [text for level, text in browser.console_levels if text.startswith("[info]") and level != "log"]
+        self.check(not misfiled, f"{what}: information lines at the console's log level"
+                   + (f" ({misfiled[0][:120]})" if misfiled else ""))
+        self.check(not browser.failed_requests, f"{what}: every file the page asks for is there"
+                   + (f" ({browser.failed_requests[0]})" if browser.failed_requests else ""))
 
     def stored_profile_size(self, browser):
         # IDBFS keeps one record per file, keyed by its path, in a database named after the folder.
@@ -156,6 +175,7 @@ class Walk:
         try:
             self.open(browser, "?seed=11")
             self.menu_to_fart(browser, "desktop", by_touch=False)
+            page_parts.hidden_page_pauses(self, browser, "desktop")
             self.no_errors(browser, "desktop")
             # The coins of the daily reward reach the browser's storage; after a reload the
             # menu shows them, and the reward is not offered again.
@@ -167,10 +187,11 @@ class Walk:
             self.check(size > 0, f"profile kept in the browser storage ({size} bytes)")
             time.sleep(1.0)
             browser.wait_for("!Module.gsStorage.busy", 20, "the last write to the browser storage")
-            browser.call("Page.reload")
+            self.reload(browser)
             self.wait_frame(browser, REWARD_SHOWN)
             self.shot(browser, "desktop-after-reload")
             self.no_errors(browser, "desktop after the reload")
+            page_parts.installable_and_offline(self, browser)
         finally:
             browser.close()
 
@@ -181,17 +202,25 @@ class Walk:
                          deviceScaleFactor=2, mobile=True)
             browser.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
             self.open(browser, "?seed=12")
-            canvas = browser.evaluate("[canvas.clientWidth, canvas.clientHeight]")
-            self.check(canvas == [844, 390], f"phone landscape: the canvas fills the page ({canvas})")
+            page_parts.canvas_is_the_view(self, browser, "phone landscape", (693, 390), 2)
             self.menu_to_fart(browser, "phone", by_touch=True)
+            page_parts.vibrated(self, browser)
             # Turned to portrait: the page and the canvas follow, the game letterboxes.
             browser.call("Emulation.setDeviceMetricsOverride", width=390, height=844,
                          deviceScaleFactor=2, mobile=True, screenOrientation={"type": "portraitPrimary", "angle": 0})
             browser.evaluate("window.dispatchEvent(new Event('resize'))")
             self.play_to(browser, FART_RELEASED + 30)
-            canvas = browser.evaluate("[canvas.clientWidth, canvas.clientHeight]")
-            self.check(canvas == [390, 844], f"phone portrait: the canvas follows the rotation ({canvas})")
+            page_parts.canvas_is_the_view(self, browser, "phone portrait", (390, 219), 2)
+            page_parts.turn_the_phone_shown(self, browser)
             self.shot(browser, "phone-portrait")
+            # Turned back: the street waits on its pause panel, as after any loss of view.
+            browser.call("Emulation.setDeviceMetricsOverride", width=844, height=390,
+                         deviceScaleFactor=2, mobile=True, screenOrientation={"type": "landscapePrimary", "angle": 90})
+            browser.evaluate("window.dispatchEvent(new Event('resize'))")
+            self.play_to(browser, FART_RELEASED + 60)
+            self.check(browser.evaluate("document.getElementById('notice').hidden"),
+                       "phone landscape again: the turn-your-phone screen is gone")
+            self.shot(browser, "phone-paused-after-turning")
             self.no_errors(browser, "phone")
         finally:
             browser.close()
@@ -213,11 +242,13 @@ def main():
             print(f"browser: the page server did not start ({line.strip()})")
             return 1
         walk = Walk(match.group(0), out, args.update_references)
-        for part in (walk.desktop, walk.phone):
+        parts = [walk.desktop, walk.phone] + [lambda p=p: p(walk) for p in page_parts.PARTS]
+        for part in parts:
             try:
                 part()
             except Exception as error:  # a part that cannot go on is one failure, the next part still runs
-                walk.check(False, f"{part.__name__}: {type(error).__name__}: {error}")
+                name = getattr(part, "__defaults__", None) and part.__defaults__[0].__name__ or part.__name__
+                walk.check(False, f"{name}: {type(error).__name__}: {error}")
         print(f"browser: {walk.passed} passed, {walk.failed} failed")
         return 0 if walk.failed == 0 else 1
     finally:

@@ -86,10 +86,13 @@ def find_chromium():
 
 
 class Browser:
-    """A headless Chromium with one page, driven over DevTools."""
+    """A headless Chromium with one page, driven over DevTools. `profile` names the browser's
+    data folder to use again (a restart after a kill); by default it is a fresh one that
+    close() removes."""
 
-    def __init__(self, width, height, log=print):
-        self.profile = tempfile.mkdtemp(prefix="gassy-web-chromium-")
+    def __init__(self, width, height, log=print, profile=None):
+        self.own_profile = profile is None
+        self.profile = profile or tempfile.mkdtemp(prefix="gassy-web-chromium-")
         flags = [
             find_chromium(), "--headless=new", "--disable-gpu", "--disable-quic", "--no-first-run",
             "--disable-background-networking", "--disable-component-update", "--disable-sync",
@@ -101,19 +104,44 @@ class Browser:
         # Chromium will not start as root with its sandbox; the players are never root.
         if hasattr(os, "geteuid") and os.geteuid() == 0:
             flags.insert(1, "--no-sandbox")
+        marker = os.path.join(self.profile, "DevToolsActivePort")
+        if os.path.exists(marker):
+            os.remove(marker)  # left by a browser that was killed
         self.process = subprocess.Popen(flags, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.log = log
-        port = self._port()
-        targets = json.load(urllib.request.urlopen(f"http://127.0.0.1:{port}/json/list", timeout=10))
+        self.port = self._port()
+        targets = json.load(urllib.request.urlopen(f"http://127.0.0.1:{self.port}/json/list", timeout=10))
         page = next(t for t in targets if t["type"] == "page")
-        self.ws = WebSocket(page["webSocketDebuggerUrl"])
+        self.target_id = page["id"]
+        self._attach(page["webSocketDebuggerUrl"], width, height)
+
+    def _attach(self, url, width, height):
+        self.ws = WebSocket(url)
         self.next_id = 0
         self.events = []
         self.console = []
+        self.console_levels = []  # (level, text): console.log is "log", console.warn "warning"
+        self.failed_requests = []  # (status, address) of answers of 400 and above
         self.call("Runtime.enable")
         self.call("Page.enable")
+        self.call("Network.enable")
         self.call("Emulation.setDeviceMetricsOverride", width=width, height=height,
                   deviceScaleFactor=1, mobile=False)
+
+    def new_tab(self, width, height):
+        """Another page of the same browser (same profile and storage), driven on its own."""
+        target = self.call("Target.createTarget", url="about:blank")["targetId"]
+        targets = json.load(urllib.request.urlopen(f"http://127.0.0.1:{self.port}/json/list", timeout=10))
+        page = next(t for t in targets if t["id"] == target)
+        tab = object.__new__(Tab)
+        tab.owner, tab.target_id, tab.log = self, target, self.log
+        tab._attach(page["webSocketDebuggerUrl"], width, height)
+        return tab
+
+    def kill(self):
+        """Ends the browser at once, as a phone's system does, and keeps its profile."""
+        self.process.kill()
+        self.process.wait()
 
     def _port(self):
         marker = os.path.join(self.profile, "DevToolsActivePort")
@@ -145,6 +173,11 @@ class Browser:
         if method == "Runtime.consoleAPICalled":
             text = " ".join(str(a.get("value", a.get("description", ""))) for a in message["params"]["args"])
             self.console.append(text)
+            self.console_levels.append((message["params"]["type"], text))
+        elif method == "Network.responseReceived":
+            response = message["params"]["response"]
+            if response.get("status", 0) >= 400:
+                self.failed_requests.append((response["status"], response.get("url", "")))
         elif method == "Runtime.exceptionThrown":
             details = message["params"]["exceptionDetails"]
             self.console.append("exception: " + details.get("exception", {}).get("description", details.get("text", "")))
@@ -157,12 +190,18 @@ class Browser:
         return result["result"].get("value")
 
     def wait_for(self, expression, seconds, what):
+        """Waits until `expression` is true; while the page is still loading (no document
+        yet, or the one before it) a failed evaluation counts as not yet."""
         deadline = time.time() + seconds
+        last_error = None
         while time.time() < deadline:
-            if self.evaluate(expression):
-                return
+            try:
+                if self.evaluate(expression):
+                    return
+            except RuntimeError as error:
+                last_error = error
             time.sleep(0.1)
-        raise TimeoutError(f"{what}: not within {seconds} s")
+        raise TimeoutError(f"{what}: not within {seconds} s" + (f" ({last_error})" if last_error else ""))
 
     def screenshot(self, path):
         data = self.call("Page.captureScreenshot", format="png")["data"]
@@ -196,4 +235,15 @@ class Browser:
         except subprocess.TimeoutExpired:
             self.process.kill()
             self.process.wait()
-        shutil.rmtree(self.profile, ignore_errors=True)
+        if self.own_profile:
+            shutil.rmtree(self.profile, ignore_errors=True)
+
+
+class Tab(Browser):
+    """A second page of a Browser (made by Browser.new_tab)."""
+
+    def close(self):
+        try:
+            self.owner.call("Target.closeTarget", targetId=self.target_id)
+        except Exception:
+            pass

@@ -1,8 +1,11 @@
 #!/usr/bin/env python3
 """The web build under node against the native build: the headless demo's result line for
-three seeds, and a screenshot, which must match within 2 per channel."""
+three seeds, and a screenshot, which must match within 2 per channel. Each run is the
+README's command as written, from the repository's root, with nothing in the environment
+telling node where Debian's modules are; a run without the game's files must fail."""
 import argparse
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -12,14 +15,19 @@ import png
 
 SEEDS = (1, 2, 3)
 SCREENSHOT_FRAMES = 90
+ROOT = Path(__file__).resolve().parent.parent.parent
 
 
 def node_command(page_dir):
-    return ["node", "--no-experimental-fetch", str(Path(page_dir).resolve() / "index.js")]
+    script = Path(page_dir).resolve() / "index.js"
+    try:
+        script = script.relative_to(ROOT)
+    except ValueError:
+        pass
+    return ["node", "--no-experimental-fetch", str(script)]
 
 
-def run(command, env, cwd=None):
-    # The web build finds its data package in the folder it runs in.
+def run(command, env, cwd=ROOT):
     done = subprocess.run(command, capture_output=True, text=True, env=env, cwd=cwd, timeout=900)
     return done.returncode, done.stdout, done.stderr
 
@@ -35,8 +43,8 @@ def main():
     parser.add_argument("--page", required=True, help="the folder of the web build")
     parser.add_argument("--out", required=True, help="folder for the screenshots")
     args = parser.parse_args()
-    env = dict(os.environ, SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy",
-               NODE_PATH="/usr/share/nodejs")
+    env = dict(os.environ, SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy")
+    env.pop("NODE_PATH", None)
     out = Path(args.out).resolve()
     out.mkdir(parents=True, exist_ok=True)
     passed = failed = 0
@@ -52,7 +60,7 @@ def main():
     for seed in SEEDS:
         flags = ["--headless", "--demo", "--seed", str(seed)]
         native_rc, native_out, native_err = run([args.native] + flags, env)
-        web_rc, web_out, web_err = run(node_command(args.page) + flags, env, args.page)
+        web_rc, web_out, web_err = run(node_command(args.page) + flags, env)
         native, web = demo_line(native_out), demo_line(web_out)
         same = native_rc == 0 and web_rc == 0 and native is not None and native == web
         check(same, f"demo seed {seed}: native [{native}] web [{web}]")
@@ -71,7 +79,7 @@ def main():
     # Under node the machine's files are below /host; the web run's profile stays in its memory.
     web_rc, _, web_err = run(node_command(args.page) + ["--screenshot", "/host" + str(web_png),
                                                         "--data-dir", "/new-profile"] + flags,
-                             env, args.page)
+                             env)
     if native_rc != 0 or web_rc != 0 or not native_png.exists() or not web_png.exists():
         check(False, f"screenshot: native exit {native_rc}, web exit {web_rc}")
         sys.stderr.write(native_err[-2000:] + "\n" + web_err[-2000:] + "\n")
@@ -80,6 +88,12 @@ def main():
         check(differing == 0, f"screenshot of frame {SCREENSHOT_FRAMES}: "
               f"{'different sizes' if differing is None else f'{differing} pixels differ by more than 2'}"
               f" ({native_png.name}, {web_png.name})")
+    # The script without its data package and wasm file next to it: a clear failure.
+    with tempfile.TemporaryDirectory(prefix="gassy-web-alone-") as alone:
+        shutil.copy(Path(args.page) / "index.js", alone)
+        rc, out_text, err_text = run(node_command(alone) + ["--headless", "--demo"], env, alone)
+        check(rc != 0 and "could not be loaded" in err_text and demo_line(out_text) is None,
+              f"without its files: exit {rc}, says [{err_text.strip().splitlines()[-1] if err_text.strip() else ''}]")
     print(f"node runs: {passed} passed, {failed} failed")
     return 0 if failed == 0 else 1
 

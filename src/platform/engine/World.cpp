@@ -1,6 +1,7 @@
 #include "platform/engine/World.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Component.h"
@@ -27,6 +28,7 @@ struct State {
     std::function<void()> sceneSwitchHook;
     bool applicationPaused = false;  // as the platform last said
     bool pauseTold = false;          // as the components last heard
+    bool pauseOwed = false;          // a pause came and went between two steps
 };
 
 State& state() {
@@ -82,7 +84,11 @@ void World::SetSceneSwitchHook(std::function<void()> hook) {
 }
 
 void World::SetApplicationPaused(bool paused) {
-    state().applicationPaused = paused;
+    auto& s = state();
+    // A page hidden and shown again between two frames (a browser runs none while hidden)
+    // still opens the pause panel: the pause the components never heard of is told first.
+    if (!paused && s.applicationPaused && !s.pauseTold) s.pauseOwed = true;
+    s.applicationPaused = paused;
 }
 bool World::ApplicationPaused() {
     return state().applicationPaused;
@@ -159,8 +165,9 @@ void World::Step(double realSeconds) {
     Time::deltaTime = static_cast<float>(gameSeconds);
 
     if (s.inputPhase) s.inputPhase();
-    if (s.pauseTold != s.applicationPaused) {
-        s.pauseTold = s.applicationPaused;
+    const bool paused = s.applicationPaused || std::exchange(s.pauseOwed, false);
+    if (s.pauseTold != paused) {
+        s.pauseTold = paused;
         ForEachComponent(
             s.components.size(),
             s.pauseTold ? &Component::OnApplicationPause : &Component::OnApplicationResume,
@@ -195,7 +202,7 @@ void World::Reset() {
     CompactComponents();
     s.components.clear();
     s.gameClock = s.realClock = s.fixedClock = 0;
-    s.applicationPaused = s.pauseTold = false;
+    s.applicationPaused = s.pauseTold = s.pauseOwed = false;
     Time::Reset();
     DeviceClock::UseSystem();
 }

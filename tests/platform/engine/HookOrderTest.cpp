@@ -33,6 +33,8 @@ protected:
     void FixedUpdate() override { Note("FixedUpdate"); }
     void OnDisable() override { Note("OnDisable"); }
     void OnDestroy() override { Note("OnDestroy"); }
+    void OnApplicationPause() override { Note("OnApplicationPause"); }
+    void OnApplicationResume() override { Note("OnApplicationResume"); }
 
 public:
     void Note(const std::string& hook) { Journal().push_back(tag + "." + hook); }
@@ -81,6 +83,40 @@ TEST_F(Hooks, FixedStepsFollowGameTime) {
     lines = Take();
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "r.FixedUpdate"), 0);
     (void)recorder;
+}
+
+// What the components hear of the platform's pauses, frame by frame: a pause that ends
+// before the next frame (a browser runs no frame while its page is hidden) is still told.
+TEST_F(Hooks, EveryPauseOfTheApplicationIsToldEvenWhenItEndsBeforeAFrame) {
+    struct Case {
+        const char* name;
+        std::vector<std::vector<bool>> changesPerFrame;  // SetApplicationPaused before each step
+        std::vector<Lines> heard;                        // pause hooks heard in each step
+    };
+    const Lines pause{"r.OnApplicationPause"}, resume{"r.OnApplicationResume"}, none{};
+    const Case cases[] = {
+        {"paused for a frame", {{true}, {false}}, {pause, resume}},
+        {"paused and back between frames", {{true, false}, {}}, {pause, resume}},
+        {"back and paused again between frames", {{true}, {false, true}, {}}, {pause, none, none}},
+        {"a resume without a pause", {{false}, {}}, {none, none}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::World::Reset();
+        engine::GameObject::Create("a").AddComponent<Recorder>();
+        StepFrames(1);
+        Take();
+        for (std::size_t frame = 0; frame < c.changesPerFrame.size(); ++frame) {
+            for (const bool paused : c.changesPerFrame[frame])
+                engine::World::SetApplicationPaused(paused);
+            StepFrames(1);
+            auto lines = Take();
+            std::erase_if(lines, [](const std::string& l) {
+                return !l.ends_with("Pause") && !l.ends_with("Resume");
+            });
+            EXPECT_EQ(lines, c.heard[frame]) << "frame " << frame;
+        }
+    }
 }
 
 TEST_F(Hooks, AComponentAddedToARunningObjectWakesAtOnceAndStartsNextFrame) {

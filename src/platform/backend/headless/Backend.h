@@ -8,6 +8,10 @@ public:
     virtual ~Backend() = default;
     // Handles window and input events; false once the player has closed the game.
     virtual bool PumpEvents() = 0;
+    // For a host that offers a frame on every display refresh (the browser): whether one
+    // should run now. While the picture stands still frames come rarely, as the window's
+    // own pacing does elsewhere.
+    virtual bool FrameDue() { return true; }
     // Real seconds of the frame about to run.
     virtual double NextFrameSeconds() = 0;
     // The frame's drawing phase: takes the picture of the running scene (nothing headless).

@@ -138,7 +138,8 @@ bool SdlBackend::Handle(const SDL_Event& e) {
 bool SdlBackend::WaitForFrame() {
 #ifdef __EMSCRIPTEN__
     // In a browser page the browser calls one frame per animation frame and hands events
-    // over only between frames: a wait here would hold the page still.
+    // over only between frames: a wait here would hold the page still (FrameDue paces it).
+    frameStart_ = SDL_GetPerformanceCounter();
     return true;
 #endif
     const Uint64 start = frameStart_;
@@ -173,6 +174,22 @@ bool SdlBackend::WaitForFrame() {
     }
     frameStart_ = SDL_GetPerformanceCounter();
     return open;
+}
+
+bool SdlBackend::FrameDue() {
+    if (!pacer_.WaitsForInput() || frameStart_ == 0) return true;
+    // A page hands its input over between frames, and any event ends the wait below; a
+    // still picture then needs a frame only for what changes with time alone (a
+    // countdown's seconds).
+    constexpr double kPageStillSeconds = 0.25;
+    const double period = pacer_.hidden() ? pacer_.Period() : kPageStillSeconds;
+    if (Seconds(frameStart_, SDL_GetPerformanceCounter()) >= period) return true;
+    // Pointer motion alone changes nothing on screen: it does not cut the wait short.
+    const int waiting = SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
+    const int motion =
+        SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_MOUSEMOTION, SDL_MOUSEMOTION) +
+        SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FINGERMOTION, SDL_FINGERMOTION);
+    return waiting > motion;
 }
 
 bool SdlBackend::PumpEvents() {

@@ -32,6 +32,7 @@ public:
     ~SdlBackend() override;
 
     bool PumpEvents() override;
+    bool FrameDue() override;
     double NextFrameSeconds() override;
     void Draw() override;
     void Present() override;
