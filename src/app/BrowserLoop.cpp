@@ -21,6 +21,8 @@ namespace {
 // file is looked for after every frame, so a change reaches the browser storage within a
 // frame and the storage's own write.
 constexpr long long kMaintainFrames = 30;
+// A still picture's frames come four times a second (on a 60 Hz display).
+constexpr int kStillEvery = 15;
 
 // clang-format off
 EM_JS(int, gs_in_browser_page, (),
@@ -47,6 +49,29 @@ EM_JS(void, gs_remember_language, (const char* name), {
     } catch (e) {
         // A page without storage shows its texts in the browser's language.
     }
+});
+
+// While the picture stands still the browser's frame loop comes round only every
+// `kStillEvery` display frames (its skipped rounds never enter the game); a touch, click or
+// key brings back every frame at once, so the game answers it on the next display frame.
+EM_JS(void, gs_page_still, (int still, int every), {
+    if (!Module.gsStillWake) {
+        Module.gsStillWake = function() {
+            if (Module.gsStill) {
+                Module.gsStill = false;
+                _emscripten_set_main_loop_timing(1, 1);
+            }
+        };
+        ['pointerdown', 'pointerup', 'touchstart', 'touchend', 'keydown', 'keyup', 'wheel',
+         'focus', 'blur', 'visibilitychange', 'resize']
+            .forEach(function(name) {
+                (name === 'visibilitychange' ? document : window)
+                    .addEventListener(name, Module.gsStillWake, true);
+            });
+    }
+    if (!!still === !!Module.gsStill) return;
+    Module.gsStill = !!still;
+    _emscripten_set_main_loop_timing(1, still ? every : 1);
 });
 
 EM_JS(int, gs_test_paused, (), {
@@ -82,6 +107,8 @@ void Step(void* arg) {
     if (loop.begun && !loop.fixedStep && !loop.app->FrameDue()) return;
     if (!loop.begun) {
         loop.begun = true;
+        // Every display frame to begin with (gs_page_still changes it from the page too).
+        emscripten_set_main_loop_timing(EM_TIMING_RAF, 1);
         if (const double step = gs_test_fixed_step(); step > 0) {
             loop.fixedStep = true;
             loop.app->UseFixedFrameSeconds(step);
@@ -90,6 +117,7 @@ void Step(void* arg) {
         gs_fit_canvas();
     }
     if (!loop.app->Frame()) Stop(loop.app->End());
+    if (!loop.fixedStep) gs_page_still(!loop.app->FrameDue(), kStillEvery);
     gs_count_frame(static_cast<double>(++loop.frames));
     if (loop.frames % kMaintainFrames == 0) {
         // What a worker thread does elsewhere.

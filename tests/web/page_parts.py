@@ -218,7 +218,15 @@ def kept_after_kill(walk):
             open_paused_at(walk, browser, walk.url + "?seed=31", 400)
             browser.wait_for("!Module.gsStorage.busy", 20, "the new profile's write")
             before = reward_day(stored_rows(browser))
-            claim_day_one(walk, browser)
+            asked = browser.evaluate("Module.gsStorage.asked")
+            # Pressed while the game holds still: the claim is the first thing its next frame
+            # does, and the write it asks for is the clock's start.
+            x, y = walk.point(browser, (0.203, 0.514))
+            browser.click(x, y)
+            browser.evaluate("window.gsTestHooks.pauseAt = -1; window.gsTestHooks.paused = false; true")
+            deadline = time.time() + 10
+            while time.time() < deadline and browser.evaluate("Module.gsStorage.asked") <= asked:
+                time.sleep(0.01)
             time.sleep(0.2)
         finally:
             browser.kill()

@@ -46,9 +46,11 @@ EM_JS(void, gs_storage_mount, (const char* folder), {
     var dir = UTF8ToString(folder);
     FS.mkdirTree(dir);
     FS.mount(IDBFS, {}, dir);
-    var storage = Module.gsStorage = {ready : false, busy : false, again : false};
+    // `asked` counts the writes asked for (the page's tests wait on it).
+    var storage = Module.gsStorage = {ready : false, busy : false, again : false, asked : 0};
     storage.sync = function() {
         if (!storage.ready) return;
+        storage.asked++;
         if (storage.busy) {
             storage.again = true;
             return;
