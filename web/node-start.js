@@ -14,8 +14,11 @@ if (typeof process === 'object' && typeof process.versions === 'object' && proce
       process.exit(1);
     }
   })();
+  // The wasm file is read here: left to itself the runtime would fetch() it, which a node
+  // with fetch cannot do for a file path.
   var Module = {
     locateFile: function (name) { return require('path').join(__dirname, name); },
+    wasmBinary: require('fs').readFileSync(require('path').join(__dirname, 'index.wasm')),
   };
   process.on('exit', function (code) {
     if (Module.calledRun) return;

@@ -24,7 +24,7 @@ def node_command(page_dir):
         script = script.relative_to(ROOT)
     except ValueError:
         pass
-    return ["node", "--no-experimental-fetch", str(script)]
+    return ["node", str(script)]
 
 
 def run(command, env, cwd=ROOT):
