@@ -61,6 +61,9 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLine{"HumanPlayer", {"--demo", "--stats", "--player", "human"}, ""},
         CommandLine{"UnknownPlayer", {"--player", "robot"}, "perfect or human"},
         CommandLine{"NoSeeds", {"--seeds", "0"}, "from 1 to 10000"},
+        CommandLine{"SeedBase", {"--balance", "--seed-base", "4294957295"}, ""},
+        CommandLine{"SeedBaseTooHigh", {"--seed-base", "4294957296"}, "from 0 to 4294957295"},
+        CommandLine{"NegativeSeedBase", {"--seed-base", "-3"}, "from 0 to 4294957295"},
         CommandLine{"TooManyThreads", {"--threads", "999"}, "from 1 to 256"},
         CommandLine{"ScreenshotWithoutFrames", {"--screenshot", "a.png"}, "needs --frames N"}),
     [](const auto& info) { return std::string(info.param.name); });
