@@ -1,4 +1,5 @@
 // The command line of gassy-street: what each flag sets, and the clear errors.
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,9 @@ struct CommandLine {
     std::vector<std::string_view> args;
     const char* error;  // fragment of the error, or empty when the line is accepted
 };
+void PrintTo(const CommandLine& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Flags : public ::testing::TestWithParam<CommandLine> {};
 
@@ -65,7 +69,10 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLine{"SeedBaseTooHigh", {"--seed-base", "4294957296"}, "from 0 to 4294957295"},
         CommandLine{"NegativeSeedBase", {"--seed-base", "-3"}, "from 0 to 4294957295"},
         CommandLine{"TooManyThreads", {"--threads", "999"}, "from 1 to 256"},
-        CommandLine{"ScreenshotWithoutFrames", {"--screenshot", "a.png"}, "needs --frames N"}),
+        CommandLine{"ScreenshotWithoutFrames", {"--screenshot", "a.png"}, "needs --frames N"},
+        CommandLine{"StatsWithoutDemo", {"--stats", "--headless"}, "--stats needs --demo"},
+        CommandLine{"CheckWithoutBalance", {"--check", "--seeds", "2"}, "--check needs --balance"},
+        CommandLine{"CheckWithBalance", {"--balance", "--check"}, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FlagValues, LandInTheOptions) {
