@@ -2,6 +2,7 @@
 // chapters with one figure moved so that exactly one goal of one level is missed.
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -90,6 +91,8 @@ struct Miss {
     std::function<void(std::vector<Row>&)> change;
     const char* missed;  // the one line the summary names
 };
+
+void PrintTo(const Miss& m, std::ostream* os) { *os << m.name; }
 
 class OneGoalMissed : public ::testing::TestWithParam<Miss> {};
 

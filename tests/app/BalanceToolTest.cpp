@@ -1,6 +1,7 @@
 // What the balance tool says while it plays and when it writes its files.
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,8 @@ struct ProgressCase {
     std::vector<std::size_t> done;
     std::string expected;  // everything written after those games, in order
 };
+
+void PrintTo(const ProgressCase& c, std::ostream* os) { *os << c.name; }
 
 class ProgressLine : public ::testing::TestWithParam<ProgressCase> {};
 
