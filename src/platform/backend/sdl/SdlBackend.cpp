@@ -3,12 +3,17 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include <fmt/format.h>
 
+#include "platform/backend/sdl/SoftwareGl.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/ContentFolder.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/render/Screen.h"
@@ -33,6 +38,43 @@ double StatsPeriod() {
     if (!value) return 0;
     const double seconds = std::strtod(value, nullptr);
     return seconds > 0 ? seconds : kStatsSeconds;
+}
+
+// An OpenGL renderer on a CPU-only driver (no graphics card, or none the system uses),
+// unless the player named the renderer in SDL_RENDER_DRIVER.
+bool DrawsOnTheProcessor(SDL_Renderer* renderer) {
+    if (const char* chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER); chosen && *chosen) return false;
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name ||
+        std::string_view(info.name).substr(0, 6) != "opengl")
+        return false;
+    using GetString = const unsigned char* (*)(unsigned int);
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    void* found = SDL_GL_GetProcAddress("glGetString");
+    GetString getString = nullptr;
+    std::memcpy(&getString, &found, sizeof getString);  // object to function pointer
+    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+    if (!name) return false;
+    const std::string gl(reinterpret_cast<const char*>(name));
+    if (!IsSoftwareGl(gl)) return false;
+    engine::Log::Info(
+        fmt::format("Window renderer {} runs on {}, a software OpenGL: the game "
+                    "draws with its own rasteriser instead",
+                    info.name, gl));
+    return true;
+}
+
+// The game's icon on the window, from the content folder (the same art as the desktop's).
+// A BMP: SDL reads it itself, so showing it loads no picture library.
+void ShowIcon(SDL_Window* window) {
+    const std::string file = (engine::ContentFolder::Get() / "WindowIcon.bmp").string();
+    SDL_Surface* icon = SDL_LoadBMP(file.c_str());
+    if (!icon) {
+        engine::Log::Warning(fmt::format("No window icon: {} ({})", file, SDL_GetError()));
+        return;
+    }
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
 }
 
 double Seconds(Uint64 from, Uint64 to) {
@@ -88,11 +130,18 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const WindowOptions& options) {
     }
     b->renderer_ =
         SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (b->renderer_ && DrawsOnTheProcessor(b->renderer_)) {
+        // Its every frame costs more of the processor than the game's own rasteriser.
+        SDL_DestroyRenderer(b->renderer_);
+        b->renderer_ = nullptr;
+    }
     if (!b->renderer_) b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_SOFTWARE);
     if (!b->renderer_) {
         engine::Log::Error(std::string("No renderer for the window: ") + SDL_GetError());
         return nullptr;
     }
+    // After the renderer: an OpenGL one makes SDL create the window anew.
+    ShowIcon(b->window_);
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(b->renderer_, &info);
     const bool software =
