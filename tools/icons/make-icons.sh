@@ -8,7 +8,7 @@ cd "$(dirname "$0")/../.."
 command -v rsvg-convert >/dev/null || { echo "make-icons: needs rsvg-convert (librsvg2-bin)" >&2; exit 1; }
 id=net.gassystreet.GassyStreet
 art=packaging/icons/gassy-street.svg
-for size in 16 24 32 48 64 128 256 512; do
+for size in 16 24 32 48 64 128 192 256 512; do
   dir=packaging/icons/hicolor/${size}x${size}/apps
   mkdir -p "$dir"
   rsvg-convert -w "$size" -h "$size" "$art" -o "$dir/$id.png"

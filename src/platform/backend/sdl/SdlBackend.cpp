@@ -32,6 +32,8 @@ constexpr double kVsyncMargin = 0.002;
 // With GS_FRAME_STATS set, the frames shown are logged every that many seconds (this often
 // when it is not a number above 0).
 constexpr double kStatsSeconds = 5;
+// A frame this late after the one before is two missed at 60 Hz: a stutter a player sees.
+constexpr double kLateFrameSeconds = 0.033;
 
 double StatsPeriod() {
     const char* value = SDL_getenv("GS_FRAME_STATS");
@@ -272,13 +274,18 @@ void SdlBackend::CountShown() {
     if (statsPeriod_ <= 0) return;
     const Uint64 now = SDL_GetPerformanceCounter();
     if (statsStart_ == 0) statsStart_ = now;
+    if (lastShown_ != 0) frameTimes_.Add(Seconds(lastShown_, now));
+    lastShown_ = now;
     ++statsFrames_;
     const double seconds = Seconds(statsStart_, now);
     if (seconds < statsPeriod_) return;
-    engine::Log::Info(fmt::format("Frames shown: {} in {:.1f} s ({:.1f} per second)", statsFrames_,
-                                  seconds, statsFrames_ / seconds));
+    engine::Log::Info(fmt::format(
+        "Frames shown: {} in {:.1f} s ({:.1f} per second); p99 {:.1f} ms, {} over 33 ms",
+        statsFrames_, seconds, statsFrames_ / seconds, frameTimes_.P99Seconds() * 1000,
+        frameTimes_.Over(kLateFrameSeconds)));
     statsStart_ = now;
     statsFrames_ = 0;
+    frameTimes_.Clear();
 }
 
 }  // namespace backend

@@ -1,5 +1,6 @@
 // Which OpenGL renderers the window leaves for the game's own rasteriser: the CPU-only ones.
 #include <cctype>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,10 @@ struct GlRenderer {
     const char* name;
     bool software;
 };
+
+void PrintTo(const GlRenderer& renderer, std::ostream* out) {
+    *out << '"' << renderer.name << '"';
+}
 
 class SoftwareGlNames : public ::testing::TestWithParam<GlRenderer> {};
 
