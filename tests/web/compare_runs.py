@@ -72,10 +72,13 @@ def main():
     for p in (native_png, web_png):
         p.unlink(missing_ok=True)
     flags = ["--frames", str(SCREENSHOT_FRAMES), "--seed", "4"]
-    # Both on a new profile: the player's own would show what the player has done.
+    # Both on a new profile: the player's own would show what the player has done. Under node
+    # the web build has no audio device and says so on screen: the native run is left without
+    # one too (an audio driver that does not exist), so both draw the same screen.
+    silent = dict(env, SDL_AUDIODRIVER="none")
     with tempfile.TemporaryDirectory(prefix="gassy-web-native-") as native_profile:
         native_rc, _, native_err = run([args.native, "--screenshot", str(native_png),
-                                        "--data-dir", native_profile] + flags, env)
+                                        "--data-dir", native_profile] + flags, silent)
     # Under node the machine's files are below /host; the web run's profile stays in its memory.
     web_rc, _, web_err = run(node_command(args.page) + ["--screenshot", "/host" + str(web_png),
                                                         "--data-dir", "/new-profile"] + flags,
