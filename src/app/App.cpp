@@ -55,6 +55,7 @@ namespace {
 // The demo plays until its game has booked a result; this many frames (20 minutes of a
 // headless run) at most.
 constexpr long long kDemoFrames = 60LL * 60 * 20;
+constexpr long long kDeferredSoundsFrame = 30;
 constexpr const char* kStreetScene = "RecordGameScene";
 constexpr const char* kMainMenuScene = "MainMenuScene";
 // How long a run without sound says so on screen, from launch.
@@ -126,10 +127,13 @@ void App::StartAudio() {
 }
 
 void App::TakeRenderedSounds() {
-    // A deferred rendering (the browser build's) is done here, on the first frame.
-    if (!renderedSounds_.valid() ||
-        renderedSounds_.wait_for(std::chrono::seconds(0)) == std::future_status::timeout)
-        return;
+    if (!renderedSounds_.valid()) return;
+    const std::future_status status = renderedSounds_.wait_for(std::chrono::seconds(0));
+    if (status == std::future_status::timeout) return;
+    // A deferred rendering (the browser build's, which has no threads) runs here, on the frame
+    // loop: half a second in, when the start-up scene shows and its real-time wait runs on
+    // meanwhile, rather than before the first frame.
+    if (status == std::future_status::deferred && frames_ < kDeferredSoundsFrame) return;
     audio::Audio::Manager().SetBank(renderedSounds_.get());
 }
 
