@@ -277,8 +277,9 @@ def idle_frames(walk):
         paused = frames_and_script(browser, 3)
         browser.evaluate("window.dispatchEvent(new FocusEvent('focus')); true")
         browser.call("Page.navigate", url=walk.url + "?scene=MainMenuScene&seed=42")
-        browser.wait_for("typeof Module === 'object' && Module.gsFrames > 20", 60, "the main menu")
-        time.sleep(3)
+        # Past the frame on which the page renders its sounds (once, half a second in).
+        browser.wait_for("typeof Module === 'object' && Module.gsFrames > 32", 60, "the main menu")
+        time.sleep(1)
         menu = frames_and_script(browser, 3)
         for name, (ticks, frames, script) in (("playing", playing), ("paused", paused), ("idle menu", menu)):
             print(f"      {name}: {frames} game frames in {ticks} display frames, "
