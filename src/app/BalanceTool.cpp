@@ -54,7 +54,8 @@ std::vector<BalanceGame> BalanceTool::Games() const {
         }
         if (!options_.check) levels.emplace_back(std::nullopt);
         for (const auto& level : levels) {
-            for (const auto player : {BalanceGame::Player::Perfect, BalanceGame::Player::Human}) {
+            for (const auto player : {BalanceGame::Player::Perfect, BalanceGame::Player::Human,
+                                      BalanceGame::Player::Screen}) {
                 if (options_.check && player != BalanceGame::Player::Perfect) continue;
                 for (int seed = 1; seed <= options_.seeds; ++seed) {
                     games.push_back({c, level, player, static_cast<std::uint32_t>(seed)});

@@ -62,7 +62,11 @@ void WireFartControls(const LayoutLookup& find) {
     if (GameObject* cover = find.Object(StreetScreen::kCover)) {
         auto& indicator = cover->AddComponent<CoverIndicator>();
         indicator.lit = find.Object(std::string(StreetScreen::kCover) + "/Lit");
+        indicator.ending = find.Object(std::string(StreetScreen::kCover) + "/Ending");
+        indicator.drain = find.Get<ui::Image>(std::string(StreetScreen::kCover) + "/Ending/Drain");
         indicator.unlit = find.Object(std::string(StreetScreen::kCover) + "/Unlit");
+        indicator.carComing = {find.Object(std::string(StreetScreen::kCarComing) + "/Lane0"),
+                               find.Object(std::string(StreetScreen::kCarComing) + "/Lane1")};
         indicator.buttonGlow = find.Object(std::string(StreetScreen::kFartButton) + "/CoverGlow");
     }
     if (GameObject* value = find.Object("PointsBar/Value")) {
