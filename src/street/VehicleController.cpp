@@ -36,10 +36,6 @@ bool SameMover(const TaskData& task, const VehicleData& data) {
            task.sidewalk == Sidewalks::None;
 }
 
-}  // namespace
-
-namespace {
-
 // How far in from each edge of the view a car's centre must be for it to cover: some
 // drawings reach further forward than back (or the other way), and the player must see at
 // least half of the car.
@@ -83,12 +79,17 @@ bool VehicleController::Covers(const Vehicle& vehicle) {
 }
 
 bool VehicleController::isCarOnRoad() {
+    if (tutorialCar && !tutorialCar->IsDestroyPending()) return true;
     return std::any_of(vehicles.begin(), vehicles.end(),
                        [](const VehicleRef& v) { return v && Covers(*v); });
 }
 
 float VehicleController::CoverSecondsLeft() {
     if (!isCarOnRoad()) return 0;
+    // The tutorial's car stands until its step sends it away.
+    if (tutorialCar && !tutorialCar->IsDestroyPending()) {
+        return std::numeric_limits<float>::infinity();
+    }
     const float halfView = HalfView();
     std::vector<CoverStretch> stretches;
     for (const VehicleRef& vehicle : vehicles) {

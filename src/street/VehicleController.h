@@ -39,12 +39,16 @@ public:
         StreetGame::state.vehicleController.vehiclesStorage;  // the pool, in the location's order
     static inline bool& isTutor =
         StreetGame::state.vehicleController.isTutor;  // no mover comes by itself
+    // The tutorial's own car while it is on the road (it is no pooled vehicle).
+    static inline engine::Ref<engine::GameObject>& tutorialCar =
+        StreetGame::state.vehicleController.tutorialCar;
 
     // True from the creation of the controller until the pool is built.
     static bool initializing() { return initializing_; }
-    // At least one active mover that is not a subsidiary stands in view (at least half of it
-    // on screen): a fart goes unnoticed. A car still driving in from the left edge, or already
-    // out past the right one, covers nothing: the player is judged by what can be seen.
+    // The tutorial's car, or at least one active mover that is not a subsidiary standing in
+    // view (at least half of it on screen): a fart goes unnoticed. A car still driving in
+    // from the left edge, or already out past the right one, covers nothing: the player is
+    // judged by what can be seen.
     static bool isCarOnRoad();
     // The one test of the rule above for one mover: a car whose centre is within the view.
     static bool Covers(const Vehicle& vehicle);
