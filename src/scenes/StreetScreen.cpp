@@ -52,12 +52,14 @@ void WireFartControls(const LayoutLookup& find) {
         fart.fartButton = button->GetComponent<ui::Button>();
         fart.fartProgressBar = find.Get<ui::Image>("FartPanel/FartBar/Fill");
         fart.dynamicCircle = find.Object("FartPanel/FartButton/DynamicCircle");
+        fart.keyHint = find.Object("FartPanel/FartButton/Label");
     }
     if (GameObject* button = find.Object(StreetScreen::kStealthFartButton)) {
         auto& stealth = button->AddComponent<StealthFartController>();
         stealth.stealthFartButton = button->GetComponent<ui::Button>();
         stealth.stealthFartProgressBar = find.Get<ui::Image>("StealthFartPanel/StealthBar/Fill");
         stealth.dynamicCircle = find.Object("StealthFartPanel/StealthFartButton/DynamicCircle");
+        stealth.keyHint = find.Object("StealthFartPanel/StealthFartButton/Label");
     }
     if (GameObject* cover = find.Object(StreetScreen::kCover)) {
         auto& indicator = cover->AddComponent<CoverIndicator>();
