@@ -28,7 +28,7 @@ DAY_ONE = (0.203, 0.514)  # the daily reward's first day
 CONSENT_NO = (0.5, 0.80)  # the advertising consent asked on the main menu: ads without data
 TUTORIAL_BUTTON = (0.5, 0.80)  # on the main menu
 MESSAGE_OK = (0.744, 0.389)  # the tutorial's first message
-FART_BUTTON = (0.877, 0.79)
+FART_BUTTON = (0.946, 0.92)
 
 # Frames at which the walk looks (each frame lasts 1/60 s).
 REWARD_SHOWN = 400
