@@ -26,6 +26,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/ContentFolder.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/LogFile.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
@@ -42,6 +43,7 @@
 #include "scenes/StreetSelection.h"
 #include "services/MonetizationController.h"
 #include "services/SaveStatusIndicator.h"
+#include "services/SoundStatusNotice.h"
 #include "street/AutoPlayer.h"
 #include "street/GameController.h"
 
@@ -53,6 +55,8 @@ namespace {
 constexpr long long kDemoFrames = 60LL * 60 * 20;
 constexpr const char* kStreetScene = "RecordGameScene";
 constexpr const char* kMainMenuScene = "MainMenuScene";
+// How long a run without sound says so on screen, from launch.
+constexpr std::chrono::seconds kNoSoundNoticeTime{12};
 // Size of screenshots drawn by the software renderer.
 constexpr int kScreenshotWidth = 1280;
 constexpr int kScreenshotHeight = 720;
@@ -105,7 +109,10 @@ void App::StartAudio() {
             audio::SoundSetLoader::LoadNames(engine::ContentFolder::Get()));
         return;
     }
-    audio::Audio::Install(backend::SdlAudioManager::Open());
+    auto manager = backend::SdlAudioManager::Open();
+    // Without a device or the mixer the backend hands a silent stand-in over.
+    noSound_ = dynamic_cast<backend::SdlAudioManager*>(manager.get()) == nullptr;
+    audio::Audio::Install(std::move(manager));
     audio::Haptics::Install(backend::SdlHaptics::Open());
     auto rendering = audio::SoundSetLoader::LoadInBackground(engine::ContentFolder::Get());
     audio::Audio::Manager().SetBank(std::move(rendering.names));
@@ -241,6 +248,9 @@ std::optional<int> App::UseProfile(const std::filesystem::path& folder) {
     auto lock = prefs::DataFolderLock::Outcome::Unavailable;
     folderLock_ = prefs::DataFolderLock::Take(folder, lock);
     if (lock != prefs::DataFolderLock::Outcome::TakenByAnotherCopy) {
+        // The log in the data folder too (its lines so far included), where a player finds
+        // it; a second copy leaves the first one's log alone.
+        engine::LogFile::Open(folder);
         prefs::Preferences::Install(prefs::SqlitePreferencesStore::OpenOrFallback(profile));
         engine::Log::Info("Profile: " + profile.string());
         return std::nullopt;
@@ -265,6 +275,8 @@ bool App::Frame() {
     PlatformServices::Pump();
     TakeRenderedSounds();
     SaveStatusIndicator::Pump();
+    SoundStatusNotice::Pump(noSound_ &&
+                            std::chrono::steady_clock::now() - launched_ < kNoSoundNoticeTime);
     // A scene switch happens after the frame's drawing: the scene active before the step
     // is the one this frame draws.
     const bool drawsMenu = engine::SceneManager::GetActiveScene().name() == kMainMenuScene;
@@ -295,6 +307,7 @@ int App::End() {
     prefs::Preferences::Close();
     const bool finished = backend_->Finish();
     engine::World::SetDrawPhase({});
+    engine::LogFile::Close();
     if (!finished) return 1;
     if (options_.demo) PrintDemoResult(seed_, frames_);
     if (options_.demo && options_.stats) PrintDemoStats();
