@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/Options.h"
+#include "app/ReplaySession.h"
 #include "platform/audio/SoundBank.h"
 #include "platform/backend/headless/Backend.h"
 
@@ -57,6 +58,9 @@ private:
     std::chrono::steady_clock::time_point launched_;
     bool menuDrawn_ = false;
     std::future<std::shared_ptr<const audio::SoundBank>> renderedSounds_;
+    // --record or --replay: the game being written down or played back.
+    std::unique_ptr<ReplaySession> replay_;
+    std::optional<replay::Replay> toReplay_;
 };
 
 }  // namespace app
