@@ -5,6 +5,7 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <ostream>
 #include <sstream>
 #include <string>
 
@@ -214,6 +215,9 @@ struct NameCase {
     std::string name;
     int status;
 };
+void PrintTo(const NameCase& c, std::ostream* os) {
+    *os << c.what;
+}
 class DisplayNames : public ScoreServiceTest, public ::testing::WithParamInterface<NameCase> {};
 
 TEST_P(DisplayNames, AreCheckedForLengthAndCharacters) {
@@ -243,6 +247,9 @@ struct BadCase {
     int status;
     const char* reason;
 };
+void PrintTo(const BadCase& c, std::ostream* os) {
+    *os << c.what;
+}
 class BadRequests : public ScoreServiceTest, public ::testing::WithParamInterface<BadCase> {
 protected:
     httplib::Result Send(const std::string& what, const Player& p, const Player& other) {

@@ -1,5 +1,6 @@
 #include "replay/ReplayText.h"
 
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -65,6 +66,10 @@ struct BadCase {
     std::string from, to;  // the sample's text with `from` replaced by `to`
     const char* error;     // part of the one line that says why
 };
+
+void PrintTo(const BadCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class ReplayTextRefuses : public ::testing::TestWithParam<BadCase> {};
 
