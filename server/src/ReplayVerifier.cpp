@@ -18,6 +18,7 @@
 #include <fmt/format.h>
 
 #include "app/App.h"
+#include "app/GamePaths.h"
 #include "app/Options.h"
 #include "app/ReplaySession.h"
 #include "platform/engine/Log.h"
@@ -44,6 +45,9 @@ ReplayVerifier::ReplayVerifier(std::filesystem::path program, int workers, int s
     std::string pattern = (std::filesystem::temp_directory_path() / "gassy-scores-XXXXXX").string();
     if (!mkdtemp(pattern.data())) throw std::runtime_error("no folder for replays to check");
     folder_ = pattern;
+    // The content the checks play with, found as the game finds it: the service's own
+    // fingerprint must be of the same files.
+    app::GamePaths::Resolve(program_.parent_path()).Apply();
     gameVersion_ = app::ReplaySession::GameVersion();
     contentHash_ = app::ReplaySession::ContentHash();
 }

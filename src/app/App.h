@@ -57,6 +57,7 @@ private:
     std::optional<double> fixedFrameSeconds_;
     std::chrono::steady_clock::time_point launched_;
     bool menuDrawn_ = false;
+    bool noSound_ = false;  // a window run whose sound could not start
     std::future<std::shared_ptr<const audio::SoundBank>> renderedSounds_;
     // --record or --replay: the game being written down or played back.
     std::unique_ptr<ReplaySession> replay_;

@@ -7,6 +7,8 @@
 
 #include <fmt/format.h>
 
+#include "platform/engine/LogFile.h"
+
 namespace app {
 
 namespace {
@@ -162,6 +164,11 @@ const std::vector<Flag>& Flags() {
              o.size = std::pair{*w, *h};
              return std::string();
          }},
+        {"--version", "", "print the game's version and exit",
+         [](Options& o, std::string_view) {
+             o.version = true;
+             return std::string();
+         }},
         {"--help", "", "show this help",
          [](Options& o, std::string_view) {
              o.help = true;
@@ -234,14 +241,23 @@ ParsedOptions ParseOptions(std::span<const std::string_view> args) {
     return parsed;
 }
 
-std::string UsageText() {
+std::string UsageText(const std::filesystem::path& dataFolder) {
     std::string text = "usage: gassy-street [flags]\n\n";
     for (const Flag& f : Flags()) {
         const std::string left =
             f.value.empty() ? std::string(f.name) : fmt::format("{} {}", f.name, f.value);
         text += fmt::format("  {:<26} {}\n", left, f.help);
     }
+    text += fmt::format(
+        "\nThe profile and the log of each run are kept in {} (or the --data-dir folder):\n"
+        "{} is the last run's log, {}.1 to .{} the runs before it.\n",
+        dataFolder.string(), engine::LogFile::kName, engine::LogFile::kName,
+        engine::LogFile::kRunsKept - 1);
     return text;
+}
+
+std::string VersionText() {
+    return fmt::format("gassy-street {}\n", GS_VERSION);
 }
 
 }  // namespace app

@@ -15,6 +15,7 @@ struct Options {
     bool headless = false;
     bool demo = false;
     bool help = false;
+    bool version = false;
     std::optional<long long> frames;
     std::optional<std::uint32_t> seed;
     std::optional<std::filesystem::path> dataDir;
@@ -52,6 +53,8 @@ struct ParsedOptions {
 
 // Parses the arguments after the program name.
 ParsedOptions ParseOptions(std::span<const std::string_view> args);
-std::string UsageText();
+// The flags, and where the profile and the logs of a run are kept by default.
+std::string UsageText(const std::filesystem::path& dataFolder);
+std::string VersionText();
 
 }  // namespace app

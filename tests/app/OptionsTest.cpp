@@ -82,7 +82,8 @@ TEST(FlagValues, LandInTheOptions) {
     EXPECT_EQ(o.seed, 4294967295u);
     EXPECT_EQ(o.dataDir, std::filesystem::path("/tmp/x"));
     EXPECT_EQ(o.scene, "Gallery");
-    EXPECT_NE(app::UsageText().find("--frames N"), std::string::npos);
+    EXPECT_NE(app::UsageText("/home/p/.local/share/gassy-street").find("--frames N"),
+              std::string::npos);
 }
 
 }  // namespace
