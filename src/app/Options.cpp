@@ -118,9 +118,16 @@ const std::vector<Flag>& Flags() {
          }},
         {"--seeds", "N", "with --balance: seeds per level and player (default 20)",
          [](Options& o, std::string_view v) {
-             const auto n = ParseNumber<int>(v, 1, 10000);
+             const auto n = ParseNumber<int>(v, 1, kMostBalanceSeeds);
              if (n) o.seeds = *n;
-             return n ? std::string() : "a number of seeds from 1 to 10000";
+             return n ? std::string()
+                      : fmt::format("a number of seeds from 1 to {}", kMostBalanceSeeds);
+         }},
+        {"--seed-base", "S", "with --balance: the first of its seeds (default: new ones each run)",
+         [](Options& o, std::string_view v) {
+             o.seedBase = ParseNumber<std::uint32_t>(v, 0, kLastBalanceSeedBase);
+             return o.seedBase ? std::string()
+                               : fmt::format("a whole number from 0 to {}", kLastBalanceSeedBase);
          }},
         {"--threads", "N", "with --balance: games at once (default: the cores, at most 6)",
          [](Options& o, std::string_view v) {
@@ -128,7 +135,7 @@ const std::vector<Flag>& Flags() {
              if (n) o.threads = *n;
              return n ? std::string() : "a number of threads from 1 to 256";
          }},
-        {"--out", "DIR", "with --balance: the folder of balance.csv and balance.png",
+        {"--out", "DIR", "with --balance: the folder of balance.csv and balance.png (default: .)",
          [](Options& o, std::string_view v) {
              if (v.empty()) return std::string("a folder");
              o.out = std::filesystem::path(v);

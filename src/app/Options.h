@@ -10,6 +10,11 @@
 
 namespace app {
 
+// Seeds per level of the balance tool, and its highest seed base: every seed of a run stays a
+// seed --seed takes.
+inline constexpr int kMostBalanceSeeds = 10000;
+inline constexpr std::uint32_t kLastBalanceSeedBase = 0xFFFFFFFFu - kMostBalanceSeeds;
+
 // What the command line asked for.
 struct Options {
     bool headless = false;
@@ -35,8 +40,9 @@ struct Options {
     // With --balance: only the perfect player and the levels; fails when one is not won in time.
     bool check = false;
     int seeds = 20;
+    std::optional<std::uint32_t> seedBase;     // the first seed; none: a new one each run
     int threads = 0;                           // 0: the machine's cores, at most 6
-    std::optional<std::filesystem::path> out;  // where the CSV and the chart go
+    std::optional<std::filesystem::path> out;  // where the CSV and the chart go (default: .)
     std::optional<std::filesystem::path> screenshot;
     // The chosen game is written down as a replay into this file when it ends.
     std::optional<std::filesystem::path> record;
