@@ -236,8 +236,9 @@ std::optional<int> App::Begin() {
         return 2;
     }
     AutoPlayer::enabled = options_.autoplay || options_.demo;
-    AutoPlayer::style =
-        options_.player == "human" ? AutoPlayer::Style::HumanLike : AutoPlayer::Style::Perfect;
+    AutoPlayer::style = options_.player == "human"    ? AutoPlayer::Style::HumanLike
+                        : options_.player == "screen" ? AutoPlayer::Style::ScreenOnly
+                                                      : AutoPlayer::Style::Perfect;
     engine::World::SetInputPhase([this] {
         if (replay_) replay_->InputPhase();
         ui::EventSystem::DispatchQueued();
