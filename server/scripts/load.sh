@@ -29,6 +29,12 @@ seq 1 "$games" | xargs -P 6 -I{} sh -c '
   n={}; chapter=$((n % 5)); type=Levels; [ $((n % 3)) -eq 0 ] && type=Record
   '"$build"'/gassy-street --headless --demo --player human --game-type $type \
     --chapter $chapter --seed $n --record '"$work"'/replays/$n.replay >/dev/null 2>&1'
+# A game with no result within the demo's 20 minutes has nothing to claim: not sent.
+unfinished=$(grep -L '^result ' "$work"/replays/*.replay || true)
+if [[ -n "$unfinished" ]]; then
+  echo "load: $(echo "$unfinished" | wc -l) games without a result are left out"
+  rm -f $unfinished
+fi
 database=$(bash server/scripts/database.sh start "$work/db")
 # The per-player limit is for people; this run sends a player's games back to back.
 GS_SCORES_DATABASE="$database" GS_SCORES_PORT=8018 GS_SCORES_MIN_INTERVAL_MS=0 \
