@@ -108,6 +108,10 @@ void ChooseCharacterController::initializeCharactersButtons() {
 
 void ChooseCharacterController::EnableCurrentCharacter(Profile::CharacterType characterType) {
     GameManager::SetSelectedCharacter(characterType);
+    int card = -1;
+    for (std::size_t j = 0; j < kCards.size(); ++j)
+        if (kCards[j].type == characterType) card = static_cast<int>(j);
+    heroMarks.Show(card);
     const Profile::Character record = GameManager::GetCharacter(characterType);
     if (GameManager::characters.empty()) return;
     for (const auto& entry : GameManager::characters) {
