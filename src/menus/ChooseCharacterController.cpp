@@ -134,7 +134,10 @@ void ChooseCharacterController::EnableCurrentCharacter(Profile::CharacterType ch
             skeleton && skeleton->skeleton()) {
             skeleton->animation().FadeIn(IdleAnimationName);
         }
-        preview.transform.SetPosition(kPreviewPosition);
+        // The panels stand mirrored in a right-to-left language: the preview beside them too.
+        engine::Vec3 place = kPreviewPosition;
+        if (locale::Localization::RightToLeft()) place.x = -place.x;
+        preview.transform.SetPosition(place);
         if (engine::GameObject* point = preview.Find(kFartPoint))
             GameManager::fartPoint = point->transform.position();
         return;

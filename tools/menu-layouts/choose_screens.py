@@ -53,6 +53,10 @@ def node(name, pos=None, size=None, comps=(), children=(), active=None, stretch=
     return n
 
 
+# Pictures that point one way: a right-to-left layout draws them turned over.
+POINTING = {"Menu.Back", "Menu.Next"}
+
+
 def image(sprite=None, color=None, raycast=None, aspect=False):
     c = {"type": "Image"}
     if sprite:
@@ -63,6 +67,8 @@ def image(sprite=None, color=None, raycast=None, aspect=False):
         c["raycastTarget"] = False
     if aspect:
         c["preserveAspect"] = True
+    if sprite in POINTING:
+        c["flipWhenMirrored"] = True
     return c
 
 
