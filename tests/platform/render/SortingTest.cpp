@@ -1,5 +1,6 @@
 // Drawing order: sorting layer first (in the project's list), then sorting order, then
 // the order of the scene's objects; hidden and switched-off drawables are left out.
+#include <ostream>
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
@@ -26,6 +27,9 @@ struct SortCase {
     std::vector<Item> items;            // in scene order
     std::vector<const char*> expected;  // drawing order
 };
+void PrintTo(const SortCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class DrawingOrder : public testsupport::FreshLaunch,
                      public ::testing::WithParamInterface<SortCase> {};
