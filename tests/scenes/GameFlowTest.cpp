@@ -74,12 +74,12 @@ TEST_F(GameFlowTest, TheTaskBarShowsTheLevelsTasksAndTheRightPointsRow) {
     LevelData noTarget = TaxiLevel(2);
     LevelData threeKinds = TaxiLevel(1, 60);
     threeKinds.tasks.push_back(MakeTask(::Tasks::Subsidiary, 1));
-    threeKinds.tasks.push_back(MakeTask(::Tasks::Sidewalk, 1, GameData::Vehicles::None,
-                                        ::Sidewalks::Dog));
+    threeKinds.tasks.push_back(
+        MakeTask(::Tasks::Sidewalk, 1, GameData::Vehicles::None, ::Sidewalks::Dog));
     struct Case {
         const char* name;
         ::GameType type;
-        int level;                // of the content's New York chapter, unless `built`
+        int level;  // of the content's New York chapter, unless `built`
         const LevelData* built;
         bool taskBar, pointsWithTarget, pointsWithout;
         int rows;
