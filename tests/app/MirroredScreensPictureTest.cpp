@@ -167,6 +167,8 @@ TEST_P(MirroredScreensPicture, TheStreetsRoadIsNotMirroredButItsControlsAre) {
     const render::DrawList mirrored = road();
     EXPECT_TRUE(leftToRight.vertices == mirrored.vertices) << "the road and traffic as they were";
     EXPECT_NEAR(At("FartPanel/FartButton").x, kWidth - button.x, 1) << "the fart button moved over";
+    Object("CarComing/Lane0").SetActive(true);
+    EXPECT_LT(Across("CarComing/Lane0"), 0.1f) << "a car coming is announced where cars come in";
 }
 
 INSTANTIATE_TEST_SUITE_P(RightToLeft, MirroredScreensPicture, ::testing::Values("Arabic", "Hebrew"),
