@@ -1,8 +1,8 @@
 #include "menus/CanvasProfilePanel.h"
 
 #include "core/GameManager.h"
+#include "menus/BrowserLink.h"
 #include "menus/PlayerLevelProgress.h"
-#include "platform/engine/Application.h"
 #include "platform/sdk/GameServices.h"
 
 void CanvasProfilePanel::Awake() {
@@ -30,7 +30,7 @@ void CanvasProfilePanel::OnExitButtonPressed() {
 }
 
 void CanvasProfilePanel::OnStoreButtonPressed() {
-    engine::Application::OpenURL(storePageUrl);
+    BrowserLink::Open(storePageUrl, dialog.get());
 }
 
 void CanvasProfilePanel::OnLeaderBoardButtonPressed() {

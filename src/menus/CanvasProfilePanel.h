@@ -20,7 +20,8 @@ public:
     engine::Ref<ui::Image> expImageProgress;
     // Says why the leaderboard button does nothing until the game services signed in.
     engine::Ref<engine::GameObject> notSignedIn;
-    std::string storePageUrl;  // a build setting
+    std::string storePageUrl;                // a build setting
+    engine::Ref<engine::GameObject> dialog;  // says so when no browser opens the page
 
     void OnExitButtonPressed();
     void OnStoreButtonPressed();

@@ -108,6 +108,10 @@ void ChooseCharacterController::initializeCharactersButtons() {
 
 void ChooseCharacterController::EnableCurrentCharacter(Profile::CharacterType characterType) {
     GameManager::SetSelectedCharacter(characterType);
+    int card = -1;
+    for (std::size_t j = 0; j < kCards.size(); ++j)
+        if (kCards[j].type == characterType) card = static_cast<int>(j);
+    heroMarks.Show(card);
     const Profile::Character record = GameManager::GetCharacter(characterType);
     if (GameManager::characters.empty()) return;
     for (const auto& entry : GameManager::characters) {
@@ -130,7 +134,10 @@ void ChooseCharacterController::EnableCurrentCharacter(Profile::CharacterType ch
             skeleton && skeleton->skeleton()) {
             skeleton->animation().FadeIn(IdleAnimationName);
         }
-        preview.transform.SetPosition(kPreviewPosition);
+        // The panels stand mirrored in a right-to-left language: the preview beside them too.
+        engine::Vec3 place = kPreviewPosition;
+        if (locale::Localization::RightToLeft()) place.x = -place.x;
+        preview.transform.SetPosition(place);
         if (engine::GameObject* point = preview.Find(kFartPoint))
             GameManager::fartPoint = point->transform.position();
         return;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/Profile.h"
+#include "menus/SelectionMarks.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
@@ -32,6 +33,7 @@ public:
     // Six cards in unlocking order: child 0 the card, child 1 its locked overlay.
     std::vector<engine::Ref<engine::GameObject>> charactersButtons;
     engine::Ref<engine::GameObject> gameStore;  // the coin store overlay
+    SelectionMarks heroMarks;                   // element j marks card j of charactersButtons
 
     void ShowCharactersPage(int value);
     void OnCharacterCardPressed(const std::string& characterType);

@@ -95,6 +95,7 @@ const ChooseLevelController::Cards& ChooseLevelController::CardsOfPage(int page)
 void ChooseLevelController::EnableChapter(int numberChapter) {
     for (std::size_t i = 0; i < Chapters.size(); ++i)
         if (Chapters[i]) Chapters[i]->SetActive(static_cast<int>(i) + 1 == numberChapter);
+    chapterTabMarks.Show(numberChapter - 1);
 }
 
 void ChooseLevelController::SetLevelCardsInfo(const Profile::Chapter& chapter, const Cards& cards) {

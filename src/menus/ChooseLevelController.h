@@ -7,6 +7,7 @@
 #include "core/ChooseLevelController.h"
 #include "core/Profile.h"
 #include "core/data/ChapterData.h"
+#include "menus/SelectionMarks.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
@@ -36,6 +37,7 @@ public:
     Cards Chapters;  // element i is page i + 1
     engine::Ref<ui::Image> heroCard;
     engine::Ref<engine::GameObject> gameStore;  // the coin store overlay
+    SelectionMarks chapterTabMarks;             // element i marks the tab of page i + 1
 
     void ShowChapter(int value);
     // "2-5" is chapter index 1, level index 4; "999" is a card of no playable level.

@@ -4,6 +4,7 @@
 
 #include "core/GameManager.h"
 #include "menus/DialogController.h"
+#include "menus/PriceTag.h"
 #include "platform/locale/Localization.h"
 #include "services/ReducedMotion.h"
 #include "services/SoundManagerController.h"
@@ -23,6 +24,12 @@ template <class T>
 const T* Entry(const std::vector<AssetRef<T>>& catalogue, int index) {
     if (index < 0 || static_cast<std::size_t>(index) >= catalogue.size()) return nullptr;
     return catalogue[static_cast<std::size_t>(index)].get();
+}
+// The first catalogue entry of the record's character.
+const CharacterData* CatalogueEntryOf(const Profile::Character& c) {
+    for (const auto& entry : GameManager::characters)
+        if (entry && entry->characterType == c.characterType) return entry.get();
+    return nullptr;
 }
 void ShowPicture(engine::GameObject* button, AssetRef<render::Sprite> picture) {
     if (!button) return;
@@ -122,9 +129,7 @@ void EditCharacterController::LoadCharacterSettings() {
     ShowOwnership(specialItemsButtons, ownership(GameManager::GetSpecialItems()),
                   pictures(GameManager::specialItems), static_cast<int>(c.selectedSpecialItemType));
 
-    const CharacterData* d = nullptr;
-    for (const auto& entry : GameManager::characters)
-        if (entry && entry->characterType == c.characterType) d = entry.get();
+    const CharacterData* d = CatalogueEntryOf(c);
     for (const auto& card : outfitButtons) SetActive(Child(card.get(), 0), false);
     for (std::size_t k = 0; k < outfitButtons.size(); ++k) {
         engine::GameObject* card = outfitButtons[k].get();
@@ -137,6 +142,33 @@ void EditCharacterController::LoadCharacterSettings() {
     }
     const auto selected = static_cast<std::size_t>(c.selectedOutfitType);
     if (selected < outfitButtons.size()) SetActive(Child(outfitButtons[selected].get(), 2), true);
+    ShowPrices();
+}
+
+void EditCharacterController::ShowPrices() {
+    const int playerLevel = GameManager::PlayerLevel();
+    // Each tag from its catalogue entry's level and price and its ownership record.
+    const auto show = [playerLevel](const Buttons& tags, const auto& records,
+                                    const auto& catalogue) {
+        for (std::size_t i = 0; i < tags.size() && i < catalogue.size(); ++i) {
+            if (!catalogue[i]) continue;
+            const bool owned = i < records.size() && records[i].unlocked;
+            PriceTag::Show(tags[i].get(), owned, catalogue[i]->level, catalogue[i]->price,
+                           playerLevel);
+        }
+    };
+    show(fartPrices, GameManager::GetFartEffects(), GameManager::fartEffects);
+    show(stealthFartPrices, GameManager::GetStealthFartEffects(), GameManager::stealthFartEffects);
+    show(itemPrices, GameManager::GetSpecialItems(), GameManager::specialItems);
+    const Profile::Character c = SelectedRecord();
+    const CharacterData* d = CatalogueEntryOf(c);
+    for (std::size_t k = 0; k < outfitPrices.size(); ++k) {
+        const OutfitData* outfit = d ? Entry(d->outfits, static_cast<int>(k)) : nullptr;
+        if (!outfit) continue;
+        const bool owned = k < c.outfits.size() && c.outfits[k].unlocked;
+        PriceTag::Show(outfitPrices[k].get(), owned, outfit->level, outfit->outfitPrice,
+                       playerLevel);
+    }
 }
 
 void EditCharacterController::OnEnableTab(int value) {
@@ -144,6 +176,7 @@ void EditCharacterController::OnEnableTab(int value) {
     if (tabs.empty()) return;
     for (std::size_t i = 0; i < tabs.size(); ++i)
         SetActive(tabs[i].get(), static_cast<int>(i) == value);
+    tabMarks.Show(value);
 }
 
 void EditCharacterController::ShowPageOf(const Buttons& pages, int page) {
@@ -188,6 +221,7 @@ void EditCharacterController::ShowOffer(const Offer& offer, std::function<void()
                 GameManager::SetPlayerCoins(GameManager::PlayerCoins() - price);
                 buy();
                 self->SetCoinsField();
+                self->ShowPrices();
             },
             yes, no);
     } else {

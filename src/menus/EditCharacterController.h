@@ -6,6 +6,7 @@
 
 #include "core/Profile.h"
 #include "core/data/SpecialItemData.h"
+#include "menus/SelectionMarks.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
@@ -43,6 +44,10 @@ public:
         specialItemsButtons;
     engine::Ref<ui::Image> lockedEffect;
     engine::Ref<ui::Label> coinsText;
+    SelectionMarks tabMarks;  // element i marks the tab of page i
+    // The price tag of each outfit card and of each effect and item button, in their order.
+    std::vector<engine::Ref<engine::GameObject>> outfitPrices, fartPrices, stealthFartPrices,
+        itemPrices;
 
     void OnEnableTab(int value);
     void OnOutfitCardPressed(int value);
@@ -91,6 +96,7 @@ private:
     void EnableSpecialItem(int item);
     engine::Routine PlayFartEffect(engine::Ref<render::ParticleSystem> particles);
     void SetCoinsField();
+    void ShowPrices();
 
     void ShowOffer(const Offer& offer, std::function<void()> buy);
     // Level and coins checked, coins taken, then `own` and `after`.

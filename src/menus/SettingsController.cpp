@@ -2,9 +2,9 @@
 
 #include "core/AccessibilityOptions.h"
 #include "core/GameManager.h"
+#include "menus/BrowserLink.h"
 #include "menus/LanguageTable.h"
 #include "platform/audio/Audio.h"
-#include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
 #include "platform/locale/Localization.h"
 #include "services/AnalyticsController.h"
@@ -136,7 +136,7 @@ void SettingsController::OnCloseSettingsPanel(engine::GameObject* settingsPanel)
 void SettingsController::OnPrivacyPolicyPressed() {
     SoundManagerController::ClickUiSound();
     AnalyticsController::SendEvent(AnalyticsController::MENU_SETTINGS_PRIVACY_POLICY_EVENT);
-    engine::Application::OpenURL(privacyPolicyUrl);
+    BrowserLink::Open(privacyPolicyUrl, dialog.get());
 }
 
 void SettingsController::OnCreditsPressed() {
@@ -157,7 +157,7 @@ void SettingsController::OnGDPRPressed() {
 void SettingsController::OnRateAppPressed() {
     SoundManagerController::ClickUiSound();
     AnalyticsController::SendEvent(AnalyticsController::MENU_SETTINGS_CREDITS_RATE_EVENT);
-    engine::Application::OpenURL(storePageUrl);
+    BrowserLink::Open(storePageUrl, dialog.get());
 }
 
 void SettingsController::OnCloseCreditsPanelPressed() {

@@ -23,6 +23,7 @@ public:
     engine::Ref<ui::Toggle> reducedMotion;
     engine::Ref<engine::GameObject> creditsPanel;
     engine::Ref<ui::Label> projectVersionNumber;
+    engine::Ref<engine::GameObject> dialog;  // says so when no browser opens a page
     // Build settings.
     std::string privacyPolicyUrl;
     std::string storePageUrl;

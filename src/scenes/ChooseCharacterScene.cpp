@@ -66,7 +66,10 @@ void WireChoosePanel(const LayoutLookup& find, ChooseCharacterController& screen
              &ChooseCharacterController::OnCharacterCardPressed, name);
         Bind(find.Get<ui::Button>(card + "/Locked"), &screen,
              &ChooseCharacterController::OnLockedCardPressed, name);
-        if (i < kPlayableCards) screen.charactersButtons.emplace_back(find.Object(card));
+        if (i < kPlayableCards) {
+            screen.charactersButtons.emplace_back(find.Object(card));
+            screen.heroMarks.marks.emplace_back(find.Object(card + "/Selected"));
+        }
     }
     Bind(find.Get<ui::Button>(panel + "/PagePrevious"), &screen,
          &ChooseCharacterController::ShowCharactersPage, 0);
@@ -83,6 +86,7 @@ void WireEffects(const LayoutLookup& find, EditCharacterController& edit, const 
                  const std::string& prefix, int count,
                  std::vector<Ref<GameObject>> EditCharacterController::*pages,
                  std::vector<Ref<GameObject>> EditCharacterController::*buttons,
+                 std::vector<Ref<GameObject>> EditCharacterController::*prices,
                  void (EditCharacterController::*press)(int),
                  void (EditCharacterController::*pageChange)(int)) {
     const std::string root = std::string(ChooseCharacterScreen::kEditPanel) + "/TabPages/" + tab;
@@ -94,6 +98,7 @@ void WireEffects(const LayoutLookup& find, EditCharacterController& edit, const 
                                  prefix + std::to_string(i);
         GameObject* button = find.Object(path);
         (edit.*buttons).emplace_back(button);
+        (edit.*prices).emplace_back(find.Object(path + "/Price"));
         if (button) Bind(button->GetComponent<ui::Button>(), &edit, press, i);
     }
     Bind(find.Get<ui::Button>(root + "/PagePrevious"), &edit, pageChange, 0);
@@ -108,27 +113,31 @@ void WireEditPanel(const LayoutLookup& find, EditCharacterController& edit) {
     for (int i = 0; i < static_cast<int>(tabs.size()); ++i) {
         edit.tabs.emplace_back(
             find.Object(panel + "/TabPages/" + tabs[static_cast<std::size_t>(i)]));
-        Bind(find.Get<ui::Button>(panel + "/Tabs/Tab" + std::to_string(i)), &edit,
-             &EditCharacterController::OnEnableTab, i);
+        const std::string tab = panel + "/Tabs/Tab" + std::to_string(i);
+        Bind(find.Get<ui::Button>(tab), &edit, &EditCharacterController::OnEnableTab, i);
+        edit.tabMarks.marks.emplace_back(find.Object(tab + "/Selected"));
     }
     edit.outfitButtons = find.Rows<GameObject>(panel + "/TabPages/Outfits/Outfit",
                                                ChooseCharacterScreen::kOutfits, "");
+    edit.outfitPrices = find.Rows<GameObject>(panel + "/TabPages/Outfits/Outfit",
+                                              ChooseCharacterScreen::kOutfits, "Price");
     for (int k = 0; k < ChooseCharacterScreen::kOutfits; ++k) {
         if (GameObject* card = edit.outfitButtons[static_cast<std::size_t>(k)].get())
             Bind(card->GetComponent<ui::Button>(), &edit,
                  &EditCharacterController::OnOutfitCardPressed, k);
     }
     WireEffects(find, edit, "Farts", "Fart", 8, &EditCharacterController::fartEffectsPages,
-                &EditCharacterController::fartEffectsButtons,
+                &EditCharacterController::fartEffectsButtons, &EditCharacterController::fartPrices,
                 &EditCharacterController::OnFartEffectPressed,
                 &EditCharacterController::OnFartPageChange);
     WireEffects(find, edit, "StealthFarts", "StealthFart", 6,
                 &EditCharacterController::stealthFartEffectPages,
                 &EditCharacterController::stealthFartEffectsButtons,
+                &EditCharacterController::stealthFartPrices,
                 &EditCharacterController::OnStealthFartEffectPressed,
                 &EditCharacterController::OnStealthFartPageChange);
     WireEffects(find, edit, "Items", "Item", 6, &EditCharacterController::specialItemsPages,
-                &EditCharacterController::specialItemsButtons,
+                &EditCharacterController::specialItemsButtons, &EditCharacterController::itemPrices,
                 &EditCharacterController::OnSpecialItemPressed,
                 &EditCharacterController::OnSpecialItemsPageChange);
     edit.buyItemObjects = {find.Object(panel + "/Buy")};

@@ -109,8 +109,9 @@ void WireNavigation(const LayoutLookup& find, ChooseLevelController& screen) {
     Bind(find.Get<ui::Button>("Hero/Customise"), &screen,
          &ChooseLevelController::OnButtonCustomiseHeroPressed);
     for (int page = 1; page <= kPages; ++page) {
-        Bind(find.Get<ui::Button>("ChapterTabs/Tab" + std::to_string(page)), &screen,
-             &ChooseLevelController::ShowChapter, page);
+        const std::string tab = "ChapterTabs/Tab" + std::to_string(page);
+        Bind(find.Get<ui::Button>(tab), &screen, &ChooseLevelController::ShowChapter, page);
+        screen.chapterTabMarks.marks.emplace_back(find.Object(tab + "/Selected"));
     }
 }
 

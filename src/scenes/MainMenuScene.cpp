@@ -52,6 +52,7 @@ void WireSettings(const LayoutLookup& find, MainMenuController& menu) {
     settings.privacyPolicyUrl = StreetSettings::PrivacyPolicyUrl();
     settings.storePageUrl = StreetSettings::StorePageUrl();
     settings.applicationVersion = GS_VERSION;
+    settings.dialog = find.Object(M::kDialog);
     Bind(find.Get<ui::Button>(M::kSettingsButton), &menu, &MainMenuController::onSettingsPressed,
          panel);
     Bind(find.Get<ui::Button>(M::kSettingsClose), &settings,
@@ -76,6 +77,7 @@ void WireProfile(const LayoutLookup& find, MainMenuController& menu) {
     profile.expImageProgress = find.Get<ui::Image>(M::kProfileExpBar);
     profile.notSignedIn = find.Object(M::kNotSignedIn);
     profile.storePageUrl = StreetSettings::StorePageUrl();
+    profile.dialog = find.Object(M::kDialog);
     menu.profilePanel = panel;
     Bind(find.Get<ui::Button>(M::kLevelButton), &menu, &MainMenuController::OnLevelPressed);
     Bind(find.Get<ui::Button>(M::kProfileClose), &profile,

@@ -4,6 +4,7 @@
 
 #include "platform/engine/Time.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/RectTransform.h"
 #include "services/ReducedMotion.h"
 #include "street/FartController.h"
 #include "street/LocationController.h"
@@ -35,6 +36,9 @@ void CoverIndicator::PlaceArrows() {
     for (std::size_t lane = 0; lane < carComing.size(); ++lane) {
         engine::GameObject* arrow = carComing[lane].get();
         if (!arrow) continue;
+        // Cars always drive in from the left: a right-to-left layout leaves the arrow there.
+        if (auto* place = arrow->GetComponent<ui::RectTransform>())
+            place->followsReadingDirection = false;
         const float y = lanes[std::min(lane, lanes.size() - 1)] - camera->transform().position().y;
         arrow->transform.localPosition.y = (y + kArrowAboveLane) * unitsPerWorld;
     }

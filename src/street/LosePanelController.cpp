@@ -40,6 +40,7 @@ void LosePanelController::Show(const std::vector<Task>& completedTasks, const Ga
     ResultPanel::SlideIn(losePanel.get(), loseBackgrPanel.get());
     InitializeObjects(completedTasks, outcome);
     ShowLossReason(reason);
+    fit_.Apply(loseBackgrPanel.get(), objectivesPanel.get(), rows);
     ResultPanel::ReportExperience();
 }
 

@@ -11,6 +11,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "street/LossReason.h"
+#include "street/ResultPanelFit.h"
 #include "street/Task.h"
 #include "street/TaskRows.h"
 
@@ -45,6 +46,7 @@ protected:
     void LateUpdate() override;
 
 private:
+    ResultPanelFit fit_;
     void InitializeObjects(const std::vector<Task>& completedTasks, const GameOutcome& outcome);
     void ShowLossReason(LossReason reason);
 

@@ -7,11 +7,15 @@
 #include "platform/render/Camera.h"
 #include "platform/render/DrawnBounds.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 #include "services/ReducedMotion.h"
 #include "street/GameController.h"
 #include "street/MainCharacterController.h"
 
 void PlayerMarkerController::Start() {
+    // It stands over a point of the street, which a right-to-left layout does not mirror.
+    if (auto* place = marker ? marker->GetComponent<ui::RectTransform>() : nullptr)
+        place->followsReadingDirection = false;
     if (marker) {
         for (ui::Graphic* graphic : marker->GetComponentsInChildren<ui::Graphic>(true))
             graphics_.push_back({graphic, graphic->color});

@@ -93,6 +93,7 @@ void WinPanelController::InitializeObjects(const std::vector<Task>& completedTas
     SetShown(twoStars, outcome.rating >= 1);
     SetShown(oneStar, outcome.rating >= 2);
     SetShown(threeStars, outcome.rating == 3);
+    fit_.Apply(winBackgrPanel.get(), objectivesPanel.get(), rows);
 }
 
 void WinPanelController::OnDoubleCoinsButtonPressed() {

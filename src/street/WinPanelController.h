@@ -15,6 +15,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "street/ResultPanelFit.h"
 #include "street/Task.h"
 #include "street/TaskRows.h"
 
@@ -57,6 +58,7 @@ protected:
     void LateUpdate() override;
 
 private:
+    ResultPanelFit fit_;
     void InitializeObjects(const std::vector<Task>& completedTasks, const GameOutcome& outcome);
     void DisableDoubleCoins();
     void SetPlay(bool value);

@@ -55,7 +55,9 @@ protected:
     // button's face beside its label).
     SDL_Color PixelOf(const std::string& path, float across = 0) {
         const auto place = testsupport::PlaceOnScreen(Object(path), path);
-        return picture_->PixelAt(static_cast<int>(place.x - across * place.halfWidth),
+        // `across` leans towards the start of a line: the left, or the right when mirrored.
+        const float start = locale::Localization::RightToLeft() ? -1.0f : 1.0f;
+        return picture_->PixelAt(static_cast<int>(place.x - start * across * place.halfWidth),
                                  static_cast<int>(place.y));
     }
     bool Drawn(const std::string& text) const {

@@ -149,14 +149,17 @@ TEST_F(MainMenuTest, TheTogglesStoreTheSettingsAndSetTheVolumes) {
 }
 
 TEST_F(MainMenuTest, ThePagesCreditsConsentAndTheListsIndicators) {
+    engine::Application::SetUrlOpener([](const std::string&) { return true; });
     OpenMenu();
     OpenSettings();
     ASSERT_TRUE(Click(M::kPrivacyPolicy));
     ASSERT_TRUE(Click(M::kRateApp));
+    engine::Application::SetUrlOpener({});
     EXPECT_EQ(engine::Application::OpenedUrls(),
               (std::vector<std::string>{"https://gassy-street.example/privacy",
                                         "https://store.example/apps/gassy-street"}));
     EXPECT_NE(LastEvent("SettingsCreditsRate"), nullptr);
+    EXPECT_FALSE(Shown(M::kDialog)) << "a browser took both pages";
 
     ASSERT_TRUE(Click(M::kCredits));
     EXPECT_TRUE(Shown(M::kCreditsPanel));
@@ -182,6 +185,35 @@ TEST_F(MainMenuTest, ThePagesCreditsConsentAndTheListsIndicators) {
     Step();
     EXPECT_FALSE(Shown(dropdown + "/Open"));
     EXPECT_TRUE(Shown(dropdown + "/Closed"));
+}
+
+// Without a browser (none installed, or one that refuses the address) a page's button says
+// so in the dialog; Ok closes it and the panel behind stays.
+TEST_F(MainMenuTest, APageNoBrowserOpensIsExplainedInTheDialog) {
+    struct Case {
+        const char* opens;  // the button that opens a panel first
+        const char* link;
+        bool browserRefuses;  // else no browser is installed
+    };
+    const Case cases[] = {{M::kSettingsButton, M::kPrivacyPolicy, false},
+                          {M::kSettingsButton, M::kRateApp, true},
+                          {M::kLevelButton, M::kPlaymarket, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.link);
+        if (c.browserRefuses)
+            engine::Application::SetUrlOpener([](const std::string&) { return false; });
+        OpenMenu();
+        ASSERT_TRUE(Click(c.opens));
+        ASSERT_TRUE(Click(c.link));
+        engine::Application::SetUrlOpener({});
+        ASSERT_TRUE(Shown(M::kDialog));
+        EXPECT_EQ(Text(std::string(M::kDialog) + "/" + scenes::MenuLayout::Dialog::kMessage),
+                  "The page could not be opened: no web browser was found.");
+        EXPECT_TRUE(Shown(std::string(M::kDialog) + "/" + scenes::MenuLayout::Dialog::kOk));
+        ASSERT_TRUE(Click(std::string(M::kDialog) + "/" + scenes::MenuLayout::Dialog::kOk));
+        EXPECT_FALSE(Shown(M::kDialog));
+        EXPECT_TRUE(Shown(c.opens == M::kLevelButton ? M::kProfilePanel : M::kSettingsPanel));
+    }
 }
 
 }  // namespace

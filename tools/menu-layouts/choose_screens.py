@@ -53,6 +53,10 @@ def node(name, pos=None, size=None, comps=(), children=(), active=None, stretch=
     return n
 
 
+# Pictures that point one way: a right-to-left layout draws them turned over.
+POINTING = {"Menu.Back", "Menu.Next"}
+
+
 def image(sprite=None, color=None, raycast=None, aspect=False):
     c = {"type": "Image"}
     if sprite:
@@ -63,6 +67,8 @@ def image(sprite=None, color=None, raycast=None, aspect=False):
         c["raycastTarget"] = False
     if aspect:
         c["preserveAspect"] = True
+    if sprite in POINTING:
+        c["flipWhenMirrored"] = True
     return c
 
 
@@ -84,33 +90,70 @@ def text(name, pos, size, key=None, plain=None, font=44, color="#ffffff", align=
     return node(name, pos, size, [label(key, plain, font, color, align=align, wrap=wrap)])
 
 
-def button(name, pos, size, sprite, children=(), active=None):
-    return node(name, pos, size, [image(sprite), {"type": "Button"}], children, active)
+# Esc (a phone's Back key) presses the control that carries this, the frontmost one when
+# several do: the open panel's way out first, else the screen's back button.
+ESCAPE = {"type": "KeyShortcut", "key": "Escape"}
 
 
-def caption_button(name, pos, size, sprite, key, font=52):
-    return button(name, pos, size, sprite, [node("Label", stretch=True, comps=[label(key, size=font)])])
+def button(name, pos, size, sprite, children=(), active=None, escape=False):
+    comps = [image(sprite), {"type": "Button"}] + ([ESCAPE] if escape else [])
+    return node(name, pos, size, comps, children, active)
 
 
-def icon_button(name, pos, size, sprite, icon, extra=()):
+def caption_button(name, pos, size, sprite, key, font=52, escape=False):
+    return button(name, pos, size, sprite, [node("Label", stretch=True, comps=[label(key, size=font)])],
+                  escape=escape)
+
+
+def icon_button(name, pos, size, sprite, icon, extra=(), escape=False):
     return button(name, pos, size, sprite,
-                  [node("Icon", stretch=True, comps=[image(icon, raycast=False, aspect=True)])] + list(extra))
+                  [node("Icon", stretch=True, comps=[image(icon, raycast=False, aspect=True)])] + list(extra),
+                  escape=escape)
+
+
+def selected_mark(pointer=None, badge=False):
+    """The mark of the chosen tab or card, hidden until the screen shows it: a thick frame with
+    a pointer towards what the tab shows, or a tick badge in the card's corner."""
+    children = []
+    if pointer == "up":
+        children.append(node("Pointer", (0, 18), (70, 40), [image("Menu.SelectPointerUp", raycast=False)],
+                             anchor=(0.5, 1)))
+    elif pointer == "down":
+        children.append(node("Pointer", (0, -18), (70, 40), [image("Menu.SelectPointerDown", raycast=False)],
+                             anchor=(0.5, 0)))
+    if badge:
+        children.append(node("Badge", (-14, -14), (80, 80), [image("Menu.SelectBadge", raycast=False)],
+                             anchor=(1, 1)))
+    return node("Selected", size=(40, 40), stretch=True, active=False,
+                comps=[image("Menu.SelectFrame", raycast=False)], children=children)
+
+
+def price_tag(pos):
+    """What a locked card costs: its coins, or the player level it still needs."""
+    return node("Price", pos, (190, 64), [image("StreetUi.Panel", raycast=False)], active=False, children=[
+        node("Cost", stretch=True, children=[
+            node("Coin", (-60, 0), (50, 50), [image("StreetUi.Coin", raycast=False)]),
+            node("Amount", (28, 0), (110, 60), [label(text="0", size=40, align="middleLeft")]),
+        ]),
+        node("NeedsLevel", stretch=True, active=False, comps=[label("Customise.NeedsLevel", size=34)]),
+    ])
 
 
 def coins(pos):
     """The coin balance with its add button (the coin store)."""
-    return button("Coins", pos, (330, 144), "StreetUi.Panel", [
-        node("Icon", (-110, 0), (90, 90), [image("StreetUi.Coin", raycast=False)]),
-        node("Text", (15, 0), (150, 90), [label(text="0", size=54, align="middleLeft")]),
-        node("Plus", (120, 0), (80, 80), [image("Menu.Plus", raycast=False)]),
+    # Wide enough for a six-digit balance (999999) between the coin and the + button.
+    return button("Coins", pos, (410, 144), "StreetUi.Panel", [
+        node("Icon", (-150, 0), (90, 90), [image("StreetUi.Coin", raycast=False)]),
+        node("Text", (0, 0), (180, 90), [label(text="0", size=54, align="middleLeft")]),
+        node("Plus", (160, 0), (80, 80), [image("Menu.Plus", raycast=False)]),
     ])
 
 
 def top_bar(title_key):
     return [
-        icon_button("BackButton", (-850, 448), (150, 150), "StreetUi.RoundButton", "Menu.Back"),
-        text("Title", (0, 460), (1100, 120), title_key, font=80),
-        coins((760, 448)),
+        icon_button("BackButton", (-850, 448), (150, 150), "StreetUi.RoundButton", "Menu.Back", escape=True),
+        text("Title", (0, 460), (1030, 120), title_key, font=80),
+        coins((725, 448)),
     ]
 
 
@@ -165,6 +208,7 @@ def chapter_tabs():
         tabs.append(button(f"Tab{i + 1}", (-400 + i * 200, 0), (190, 144), "Menu.Tab", [
             node("Picture", (0, 12), (170, 96), [image(f"ChapterCard.{chapter}", raycast=False)]),
             text("Label", (0, -50), (180, 40), f"Chapter.{chapter}", font=26),
+            selected_mark(pointer="up"),
         ]))
     return node("ChapterTabs", (250, -455), (1000, 150), children=tabs)
 
@@ -199,7 +243,7 @@ def level_panel(name, completed):
         task_rows(completed),
         caption_button("Play", (120, -270), (420, 150), "StreetUi.ButtonGreen", "Levels.Play", font=60),
         icon_button("Hero", (-260, -270), (200, 150), "StreetUi.ButtonBlue", "Menu.Hero"),
-        icon_button("Close", (520, 330), (144, 144), "StreetUi.RoundButton", "Menu.Cross"),
+        icon_button("Close", (520, 330), (144, 144), "StreetUi.RoundButton", "Menu.Cross", escape=True),
     ]
     if completed:
         # Element 1 lights first, then 0, then 2.
@@ -246,7 +290,8 @@ def character_card(name, pos, index):
     locked = button("Locked", None, None, "Menu.LockedCard", [
         node("Lock", (0, 30), (140, 140), [image("Menu.Lock", raycast=False, aspect=True)])], active=False)
     locked["components"][0]["stretch"] = True
-    return node(f"Card{index}", pos, (240, 320), children=[card, locked])
+    # Child 0 the card, child 1 its lock, child 2 the mark of the chosen hero.
+    return node(f"Card{index}", pos, (240, 320), children=[card, locked, selected_mark(badge=True)])
 
 
 def character_pages():
@@ -282,6 +327,7 @@ def effect_buttons(kind, count, per_page, prefix):
                 break
             buttons.append(button(f"{prefix}{i}", (-360 + j * 240, 0), (200, 200), "Menu.EffectSlot", [
                 node("Selected", stretch=True, comps=[image("Menu.SelectedRing", raycast=False)], active=False),
+                price_tag((0, -135)),
             ]))
         pages.append(node(f"Page{p}", stretch=True, active=p == 0, children=buttons))
     return node(kind, stretch=True, active=False, children=[
@@ -298,6 +344,7 @@ def outfit_tab():
             node("Picture", stretch=True, comps=[image(raycast=False, aspect=True)]),
             node("Lock", (0, 0), (100, 100), [image("Menu.Lock", raycast=False, aspect=True)], active=False),
             node("Selected", stretch=True, comps=[image(raycast=False)], active=False),
+            price_tag((0, -165)),
         ]))
     return node("Outfits", stretch=True, children=cards)
 
@@ -306,6 +353,8 @@ def edit_panel():
     tab_keys = ["Customise.Outfits", "Customise.Farts", "Customise.StealthFarts", "Customise.Items"]
     tabs = [caption_button(f"Tab{i}", (-450 + i * 300, 0), (280, 144), "StreetUi.ButtonBlue", k, font=36)
             for i, k in enumerate(tab_keys)]
+    for tab in tabs:
+        tab["children"].append(selected_mark(pointer="down"))
     per_page = 4
     return node("EditPanel", (300, -20), (1200, 800), active=False, comps=[image("StreetUi.Panel")], children=[
         node("Tabs", (0, 300), (1200, 150), children=tabs),
@@ -316,7 +365,9 @@ def edit_panel():
             effect_buttons("Items", ITEMS, per_page, "Item"),
         ]),
         node("Buy", (0, -300), (500, 150), children=[
-            caption_button("Apply", None, (440, 150), "StreetUi.ButtonGreen", "Customise.Apply", font=56)]),
+            # Apply is the panel's way back to the choose panel, so Esc presses it too.
+            caption_button("Apply", None, (440, 150), "StreetUi.ButtonGreen", "Customise.Apply", font=56,
+                           escape=True)]),
         node("LockedEffect", (0, 0), (10, 10), [image("EffectCard.Locked", raycast=False)], active=False),
     ])
 

@@ -138,7 +138,7 @@ def dialog():
     yes_no = [
         button("Yes", (-230, -150), (400, CONTROL), "StreetUi.ButtonGreen", "Dialog.Yes"),
         button("No", (230, -150), (400, CONTROL), "StreetUi.ButtonRed", "Dialog.No", escape=True),
-        button("Ok", (0, -150), (400, CONTROL), "StreetUi.ButtonGreen", "Dialog.Ok"),
+        button("Ok", (0, -150), (400, CONTROL), "StreetUi.ButtonGreen", "Dialog.Ok", escape=True),
     ]
     return {"components": [rect(stretch=True), image("StreetUi.Dim")], "children": [
         panel("Body", (1040, 580), [

@@ -93,16 +93,46 @@ def _recoloured(shapes, colors):
     return out
 
 
+def _mean(value, default):
+    if isinstance(value, list):
+        return sum(value) / len(value)
+    return default if value is None else value
+
+
+def _plume(system, records, source):
+    """Three particles of one system as it emits them: along its direction, within its spread,
+    growing as they age, in its picture and its two colours."""
+    picture = system.get("sprite") or "Fx.Puff"
+    lo, hi = [c[:7] for c in (system.get("startColors") or ["#ffd633", "#8cbf1a"])[:2]]
+    size = _mean(system.get("startSize"), 0.3)
+    grow = system.get("sizeOverLifetimeEnd", 1.0)
+    spread = min(system.get("spread", 40), 70)
+    direction = system.get("direction", 195)
+    shapes = records[picture]["shapes"]
+    out = []
+    for t, offset, colors in ((0.2, 0.0, [lo, hi]), (0.5, -0.5, [hi, lo]), (0.8, 0.5, [lo])):
+        angle = math.radians(direction + offset * spread)
+        reach = 30 + 95 * t
+        k = max(22.0, min(105.0, 150 * size * (1 + (grow - 1) * t * 0.5)))
+        x, y = source[0] + math.cos(angle) * reach, source[1] + math.sin(angle) * reach
+        out.append(group(_recoloured(shapes, colors), position=(x, y), scale=k))
+    return out
+
+
 def effects(sprites, templates, records):
-    """Each effect card shows three of the effect's particles in the effect's colours."""
+    """Each effect card shows the effect's particles as it emits them: every system of it (the
+    bubbles, sparkles or smoke of its children too) in its picture, colours, direction and size,
+    so no two cards look alike."""
     def card(name, source):
-        root = templates.records[source]["components"][0]
-        picture = root.get("sprite") or "Fx.Puff"
-        lo, hi = [c[:7] for c in (root.get("startColors") or ["#ffd633", "#8cbf1a"])[:2]]
-        shapes = records[picture]["shapes"]
-        puffs = [group(_recoloured(shapes, colors), position=(x, y), scale=k)
-                 for (x, y, k), colors in zip(((-38, -22, 80), (32, 8, 100), (-6, 46, 62)), ([lo, hi], [hi, lo], [lo]))]
-        sprites.add(name, sprite([circle(0, 0, 96, "#24344a", outline=6, gradient="#14202e")] + puffs, size=(200, 200)))
+        record = templates.records[source]
+        systems = [record["components"][0]] + [child["components"][0] for child in record.get("children", [])]
+        main = systems[0]
+        angle = math.radians(main.get("direction", 195))
+        start = (-math.cos(angle) * 62, -math.sin(angle) * 62)  # the plume crosses the card
+        shapes = []
+        for system in systems:
+            shapes += _plume(system, records, start)
+        sprites.add(name, sprite([circle(0, 0, 96, "#24344a", outline=6, gradient="#14202e")] + shapes, size=(200, 200)))
 
     for i in range(1, 9):
         card(f"EffectCard.Fart{i}", f"Effect.Fart{i}")
@@ -188,6 +218,18 @@ def icons(sprites):
     sprites.add("Menu.SelectedRing", sprite([line([(-96, -96), (96, -96), (96, 96), (-96, 96)], 10, "#6fd35b", closed=True),
                                              circle(72, 72, 22, "#6fd35b", outline=3),
                                              line([(62, 72), (70, 64), (84, 82)], 5, "#ffffff")], size=(200, 200)))
+    # The mark of what is chosen (a chapter tab, a hero card, a customisation tab): a thick
+    # yellow frame with a tick badge or a pointer, so it reads by its shape as well as its colour.
+    mark = "#ffd23a"
+    sprites.add("Menu.SelectFrame", sprite([
+        line([(-95, -95), (95, -95), (95, 95), (-95, 95)], 10, INK, closed=True),
+        line([(-95, -95), (95, -95), (95, 95), (-95, 95)], 6, mark, closed=True)], size=(200, 200)))
+    sprites.add("Menu.SelectBadge", sprite([circle(0, 0, 34, mark, outline=4),
+                                            line([(-17, 1), (-5, -12), (18, 14)], 9, INK)], size=(80, 80)))
+    sprites.add("Menu.SelectPointerUp", sprite([poly([(-30, -16), (30, -16), (0, 18)], mark, outline=4)],
+                                               size=(70, 40)))
+    sprites.add("Menu.SelectPointerDown", sprite([poly([(-30, 16), (30, 16), (0, -18)], mark, outline=4)],
+                                                 size=(70, 40)))
     sprites.add("Menu.Background", sprite([
         rect(0, 0, 1920, 1080, "#4fa3e0", outline=False, gradient="#bfe6f7"),
         rect(0, -430, 1920, 220, "#d3cdc4", outline=False, gradient="#bdb8b0"),

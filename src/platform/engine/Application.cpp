@@ -26,18 +26,20 @@ bool Application::QuitRequested() {
     return Shared().quit;
 }
 
-void Application::OpenURL(const std::string& url) {
+bool Application::OpenURL(const std::string& url) {
     State& s = Shared();
     s.opened.push_back(url);
     if (url.empty()) {
         Log::Warning("Application: no address to open (the build setting is empty)");
-        return;
+        return false;
     }
     if (!s.opener) {
         Log::Info("Application: no browser in this run; the address would open: " + url);
-        return;
+        return false;
     }
-    if (!s.opener(url)) Log::Warning("Application: the browser could not open " + url);
+    if (s.opener(url)) return true;
+    Log::Warning("Application: the browser could not open " + url);
+    return false;
 }
 
 void Application::SetUrlOpener(UrlOpener opener) {

@@ -17,7 +17,9 @@ public:
     static void Quit();
     [[nodiscard]] static bool QuitRequested();
 
-    static void OpenURL(const std::string& url);
+    // True when a browser took the address; false (with a log line) when the address is
+    // empty, no browser is installed in this run or the browser refused it.
+    static bool OpenURL(const std::string& url);
     static void SetUrlOpener(UrlOpener opener);
     // Every address asked for in this run, in order, whether a browser opened it or not.
     [[nodiscard]] static const std::vector<std::string>& OpenedUrls();

@@ -137,6 +137,11 @@ const std::string& Localization::CurrentLanguage() {
     return State().currentName;
 }
 
+bool Localization::RightToLeft() {
+    const std::string& language = CurrentLanguage();
+    return language == "Arabic" || language == "Hebrew";
+}
+
 std::vector<std::string> Localization::Languages() {
     return State().languages;
 }

@@ -31,6 +31,9 @@ public:
     // False (with a warning) for a language the sheet has no column for; the language stays.
     static bool SetLanguage(std::string_view name);
     static const std::string& CurrentLanguage();
+    // Whether the current language is read from right to left (Arabic, Hebrew): the
+    // interface then stands mirrored.
+    static bool RightToLeft();
     static std::vector<std::string> Languages();
     static bool HasKey(std::string_view key);
     static std::vector<std::string> Keys();

@@ -22,4 +22,9 @@ inline int VerticalPart(TextAlignment a) {
     return static_cast<int>(a) / 3;
 }  // 0 top, 1 middle, 2 bottom
 
+// The same alignment seen in a mirror: left and right change places.
+inline TextAlignment Mirrored(TextAlignment a) {
+    return static_cast<TextAlignment>(VerticalPart(a) * 3 + (2 - HorizontalPart(a)));
+}
+
 }  // namespace render

@@ -9,6 +9,7 @@ class LeaderboardScreen : public engine::Component {
 public:
     static constexpr const char* kObjectName = "LeaderboardScreen";
     static constexpr int kRows = 10;
+    static constexpr const char* kPlayerKey = "Leaderboard.Player";
     static void Open();
 };
 

@@ -4,6 +4,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
+#include "platform/locale/Localization.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 
@@ -22,6 +23,7 @@ struct Layer {
 
 struct Builder {
     std::vector<Layer> layers;
+    bool mirrored = false;
 
     int NewLayer(int sortingOrder) {
         layers.push_back({sortingOrder, {}});
@@ -48,26 +50,38 @@ struct Builder {
             e.rectMin = {-e.rectMax.x, -e.rectMax.y};
         } else {
             const auto& t = object.transform;
-            Vec2 pivotAt = t.localPosition.xy();
-            if (const auto* rt = object.GetComponent<RectTransform>()) {
+            const auto* rt = object.GetComponent<RectTransform>();
+            // Mirrored, x runs the other way: anchors and pivot from the other side, the
+            // offset and the turn reversed. Reflecting each element in its parent's box
+            // reflects the whole screen, since the canvas's box is centred on the view.
+            const bool mirror = mirrored && (!rt || rt->followsReadingDirection);
+            const float side = mirror ? -1.0f : 1.0f;
+            Vec2 pivotAt{t.localPosition.x * side, t.localPosition.y};
+            if (rt) {
+                const Vec2 anchorMin{mirror ? 1 - rt->anchorMax.x : rt->anchorMin.x,
+                                     rt->anchorMin.y};
+                const Vec2 anchorMax{mirror ? 1 - rt->anchorMin.x : rt->anchorMax.x,
+                                     rt->anchorMax.y};
+                const Vec2 pivot{mirror ? 1 - rt->pivot.x : rt->pivot.x, rt->pivot.y};
                 const Vec2 span = parentMax - parentMin;
-                const Vec2 lo{parentMin.x + rt->anchorMin.x * span.x,
-                              parentMin.y + rt->anchorMin.y * span.y};
-                const Vec2 hi{parentMin.x + rt->anchorMax.x * span.x,
-                              parentMin.y + rt->anchorMax.y * span.y};
+                const Vec2 lo{parentMin.x + anchorMin.x * span.x,
+                              parentMin.y + anchorMin.y * span.y};
+                const Vec2 hi{parentMin.x + anchorMax.x * span.x,
+                              parentMin.y + anchorMax.y * span.y};
                 const Vec2 size = (hi - lo) + rt->sizeDelta;
-                pivotAt = pivotAt + Vec2{lo.x + (hi.x - lo.x) * rt->pivot.x,
-                                         lo.y + (hi.y - lo.y) * rt->pivot.y};
-                e.rectMin = {-rt->pivot.x * size.x, -rt->pivot.y * size.y};
-                e.rectMax = {(1 - rt->pivot.x) * size.x, (1 - rt->pivot.y) * size.y};
+                pivotAt =
+                    pivotAt + Vec2{lo.x + (hi.x - lo.x) * pivot.x, lo.y + (hi.y - lo.y) * pivot.y};
+                e.rectMin = {-pivot.x * size.x, -pivot.y * size.y};
+                e.rectMax = {(1 - pivot.x) * size.x, (1 - pivot.y) * size.y};
             } else {  // a plain grouping object keeps its parent's box
                 e.rectMin = parentMin;
                 e.rectMax = parentMax;
             }
-            e.toScreen = parentToScreen *
-                         Affine2::Place(pivotAt, t.localRotation, {t.localScale.x, t.localScale.y});
+            e.toScreen = parentToScreen * Affine2::Place(pivotAt, t.localRotation * side,
+                                                         {t.localScale.x, t.localScale.y});
         }
         e.layer = layer;
+        e.mirrored = mirrored;
         layers[static_cast<std::size_t>(layer)].elements.push_back(e);
         VisitChildren(object, e.toScreen, e.rectMin, e.rectMax, layer);
     }
@@ -87,7 +101,14 @@ Affine2 CanvasLayout::CanvasToScreen(const render::ScreenRect& viewport) {
 
 std::vector<LayoutElement> CanvasLayout::Compute(const engine::Scene& scene,
                                                  const render::ScreenRect& viewport) {
+    return Compute(scene, viewport, locale::Localization::RightToLeft());
+}
+
+std::vector<LayoutElement> CanvasLayout::Compute(const engine::Scene& scene,
+                                                 const render::ScreenRect& viewport,
+                                                 bool mirrored) {
     Builder b;
+    b.mirrored = mirrored;
     const Affine2 root = CanvasToScreen(viewport);
     for (std::size_t i = 0; i < scene.rootCount(); ++i)
         b.Visit(*scene.GetRoot(i), root, {}, {}, -1);

@@ -51,8 +51,14 @@ void Image::DrawUi(render::DrawList& list, const LayoutElement& e) {
         scale = {k, k};
     }
     const Vec2 boxMin = s.BoxMin();
-    const Affine2 place = e.toScreen * Affine2::Translate(origin) * Affine2::Scale(scale) *
-                          Affine2::Translate({-boxMin.x, -boxMin.y});
+    Affine2 place = e.toScreen * Affine2::Translate(origin) * Affine2::Scale(scale) *
+                    Affine2::Translate({-boxMin.x, -boxMin.y});
+    if (e.mirrored && flipWhenMirrored) {
+        // Turned over about the picture's own middle line.
+        const float middle = boxMin.x + s.size.x * 0.5f;
+        place = place * Affine2::Translate({middle, 0}) * Affine2::Scale({-1, 1}) *
+                Affine2::Translate({-middle, 0});
+    }
     const render::Mesh& mesh = s.MeshFor(render::Sprite::PixelScale(place));
     if (fill >= 1) {
         list.AddMesh(mesh, place, tint);
@@ -62,10 +68,12 @@ void Image::DrawUi(render::DrawList& list, const LayoutElement& e) {
     const float lo = horizontal ? boxMin.x : boxMin.y;
     const float extent = horizontal ? s.size.x : s.size.y;
     const Vec2 axis = horizontal ? Vec2{1, 0} : Vec2{0, 1};
+    // A mirrored bar fills from the other end (a picture turned over has its ends swapped
+    // already).
+    const bool fromStart = (fillOrigin == 0) != (horizontal && e.mirrored && !flipWhenMirrored);
     const render::Mesh part =
-        fillOrigin == 0
-            ? render::MeshClip::KeepBelow(mesh, axis, lo + extent * fill)
-            : render::MeshClip::KeepBelow(mesh, axis * -1.0f, -(lo + extent * (1 - fill)));
+        fromStart ? render::MeshClip::KeepBelow(mesh, axis, lo + extent * fill)
+                  : render::MeshClip::KeepBelow(mesh, axis * -1.0f, -(lo + extent * (1 - fill)));
     list.AddMesh(part, place, tint);
 }
 

@@ -47,7 +47,8 @@ void Label::DrawUi(render::DrawList& list, const LayoutElement& e) {
     t.color = tint;
     t.bold = bold;
     t.wrap = wrap;
-    t.alignment = alignment;
+    // Mirrored, a text leaning on one side of its box leans on the other.
+    t.alignment = e.mirrored ? render::Mirrored(alignment) : alignment;
     t.boxMin = e.rectMin;
     t.boxMax = e.rectMax;
     t.place = e.toScreen;

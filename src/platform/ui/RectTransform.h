@@ -15,6 +15,10 @@ public:
     engine::Vec2 anchorMax{0.5f, 0.5f};
     engine::Vec2 sizeDelta{100, 100};
     engine::Vec2 pivot{0.5f, 0.5f};
+    // In a right-to-left language the interface stands mirrored: each element's anchors,
+    // pivot and position are reflected in its parent's box. An element placed over a point
+    // of the street (which is never mirrored) keeps its side; what is inside it still mirrors.
+    bool followsReadingDirection = true;
 
     // Anchors on one point with that size.
     void SetAnchor(engine::Vec2 anchor, engine::Vec2 size) {

@@ -100,12 +100,14 @@ ComponentFactory::Adder RectParser(JsonReader& r) {
     const engine::Vec2 size =
         r.Vec("size", stretched ? engine::Vec2{0, 0} : engine::Vec2{100, 100});
     const engine::Vec2 pivot = r.Vec("pivot", {0.5f, 0.5f});
+    const bool follows = r.Bool("followsReadingDirection", true);
     return [=](GameObject& object) -> Component& {
         auto& rt = object.AddComponent<RectTransform>();
         rt.anchorMin = anchorMin;
         rt.anchorMax = anchorMax;
         rt.sizeDelta = size;
         rt.pivot = pivot;
+        rt.followsReadingDirection = follows;
         return rt;
     };
 }
@@ -133,8 +135,10 @@ ComponentFactory::Adder ImageParser(JsonReader& r) {
     const int origin = r.Int("fillOrigin", 0);
     const bool aspect = r.Bool("preserveAspect", false);
     const bool native = r.Bool("nativeSize", false);
+    const bool flips = r.Bool("flipWhenMirrored", false);
     return [=](GameObject& object) -> Component& {
         auto& c = object.AddComponent<Image>();
+        c.flipWhenMirrored = flips;
         g.ApplyTo(c);
         c.sprite = sprite;
         c.fillAmount = fill;

@@ -15,7 +15,9 @@
 #include "platform/sdk/GameServices.h"
 #include "platform/sdk/LeaderboardScreen.h"
 #include "platform/sdk/LocalAdService.h"
+#include "platform/sdk/MemoryLeaderboardStore.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Label.h"
 #include "support/FreshLaunch.h"
 
@@ -121,6 +123,37 @@ TEST_F(SdkScreensTest, TheLeaderboardListsTheBestScoresHighestFirst) {
     Press(sdk::LeaderboardScreen::kObjectName, "Close");
     Frames(1);
     EXPECT_EQ(Find(sdk::LeaderboardScreen::kObjectName), nullptr);
+}
+
+TEST_F(SdkScreensTest, TheLeaderboardCallsThisPlayerInTheirLanguageAndEscapeClosesIt) {
+    struct Case {
+        const char* language;
+        const char* thisPlayer;
+    };
+    const Case cases[] = {{"English", "Player"}, {"German", "Spieler"}, {"Japanese", "プレイヤー"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        auto store = std::make_shared<sdk::MemoryLeaderboardStore>();
+        store->Submit("exp", "Ana", 900);  // a name that is not this device's player stays
+        sdk::GameServices::Configure(store, true, "Player");
+        sdk::GameServices::SetLeaderboardId("exp");
+        sdk::GameServices::Activate();
+        sdk::GameServices::Authenticate(true, {});
+        sdk::GameServices::JoinAll();
+        sdk::GameServices::ReportScore(1250, "exp", {});
+        ASSERT_TRUE(locale::Localization::SetLanguage(c.language));
+        sdk::LeaderboardScreen::Open();
+        auto* screen = Find(sdk::LeaderboardScreen::kObjectName);
+        ASSERT_NE(screen, nullptr);
+        EXPECT_EQ(screen->Find("Row1")->GetComponent<ui::Label>()->text,
+                  std::string("1.  ") + c.thisPlayer + "   1250");
+        EXPECT_EQ(screen->Find("Row2")->GetComponent<ui::Label>()->text, "2.  Ana   900");
+        ui::EventSystem::KeyDown(ui::Key::Escape);
+        ui::EventSystem::KeyUp(ui::Key::Escape);
+        Frames(1);
+        EXPECT_EQ(Find(sdk::LeaderboardScreen::kObjectName), nullptr) << "Escape closes it";
+        sdk::GameServices::Reset();
+    }
 }
 
 }  // namespace
