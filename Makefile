@@ -8,7 +8,10 @@
 # make reproducible: builds one commit twice in two folders and compares the results.
 # make web: the game for the browser in build/web/; make serve-web serves it on 127.0.0.1;
 # make test-web: the web build against the native one, and the page in a headless Chromium.
-.PHONY: run test deps build-release build-game build-dev deb reproducible bench fuzz format clean install web serve-web test-web
+# make serve-scores: the leaderboard service and a database of its own on 127.0.0.1:8017.
+# make load-scores [GAMES=2000 CLIENTS=64]: the service's bounded load run and its figures.
+.PHONY: run test deps build-release build-game build-dev deb reproducible bench fuzz format clean install web serve-web test-web \
+	serve-scores load-scores
 
 SECONDS ?= 60
 
@@ -45,6 +48,14 @@ serve-web: web
 
 test-web:
 	@bash scripts/test-web.sh
+
+serve-scores:
+	@bash server/scripts/serve-scores.sh
+
+GAMES ?= 2000
+CLIENTS ?= 64
+load-scores: deps
+	@bash server/scripts/load.sh $(GAMES) $(CLIENTS)
 
 install: build-game
 	@cmake --install build/release --prefix "$(PREFIX)"

@@ -8,7 +8,7 @@ build=$1
 seconds=$2
 source_corpus=tests/fuzz/corpus
 status=0
-for target in profile_text content localization; do
+for target in profile_text content localization replay; do
   work="$build/corpus/$target"
   mkdir -p "$work"
   echo "fuzz: $target for ${seconds}s"

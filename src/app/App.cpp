@@ -184,9 +184,19 @@ std::optional<int> App::Begin() {
     GamePaths::Resolve(backend::SdlBasePath::Get()).Apply();
     if (options_.exportSounds) return ExportSounds();
     if (options_.balance) return BalanceTool(options_).Run();
+    if (options_.replay) {
+        auto loaded = ReplaySession::Load(*options_.replay);
+        if (!loaded.replay) {
+            std::fprintf(stderr, "gassy-street: %s\n", loaded.error.c_str());
+            return 2;
+        }
+        ReplaySession::ChooseGame(*loaded.replay, options_);
+        toReplay_ = std::move(loaded.replay);
+    }
     scenes::RegisterAllScenes();
     // A chosen game (--game-type, --demo) starts on the street unless a scene is named.
     const bool gameChosen = options_.demo || options_.gameType;
+    const bool memoryProfile = (options_.demo && !options_.dataDir) || options_.replay;
     const std::string first =
         options_.scene.value_or(gameChosen ? kStreetScene : scenes::FirstScene());
     if (!engine::SceneManager::IsRegistered(first)) {
@@ -200,7 +210,8 @@ std::optional<int> App::Begin() {
     engine::Log::Info(fmt::format("Random seed {}", seed_));
 
     // The demo plays on a fresh profile of its own and leaves the player's files alone.
-    const bool ownFiles = !(options_.demo && !options_.dataDir);
+    // So does a replay: it plays on the fresh profile the recorded selections are put into.
+    const bool ownFiles = !memoryProfile;
     const auto folder = options_.dataDir.value_or(prefs::DataFolder::Default());
     if (!ownFiles) {
         prefs::Preferences::ResetToMemory();
@@ -225,7 +236,10 @@ std::optional<int> App::Begin() {
     AutoPlayer::style = options_.player == "human"    ? AutoPlayer::Style::HumanLike
                         : options_.player == "screen" ? AutoPlayer::Style::ScreenOnly
                                                       : AutoPlayer::Style::Perfect;
-    engine::World::SetInputPhase([] { ui::EventSystem::DispatchQueued(); });
+    engine::World::SetInputPhase([this] {
+        if (replay_) replay_->InputPhase();
+        ui::EventSystem::DispatchQueued();
+    });
 
     backend_ = MakeBackend();
     if (!backend_) return 1;
@@ -238,6 +252,8 @@ std::optional<int> App::Begin() {
     // The start-up scene initialises the ad SDK; a run that opens another scene first (a
     // game chosen on the command line) does it here, so its video buttons work.
     if (first != "SplashScene") MonetizationController::AdsInitialize();
+    if (toReplay_) replay_ = ReplaySession::Play(std::move(*toReplay_));
+    if (options_.record) replay_ = ReplaySession::Record(*options_.record, seed_, options_);
     engine::World::SetDrawPhase([this] { backend_->Draw(); });
     engine::SceneManager::Open(first);
     limit_ = FrameLimit();
@@ -281,8 +297,9 @@ bool App::Frame() {
     // A scene switch happens after the frame's drawing: the scene active before the step
     // is the one this frame draws.
     const bool drawsMenu = engine::SceneManager::GetActiveScene().name() == kMainMenuScene;
-    const double seconds = backend_->NextFrameSeconds();
-    engine::World::Step(fixedFrameSeconds_.value_or(seconds));
+    double seconds = fixedFrameSeconds_.value_or(backend_->NextFrameSeconds());
+    if (replay_) seconds = replay_->FrameSeconds(seconds);
+    engine::World::Step(seconds);
     backend_->Present();
     if (drawsMenu && !menuDrawn_) {
         menuDrawn_ = true;
@@ -295,7 +312,9 @@ bool App::Frame() {
     }
     ++frames_;
     if (limit_ && frames_ >= *limit_) return false;
-    if (options_.demo && GameController::lastResult) return false;
+    if (GameController::lastResult && replay_ && !replay_->WriteRecording()) return false;
+    if ((options_.demo || options_.replay) && GameController::lastResult) return false;
+    if (replay_ && replay_->PlayedOut()) return false;
     if (engine::Application::QuitRequested()) return false;
     return true;
 }
@@ -310,7 +329,12 @@ int App::End() {
     engine::World::SetDrawPhase({});
     engine::LogFile::Close();
     if (!finished) return 1;
-    if (options_.demo) PrintDemoResult(seed_, frames_);
+    if (options_.record && !replay_->WriteRecording()) return 1;
+    if (options_.demo || options_.replay) PrintDemoResult(seed_, frames_);
+    if (const std::string mismatch = replay_ ? replay_->Mismatch() : ""; !mismatch.empty()) {
+        std::fprintf(stderr, "gassy-street: %s\n", mismatch.c_str());
+        return 1;
+    }
     if (options_.demo && options_.stats) PrintDemoStats();
     return 0;
 }

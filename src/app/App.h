@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/Options.h"
+#include "app/ReplaySession.h"
 #include "platform/audio/SoundBank.h"
 #include "platform/backend/headless/Backend.h"
 #include "platform/prefs/DataFolderLock.h"
@@ -65,6 +66,9 @@ private:
     bool menuDrawn_ = false;
     bool noSound_ = false;  // a window run whose sound could not start
     std::future<std::shared_ptr<const audio::SoundBank>> renderedSounds_;
+    // --record or --replay: the game being written down or played back.
+    std::unique_ptr<ReplaySession> replay_;
+    std::optional<replay::Replay> toReplay_;
 };
 
 }  // namespace app

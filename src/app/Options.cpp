@@ -149,6 +149,19 @@ const std::vector<Flag>& Flags() {
              o.screenshot = std::filesystem::path(v);
              return std::string();
          }},
+        {"--record", "FILE", "write the chosen game (--demo or --game-type) as a replay to FILE",
+         [](Options& o, std::string_view v) {
+             if (v.empty()) return std::string("a file name");
+             o.record = std::filesystem::path(v);
+             return std::string();
+         }},
+        {"--replay", "FILE", "play the replay FILE back headless; the demo's result line",
+         [](Options& o, std::string_view v) {
+             if (v.empty()) return std::string("a file name");
+             o.replay = std::filesystem::path(v);
+             o.headless = true;
+             return std::string();
+         }},
         {"--size", "WxH", "the window or screenshot in pixels, e.g. 1024x768",
          [](Options& o, std::string_view v) {
              const auto x = v.find('x');
@@ -225,6 +238,13 @@ ParsedOptions ParseOptions(std::span<const std::string_view> args) {
         parsed.error = "--stats needs --demo (it reports on the demo's game)";
     } else if (parsed.options.check && !parsed.options.balance) {
         parsed.error = "--check needs --balance (it checks the balance tool's levels)";
+    }
+    const Options& o = parsed.options;
+    if (o.record && !o.demo && !o.gameType) {
+        parsed.error = "--record needs a chosen game (--demo or --game-type)";
+    } else if (o.replay &&
+               (o.record || o.demo || o.gameType || o.seed || o.chapter || o.level || o.autoplay)) {
+        parsed.error = "--replay plays the game its file names; it takes no other game flags";
     }
     return parsed;
 }

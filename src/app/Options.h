@@ -44,6 +44,10 @@ struct Options {
     int threads = 0;                           // 0: the machine's cores, at most 6
     std::optional<std::filesystem::path> out;  // where the CSV and the chart go (default: .)
     std::optional<std::filesystem::path> screenshot;
+    // The chosen game is written down as a replay into this file when it ends.
+    std::optional<std::filesystem::path> record;
+    // A recorded game played back headless, ending with the demo's result line.
+    std::optional<std::filesystem::path> replay;
     // Pixels of the window or the screenshot; none gives the backend's own size.
     std::optional<std::pair<int, int>> size;
 };

@@ -40,10 +40,10 @@ void AutoPlayer::Start() {
     stats = {};
     tapToToggle_ = AccessibilityOptions::TapToToggle();
     if (style == Style::HumanLike) {
-        // The person's own habits come from the game's seed, so a run can be repeated.
+        // The person's own habits come from the game's seed, so a run can be repeated; the
+        // game's sequence is only looked at, so a replay without this player plays the same.
         const auto seed = static_cast<std::uint32_t>(
-            engine::Random::value() *
-            static_cast<float>(std::numeric_limits<std::uint16_t>::max()));
+            engine::Random::Peek() * static_cast<float>(std::numeric_limits<std::uint16_t>::max()));
         human_ = std::make_unique<HumanLikePlayer>(seed);
     } else if (style == Style::ScreenOnly) {
         screenOnly_ = std::make_unique<ScreenOnlyPlayer>();

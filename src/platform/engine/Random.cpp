@@ -19,6 +19,11 @@ float Random::value() {
     return static_cast<float>(static_cast<double>(source()()) / static_cast<double>(0xFFFFFFFFu));
 }
 
+float Random::Peek() {
+    std::mt19937 copy = source();
+    return static_cast<float>(static_cast<double>(copy()) / static_cast<double>(0xFFFFFFFFu));
+}
+
 float Random::Range(float min, float max) {
     return min + (max - min) * value();
 }

@@ -11,6 +11,9 @@ public:
     static void InitState(std::uint32_t seed);
     // Uniform in [0, 1], both ends included.
     static float value();
+    // The value value() would give next, without drawing it: for observers (the built-in
+    // players) that must leave the game's own sequence as it is.
+    static float Peek();
     // Uniform in [min, max], both ends included.
     static float Range(float min, float max);
     // Uniform integer in [min, max); min when the range is empty.

@@ -1,0 +1,336 @@
+// The score service against a real PostgreSQL (with-database.sh starts one) and the real
+// game, which records the replays sent here.
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <ostream>
+#include <sstream>
+#include <string>
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+#include <pqxx/pqxx>
+
+#include "Identity.h"
+#include "Migrations.h"
+#include "ScoreService.h"
+
+namespace {
+
+using Json = nlohmann::json;
+
+std::string Database() {
+    const char* database = std::getenv("GS_SCORES_DATABASE");
+    return database ? database : "";
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A game recorded by the game itself: the built-in player's, with these flags.
+std::string Record(const std::string& name, const std::string& flags) {
+    const std::string file = std::string(::testing::TempDir()) + "/" + name + ".replay";
+    const std::string command = std::string(GS_GAME_PROGRAM) + " --headless --demo " + flags +
+                                " --record " + file + " >/dev/null 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    return ReadFile(file);
+}
+
+// The replay with one of its lines changed.
+std::string Edited(std::string replay, const std::string& from, const std::string& to) {
+    const auto at = replay.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) replay.replace(at, from.size(), to);
+    return replay;
+}
+
+std::string ClaimOneMore(const std::string& replay) {
+    const auto at = replay.find("\nresult ");
+    const auto end = replay.find('\n', at + 1);
+    std::istringstream words(replay.substr(at + 8, end - at - 8));
+    std::string outcome;
+    int points, coins, experience, stars;
+    words >> outcome >> points >> coins >> experience >> stars;
+    return replay.substr(0, at) +
+           fmt::format("\nresult {} {} {} {} {}", outcome, points, coins, experience + 1, stars) +
+           replay.substr(end);
+}
+
+struct Player {
+    std::string id, secret;
+};
+
+Player NewPlayer(int n) {
+    return {fmt::format("{:032x}", 0xa11ce000 + n), fmt::format("{:064x}", 0x5ec2e7000 + n)};
+}
+
+class ScoreServiceTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        ASSERT_FALSE(Database().empty()) << "GS_SCORES_DATABASE names no database; run the "
+                                            "tests through server/scripts/with-database.sh";
+        scores::Migrations::Apply(Database(), GS_SCORES_MIGRATIONS);
+        wonLevel_ = new std::string(Record("won-level", "--seed 1"));
+        lostRecord_ = new std::string(
+            Record("lost-record", "--seed 7 --game-type Record --chapter 2 --player human"));
+    }
+    static void TearDownTestSuite() {
+        delete wonLevel_;
+        delete lostRecord_;
+    }
+
+    void SetUp() override { StartService(0); }
+    void TearDown() override { service_.reset(); }
+
+    void StartService(int minIntervalMs) {
+        service_.reset();
+        {
+            pqxx::connection db(Database());
+            pqxx::work work(db);
+            work.exec("TRUNCATE games, players");
+            work.commit();
+        }
+        scores::ScoreSettings settings;
+        settings.database = Database();
+        settings.port = 0;
+        settings.verifyWorkers = 2;
+        settings.httpThreads = 4;
+        settings.databaseConnections = 2;
+        settings.minIntervalMs = minIntervalMs;
+        service_ = std::make_unique<scores::ScoreService>(settings, GS_SCORES_PROGRAM);
+        const int port = service_->Start();
+        ASSERT_GT(port, 0);
+        client_ = std::make_unique<httplib::Client>("127.0.0.1", port);
+        client_->set_read_timeout(120, 0);
+    }
+
+    int Register(const Player& p, const std::string& name) {
+        // Written by hand: a name that is no UTF-8 goes out byte for byte.
+        std::string quoted;
+        try {
+            quoted = Json(name).dump();
+        } catch (const Json::type_error&) {
+            quoted = "\"" + name + "\"";
+        }
+        const std::string body =
+            fmt::format(R"({{"id": "{}", "secret": "{}", "name": {}}})", p.id, p.secret, quoted);
+        const auto response = client_->Post("/v1/players", body, "application/json");
+        return response ? response->status : -1;
+    }
+
+    httplib::Result Submit(const Player& p, const std::string& replay) {
+        return client_->Post("/v1/games", {{"X-Player-Id", p.id}, {"X-Player-Secret", p.secret}},
+                             replay, "text/plain");
+    }
+
+    Json Get(const std::string& path) {
+        const auto response = client_->Get(path.c_str());
+        EXPECT_TRUE(response);
+        return response ? Json::parse(response->body) : Json();
+    }
+
+    // Everything the board and the games table hold, to see that a refusal changed nothing.
+    std::string Everything() {
+        pqxx::connection db(Database());
+        pqxx::read_transaction work(db);
+        std::string all;
+        for (const auto& row : work.exec("SELECT id, name, experience FROM players ORDER BY id"))
+            all += row[0].c_str() + std::string(" ") + row[1].c_str() + " " + row[2].c_str() + "\n";
+        for (const auto& row : work.exec("SELECT replay_hash FROM games ORDER BY 1"))
+            all += row[0].c_str() + std::string("\n");
+        return all;
+    }
+
+    static inline std::string* wonLevel_ = nullptr;
+    static inline std::string* lostRecord_ = nullptr;
+    std::unique_ptr<scores::ScoreService> service_;
+    std::unique_ptr<httplib::Client> client_;
+};
+
+int ClaimedExperience(const std::string& replay) {
+    const auto at = replay.find("\nresult ");
+    std::istringstream words(replay.substr(at + 8));
+    std::string outcome;
+    int points, coins, experience;
+    words >> outcome >> points >> coins >> experience;
+    return experience;
+}
+
+TEST_F(ScoreServiceTest, CreditsAReplayedGameAndRanksThePlayers) {
+    const Player first = NewPlayer(1), second = NewPlayer(2);
+    ASSERT_EQ(Register(first, "Ada"), 201);
+    ASSERT_EQ(Register(second, "Grace Hopper"), 201);
+    // Registering again with the same secret is no error (a game that lost the answer).
+    EXPECT_EQ(Register(first, "Ada"), 200);
+
+    const auto won = Submit(first, *wonLevel_);
+    ASSERT_TRUE(won);
+    ASSERT_EQ(won->status, 200) << won->body;
+    const Json answer = Json::parse(won->body);
+    const int experience = ClaimedExperience(*wonLevel_);
+    ASSERT_GT(experience, 0);
+    EXPECT_EQ(answer["credited"], experience);
+    EXPECT_EQ(answer["experience"], experience);
+    EXPECT_EQ(answer["rank"], 1);
+
+    const auto record = Submit(second, *lostRecord_);
+    ASSERT_TRUE(record);
+    ASSERT_EQ(record->status, 200) << record->body;
+
+    const Json board = Get("/v1/board?limit=5");
+    ASSERT_EQ(board["players"].size(), 2u);
+    EXPECT_EQ(board["players"][0]["name"], "Ada");
+    EXPECT_EQ(board["players"][0]["rank"], 1);
+    EXPECT_EQ(Get("/v1/players/" + second.id)["rank"], 2);
+    const Json records = Get("/v1/records");
+    ASSERT_EQ(records["records"].size(), 1u);
+    EXPECT_EQ(records["records"][0]["chapter"], 2);
+    EXPECT_EQ(records["records"][0]["name"], "Grace Hopper");
+}
+
+TEST_F(ScoreServiceTest, ANameCanBeChangedAndIsCheckedAgain) {
+    const Player p = NewPlayer(3);
+    ASSERT_EQ(Register(p, "First"), 201);
+    const auto rename = [&](const std::string& name) {
+        const auto r =
+            client_->Put(("/v1/players/" + p.id + "/name").c_str(), {{"X-Player-Secret", p.secret}},
+                         Json{{"name", name}}.dump(), "application/json");
+        return r ? r->status : -1;
+    };
+    EXPECT_EQ(rename("Zoë Ünal"), 200);
+    EXPECT_EQ(Get("/v1/players/" + p.id)["name"], "Zoë Ünal");
+    EXPECT_EQ(rename("x"), 400);
+    EXPECT_EQ(Get("/v1/players/" + p.id)["name"], "Zoë Ünal");
+}
+
+// Display names: what a name may be, and what it may not.
+struct NameCase {
+    const char* what;
+    std::string name;
+    int status;
+};
+void PrintTo(const NameCase& c, std::ostream* os) {
+    *os << c.what;
+}
+class DisplayNames : public ScoreServiceTest, public ::testing::WithParamInterface<NameCase> {};
+
+TEST_P(DisplayNames, AreCheckedForLengthAndCharacters) {
+    const std::string before = Everything();
+    EXPECT_EQ(Register(NewPlayer(10), GetParam().name), GetParam().status);
+    if (GetParam().status != 201) {
+        EXPECT_EQ(Everything(), before);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, DisplayNames,
+    ::testing::Values(NameCase{"Plain", "Player_1", 201}, NameCase{"Arabic", "لاعب", 201},
+                      NameCase{"Japanese", "プレイヤー", 201}, NameCase{"TooShort", "ab", 400},
+                      NameCase{"TooLong", std::string(21, 'a'), 400},
+                      NameCase{"SqlQuote", "x'); DROP TABLE players;--", 400},
+                      NameCase{"SqlComment", "Bob--", 201}, NameCase{"Semicolon", "a;b;c", 400},
+                      NameCase{"Control", "bad\tname", 400},
+                      NameCase{"DirectionOverride", "evil\u202Eman", 400},
+                      NameCase{"ZeroWidth", "a\u200Bbc", 400}, NameCase{"DoubleSpace", "a  b", 400},
+                      NameCase{"NotUtf8", "ab\xff", 400}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+// Every kind of bad request: its status, part of its reason, and nothing changed.
+struct BadCase {
+    const char* what;
+    int status;
+    const char* reason;
+};
+void PrintTo(const BadCase& c, std::ostream* os) {
+    *os << c.what;
+}
+class BadRequests : public ScoreServiceTest, public ::testing::WithParamInterface<BadCase> {
+protected:
+    httplib::Result Send(const std::string& what, const Player& p, const Player& other) {
+        if (what == "MalformedJson")
+            return client_->Post("/v1/players", "{\"id\": ", "application/json");
+        if (what == "OversizedRequest") return Submit(p, std::string(5u << 20, 'a'));
+        if (what == "MalformedReplay") return Submit(p, "gassy-replay 1\nseed 1\n");
+        if (what == "OtherVersion")
+            return Submit(p, Edited(*wonLevel_, "game-version 0.1", "game-version 0.0"));
+        if (what == "OtherContent") {
+            const auto at = wonLevel_->find("content-hash ") + 13;
+            return Submit(p, Edited(*wonLevel_, wonLevel_->substr(at, 16), "0123456789abcdef"));
+        }
+        if (what == "ClaimDiffers") return Submit(p, ClaimOneMore(*wonLevel_));
+        if (what == "NoClaim") {
+            const auto at = wonLevel_->find("result ");
+            return Submit(p, wonLevel_->substr(0, at) + "end\n");
+        }
+        if (what == "SameReplayTwice") return Submit(other, *wonLevel_);
+        if (what == "UnknownIdentity") return Submit(NewPlayer(99), *lostRecord_);
+        if (what == "WrongSecret") return Submit({p.id, NewPlayer(98).secret}, *lostRecord_);
+        if (what == "NoSecret")
+            return client_->Post("/v1/games", {{"X-Player-Id", p.id}}, *lostRecord_, "text/plain");
+        if (what == "TooFast") {
+            Submit(other, *lostRecord_);
+            return Submit(other, Edited(*lostRecord_, "seed 7", "seed 8"));
+        }
+        if (what == "BoardLimit") return client_->Get("/v1/board?limit=1000000");
+        if (what == "UnknownPath") return client_->Get("/v1/../../etc/passwd");
+        return client_->Get("/");
+    }
+};
+
+TEST_P(BadRequests, AreRefusedWithAReasonAndChangeNothing) {
+    const std::string what = GetParam().what;
+    if (what == "TooFast") StartService(60000);
+    const Player p = NewPlayer(20), other = NewPlayer(21);
+    ASSERT_EQ(Register(p, "Credited"), 201);
+    ASSERT_EQ(Register(other, "Other"), 201);
+    if (what == "SameReplayTwice") {
+        ASSERT_EQ(Submit(p, *wonLevel_)->status, 200);
+    }
+    const std::string before = what == "TooFast" ? "" : Everything();
+    const auto response = Send(what, p, other);
+    ASSERT_TRUE(response);
+    EXPECT_EQ(response->status, GetParam().status) << response->body;
+    const Json body = Json::parse(response->body, nullptr, false);
+    ASSERT_TRUE(body.is_object()) << response->body;
+    EXPECT_NE(body.value("error", "").find(GetParam().reason), std::string::npos) << response->body;
+    if (what == "TooFast") {
+        // The first one was credited; the one sent too soon was not.
+        EXPECT_EQ(Get("/v1/players/" + other.id)["experience"], ClaimedExperience(*lostRecord_));
+    } else {
+        EXPECT_EQ(Everything(), before);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, BadRequests,
+                         ::testing::Values(BadCase{"MalformedJson", 400, "no JSON object"},
+                                           BadCase{"OversizedRequest", 413, "too large"},
+                                           BadCase{"MalformedReplay", 400, "replay: line 2"},
+                                           BadCase{"OtherVersion", 422, "recorded by game 0.0"},
+                                           BadCase{"OtherContent", 422, "content 0123456789abcdef"},
+                                           BadCase{"ClaimDiffers", 422, "the replay claims"},
+                                           BadCase{"NoClaim", 400, "no result"},
+                                           BadCase{"SameReplayTwice", 409, "credited already"},
+                                           BadCase{"UnknownIdentity", 401, "unknown player"},
+                                           BadCase{"WrongSecret", 403, "wrong secret"},
+                                           BadCase{"NoSecret", 401, "secret"},
+                                           BadCase{"TooFast", 429, "too many requests"},
+                                           BadCase{"BoardLimit", 400, "limit is 1 to 100"},
+                                           BadCase{"UnknownPath", 404, "no such request"}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+TEST(Identity, KeepsOnlyAHashOfTheSecret) {
+    const std::string secret(64, 'b');
+    const std::string hash = scores::Identity::Hash(secret);
+    EXPECT_EQ(hash.size(), 64u);
+    EXPECT_NE(hash, secret);
+    EXPECT_EQ(hash, scores::Identity::Hash(secret));
+    EXPECT_NE(hash, scores::Identity::Hash(std::string(63, 'b') + "c"));
+}
+
+}  // namespace
