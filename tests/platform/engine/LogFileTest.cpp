@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "platform/engine/Log.h"
@@ -37,9 +38,9 @@ protected:
     // One run of the game: a line before the file opens, one after.
     void Run(int run) {
         engine::Log::ClearCapture();
-        engine::Log::Info("before the file, run " + std::to_string(run));
+        engine::Log::Info(fmt::format("before the file, run {}", run));
         ASSERT_EQ(engine::LogFile::Open(folder_), "");
-        engine::Log::Warning("in the file, run " + std::to_string(run));
+        engine::Log::Warning(fmt::format("in the file, run {}", run));
         engine::LogFile::Close();
     }
     fs::path File(const std::string& suffix = "") const {
@@ -62,11 +63,10 @@ TEST_F(LogFileTest, KeepsTheRunsBeforeUnderNumberedNamesAndDropsTheOldest) {
     for (int run = 1; run <= runs; ++run) Run(run);
     // The newest is the plain name, then .1, .2, ... one run older each.
     for (int age = 0; age < engine::LogFile::kRunsKept; ++age) {
-        const fs::path file = File(age == 0 ? "" : "." + std::to_string(age));
-        EXPECT_NE(Read(file).find("run " + std::to_string(runs - age) + "\n"), std::string::npos)
-            << file;
+        const fs::path file = File(age == 0 ? std::string() : fmt::format(".{}", age));
+        EXPECT_NE(Read(file).find(fmt::format("run {}\n", runs - age)), std::string::npos) << file;
     }
-    EXPECT_FALSE(fs::exists(File("." + std::to_string(engine::LogFile::kRunsKept))));
+    EXPECT_FALSE(fs::exists(File(fmt::format(".{}", engine::LogFile::kRunsKept))));
 }
 
 TEST_F(LogFileTest, AFolderThatTakesNoFileLeavesTheLogOnStderrWithAWarning) {
