@@ -21,7 +21,9 @@ struct ProgressCase {
     std::string expected;  // everything written after those games, in order
 };
 
-void PrintTo(const ProgressCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ProgressCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ProgressLine : public ::testing::TestWithParam<ProgressCase> {};
 
