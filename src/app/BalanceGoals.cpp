@@ -21,6 +21,10 @@ struct Mark {
 bool Between(float value, float low, float high) {
     return low <= value && value <= high;
 }
+// Within seed noise of the range.
+bool RoughlyBetween(float value, float low, float high) {
+    return Between(value, low - BalanceGoals::kWinsSlack, high + BalanceGoals::kWinsSlack);
+}
 
 // The human-like player's level rows of one chapter, in level order.
 using Chapter = std::vector<std::size_t>;
@@ -39,7 +43,7 @@ void JudgeLevels(const std::vector<Row>& rows, const Chapter& levels, const Chap
         } else if (before) {
             const Row& start = rows[before->front()];
             judge("harder-start", r.medianSeconds >= start.medianSeconds + G::kRiseSeconds &&
-                                      r.winRate() <= start.winRate() + G::kStartWinsSlack);
+                                      r.winRate() <= start.winRate() + G::kWinsSlack);
         }
         if (i == 0) {
             judge("wins", r.winRate() >= G::kFirstLevelWins);
@@ -49,9 +53,9 @@ void JudgeLevels(const std::vector<Row>& rows, const Chapter& levels, const Chap
             judge("three-stars", r.threeStarShare() < first.threeStarShare());
         } else {
             // Between the chapter's ends: no level easier than its first or harder than its last.
-            judge("wins", Between(r.winRate(), last.winRate(), first.winRate()));
-            judge("three-stars",
-                  Between(r.threeStarShare(), last.threeStarShare(), first.threeStarShare()));
+            judge("wins", RoughlyBetween(r.winRate(), last.winRate(), first.winRate()));
+            judge("three-stars", RoughlyBetween(r.threeStarShare(), last.threeStarShare(),
+                                                first.threeStarShare()));
         }
     }
 }

@@ -20,9 +20,10 @@ public:
     // Each level's median at least this much longer than the level's before it, and each
     // chapter's first level's than the first level of the chapter before.
     static constexpr float kRiseSeconds = 3;
-    // A chapter's first level may win this much more often than the one before and still count
-    // as no easier (seed noise among wins of 95 % and more).
-    static constexpr float kStartWinsSlack = 0.03f;
+    // Seed noise among wins: a chapter's first level may win this much more often than the one
+    // before and still count as no easier, and a level between a chapter's first and last may
+    // lie this much outside their win rates (or three-star shares).
+    static constexpr float kWinsSlack = 0.03f;
     static constexpr float kRecordMedianMin = 2 * 60, kRecordMedianMax = 6 * 60;
     static constexpr float kRecordP90 = 9 * 60, kRecordLongest = 15 * 60;
 

@@ -1,5 +1,8 @@
 #include "street/HumanLikePlayer.h"
 
+#include <algorithm>
+#include <cmath>
+
 HumanLikePlayer::HumanLikePlayer(std::uint32_t seed) : random_(seed) {
     DrawNextHold();
     lateStealth_ = Uniform(kLateStealthMin, kLateStealthMax);
@@ -10,7 +13,8 @@ float HumanLikePlayer::Uniform(float min, float max) {
 }
 
 float HumanLikePlayer::BlindTapsPerSecondNow() const {
-    return kBlindTapsPerSecond * (1.0f + now_ / kBlindTapsDoubleAfterSeconds);
+    return std::min(kMostBlindTapsPerSecond,
+                    kBlindTapsPerSecond * std::exp2(now_ / kBlindTapsDoubleEverySeconds));
 }
 
 void HumanLikePlayer::DrawNextHold() {

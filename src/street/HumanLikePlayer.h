@@ -29,10 +29,12 @@ public:
     // ...and ends when the car is seen to have this long left (uniform, per hold).
     static constexpr float kEarlyEndMin = 0.3f, kEarlyEndMax = 1.0f;
     // Taps without looking, per second at the start of a game, and how long one lasts. Nobody
-    // watches two lanes for twenty minutes without a slip: the taps come more often the longer
-    // the game has lasted, twice as often after this much play.
-    static constexpr float kBlindTapsPerSecond = 1.0f / 400.0f;
-    static constexpr float kBlindTapsDoubleAfterSeconds = 150.0f;
+    // watches two lanes for long without a slip: attention fades as a game goes on, the taps
+    // coming twice as often after every so many seconds of play, up to a tap every few seconds
+    // of a player who has stopped looking.
+    static constexpr float kBlindTapsPerSecond = 1.0f / 5000.0f;
+    static constexpr float kBlindTapsDoubleEverySeconds = 22.0f;
+    static constexpr float kMostBlindTapsPerSecond = 1.0f / 4.0f;
     static constexpr float kBlindTapSeconds = 0.3f;
     // The stealth fart starts when the bar is this full (uniform, per use) and no car is seen.
     static constexpr float kLateStealthMin = 0.8f, kLateStealthMax = 0.92f;

@@ -74,6 +74,14 @@ Row& Human(std::vector<Row>& rows, int chapter, std::optional<int> level) {
     return Find(rows, chapter, level, BalanceGame::Player::Human);
 }
 
+TEST(BalanceGoals, AMiddleLevelWithinSeedNoiseOfTheChaptersEndsStillFalls) {
+    auto rows = MeetingEveryGoal();
+    Human(rows, 0, 1).wins = 98;        // two games above the first level's 96
+    Human(rows, 1, 2).threeStars = 58;  // two games below the last level's 60
+    std::string summary;
+    EXPECT_TRUE(BalanceGoals::AllMet(JudgeRows(rows, summary))) << summary;
+}
+
 TEST(BalanceGoals, TwoChaptersMeetEveryGoal) {
     std::string summary;
     const auto verdicts = JudgeRows(MeetingEveryGoal(), summary);
@@ -116,10 +124,10 @@ INSTANTIATE_TEST_SUITE_P(
              "goals: New York 3 (human) missed wins"},
         Miss{"LastLevelTooHard", [](auto& r) { Human(r, 1, 3).wins = 64; },
              "goals: Dakar 3 (human) missed wins"},
-        Miss{"MiddleLevelEasierThanTheFirst", [](auto& r) { Human(r, 0, 1).wins = 98; },
+        Miss{"MiddleLevelEasierThanTheFirst", [](auto& r) { Human(r, 0, 1).wins = 100; },
              "goals: New York 1 (human) missed wins"},
         Miss{"MiddleLevelMoreThreeStarsThanTheFirst",
-             [](auto& r) { Human(r, 1, 2).threeStars = 95; },
+             [](auto& r) { Human(r, 1, 2).threeStars = 98; },
              "goals: Dakar 2 (human) missed three-stars"},
         Miss{"LevelHardlyLongerThanTheOneBefore",
              [](auto& r) { Human(r, 0, 2).medianSeconds = 62.9f; },

@@ -86,10 +86,10 @@ TEST_F(GameFlowTest, TheTaskBarShowsTheLevelsTasksAndTheRightPointsRow) {
         std::string target;
     };
     const Case cases[] = {
-        {"a taxi and 44 points", ::GameType::Levels, 0, nullptr, true, true, false, 1, "44"},
-        {"a bus and 48 points", ::GameType::Levels, 1, nullptr, true, true, false, 1, "48"},
-        {"police, a homeless and 48 points", ::GameType::Levels, 2, nullptr, true, true, false, 2,
-         "48"},
+        {"a taxi and 42 points", ::GameType::Levels, 0, nullptr, true, true, false, 1, "42"},
+        {"a bus and 61 points", ::GameType::Levels, 1, nullptr, true, true, false, 1, "61"},
+        {"two police cars and 79 points", ::GameType::Levels, 2, nullptr, true, true, false, 1,
+         "79"},
         {"taxis, no points target", ::GameType::Levels, 0, &noTarget, true, false, true, 1, ""},
         {"three kinds of task", ::GameType::Levels, 0, &threeKinds, true, true, false, 3, "60"},
         {"record game", ::GameType::Record, 0, nullptr, false, false, true, 0, ""},

@@ -66,7 +66,8 @@ TEST(HumanLikePlayer, TapsWithoutCoverOnlyNowAndThen) {
     for (std::uint32_t seed = 1; seed <= players; ++seed) {
         if (Play(empty, seed, 60).pressedWithoutCover) ++tapped;
     }
-    // One tap in about 400 s: a minute blind taps for roughly one player in seven.
+    // One tap in about 900 s at first, growing: a minute blind taps for roughly one player
+    // in ten.
     EXPECT_GT(tapped, 0);
     EXPECT_LT(tapped, players / 2);
 }
@@ -87,9 +88,13 @@ TEST(HumanLikePlayer, TapsBlindMoreOftenTheLongerTheGameLasts) {
             held = fart;
         }
     }
-    // On average twice the starting rate early on and six times late.
+    // Early on a few taps among all players; late every player taps often, but no more often
+    // than the most a player who has stopped looking does.
     EXPECT_GT(early, 0);
     EXPECT_GT(late, 2 * early);
+    const float mostLate = 20 * 300 * HumanLikePlayer::kMostBlindTapsPerSecond;
+    EXPECT_GT(late, mostLate / 2);
+    EXPECT_LE(late, mostLate * 1.2f);
 }
 
 TEST(HumanLikePlayer, KeepsTheStealthFartForANearlyFullBar) {
