@@ -26,7 +26,18 @@ function(gs_module_tests name)
   target_compile_definitions(gs_${name}_tests PRIVATE
                              GS_TEST_FIXTURES="${CMAKE_SOURCE_DIR}/tests/${ARG_DIR}/fixtures"
                              GS_TEST_OUTPUT="${CMAKE_BINARY_DIR}/test-output")
+  set(test_environment "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;GS_CONTENT_DIR=${GS_CONTENT_DIR}")
   gtest_discover_tests(gs_${name}_tests
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;GS_CONTENT_DIR=${GS_CONTENT_DIR}")
+    PROPERTIES ENVIRONMENT "${test_environment}")
+  # All of the executable's tests in one process, in the listed order and shuffled with three
+  # seeds: a test that passes only in a process of its own fails here.
+  add_test(NAME gs_${name}_tests.AllInOneProcess COMMAND gs_${name}_tests)
+  set_tests_properties(gs_${name}_tests.AllInOneProcess PROPERTIES ENVIRONMENT "${test_environment}")
+  foreach(seed 11 12 13)
+    add_test(NAME gs_${name}_tests.AllInOneProcessShuffled${seed}
+             COMMAND gs_${name}_tests --gtest_shuffle --gtest_random_seed=${seed})
+    set_tests_properties(gs_${name}_tests.AllInOneProcessShuffled${seed}
+                         PROPERTIES ENVIRONMENT "${test_environment}")
+  endforeach()
 endfunction()

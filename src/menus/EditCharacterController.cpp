@@ -30,12 +30,6 @@ void ShowPicture(engine::GameObject* button, AssetRef<render::Sprite> picture) {
 }
 }  // namespace
 
-void EditCharacterController::ResetStatics() {
-    _selectedOutfit = Profile::OutfitType::Outfit1;
-    _selectedFart = Profile::FartType::Fart1;
-    _selectedStealthFart = Profile::StealthFartType::StealthFart1;
-}
-
 void EditCharacterController::Awake() {
     using locale::Localization;
     youNeedToReachLevel = Localization::Get("StoreDialog.ReachLevel");

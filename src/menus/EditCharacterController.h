@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/GameLaunch.h"
 #include "core/Profile.h"
 #include "core/data/SpecialItemData.h"
 #include "platform/engine/Component.h"
@@ -59,12 +60,13 @@ public:
 
     engine::GameObject* currentEffect() const { return _currentEffect.get(); }
     // The pending selections, stored by Apply.
-    static inline Profile::OutfitType _selectedOutfit = Profile::OutfitType::Outfit1;
-    static inline Profile::FartType _selectedFart = Profile::FartType::Fart1;
-    static inline Profile::StealthFartType _selectedStealthFart =
-        Profile::StealthFartType::StealthFart1;
+    static inline Profile::OutfitType& _selectedOutfit =
+        GameLaunch::state.editCharacterController.selectedOutfit;
+    static inline Profile::FartType& _selectedFart =
+        GameLaunch::state.editCharacterController.selectedFart;
+    static inline Profile::StealthFartType& _selectedStealthFart =
+        GameLaunch::state.editCharacterController.selectedStealthFart;
     Profile::SpecialItemType _selectedSpecialItem = Profile::SpecialItemType::SpecialItem1;
-    static void ResetStatics();
 
 protected:
     void Awake() override;

@@ -16,8 +16,7 @@ constexpr auto kDay = hours(24);
 
 // Stamps already reported as unreadable in this run: a countdown asks every second.
 std::set<std::string>& Warned() {
-    static std::set<std::string> warned;
-    return warned;
+    return GameLaunch::state.timersHelper.warned;
 }
 
 const char* TimerName(TimersHelper::Timers timer) {
@@ -152,11 +151,4 @@ std::optional<std::string> TimersHelper::CountdownTimer(Timers timer) {
     const LocalTime stamp = ReadStamp(timer);
     countdown = CalculateCountdown(timeNow, stamp);
     return countdown;
-}
-
-void TimersHelper::ResetStatics() {
-    timeNow = {};
-    lastStamp = {};
-    countdown.clear();
-    Warned().clear();
 }

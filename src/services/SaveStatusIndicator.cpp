@@ -1,5 +1,6 @@
 #include "services/SaveStatusIndicator.h"
 
+#include "core/GameLaunch.h"
 #include "platform/locale/Localization.h"
 #include "platform/prefs/Preferences.h"
 #include "platform/ui/Canvas.h"
@@ -22,8 +23,7 @@ bool ProgressUnsaved() {
 }  // namespace
 
 engine::Ref<engine::GameObject>& SaveStatusIndicator::Shown() {
-    static engine::Ref<engine::GameObject> shown;
-    return shown;
+    return GameLaunch::state.saveStatusIndicator.shown;
 }
 
 engine::GameObject* SaveStatusIndicator::Current() {

@@ -12,6 +12,7 @@
 
 #include "core/ChooseLevelController.h"
 #include "core/CoreFreshLaunch.h"
+#include "core/GameLaunch.h"
 #include "core/GameManager.h"
 #include "core/Profile.h"
 #include "platform/engine/Log.h"
@@ -26,8 +27,7 @@ constexpr int kMaxBookings = 1000000;
 
 void LaunchOn(const std::filesystem::path& file) {
     prefs::Preferences::Install(prefs::SqlitePreferencesStore::OpenOrFallback(file));
-    Profile::ResetStatics();
-    GameManager::ResetStatics();
+    GameLaunch::Reset();
     Profile::CheckData();
     GameManager::GetChapters();
 }

@@ -74,12 +74,12 @@ TEST_F(GameFlowTest, TheTaskBarShowsTheLevelsTasksAndTheRightPointsRow) {
     LevelData noTarget = TaxiLevel(2);
     LevelData threeKinds = TaxiLevel(1, 60);
     threeKinds.tasks.push_back(MakeTask(::Tasks::Subsidiary, 1));
-    threeKinds.tasks.push_back(MakeTask(::Tasks::Sidewalk, 1, GameData::Vehicles::None,
-                                        ::Sidewalks::Dog));
+    threeKinds.tasks.push_back(
+        MakeTask(::Tasks::Sidewalk, 1, GameData::Vehicles::None, ::Sidewalks::Dog));
     struct Case {
         const char* name;
         ::GameType type;
-        int level;                // of the content's New York chapter, unless `built`
+        int level;  // of the content's New York chapter, unless `built`
         const LevelData* built;
         bool taskBar, pointsWithTarget, pointsWithout;
         int rows;
@@ -401,7 +401,7 @@ TEST_F(GameFlowTest, PauseTogglesStoreTheSettingsAndSetTheVolumes) {
     EXPECT_EQ(Audio().musicVolume(), 0);
     EXPECT_EQ(Audio().soundVolume(), 0);
     // Stored: the next start of the profile reads the settings off.
-    Profile::ResetStatics();
+    Launch();
     EXPECT_FALSE(GameManager::GameMusic());
     EXPECT_FALSE(GameManager::GameSounds());
     EXPECT_FALSE(GameManager::GameVibration());

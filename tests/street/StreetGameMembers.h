@@ -19,25 +19,14 @@
 #include "street/StreetGame.h"
 #include "street/SubsidiaryCharactersController.h"
 #include "street/VehicleController.h"
+#include "support/FieldCount.h"
 
 // Every member of the street's one state, reached through the name the game's code uses, with
 // a value no fresh game holds: `dirty` leaves that value behind as a finished game would,
 // `stale` tells whether it is still there.
 namespace streetmembers {
 
-// Members of an aggregate, counted by how many initialisers it takes: adding a member to the
-// state without a row here fails the count test.
-struct AnyValue {
-    template <class T>
-    operator T() const;  // NOLINT: converts to every member type, never called
-};
-template <class T, class... Values>
-constexpr std::size_t FieldCount() {
-    if constexpr (requires { T{std::declval<Values>()..., AnyValue{}}; })
-        return FieldCount<T, Values..., AnyValue>();
-    else
-        return sizeof...(Values);
-}
+using testsupport::FieldCount;
 
 enum class Group {
     gameController,

@@ -21,8 +21,7 @@ struct OnScreen {
 inline OnScreen PlaceOnScreen(const engine::GameObject& object, const std::string& name) {
     OnScreen place;
     engine::Vec2 centre;
-    EXPECT_TRUE(ui::CanvasLayout::ScreenCentre(object, render::Screen::viewport(), centre))
-        << name;
+    EXPECT_TRUE(ui::CanvasLayout::ScreenCentre(object, render::Screen::viewport(), centre)) << name;
     place.x = centre.x;
     place.y = centre.y;
     if (const auto* rect = object.GetComponent<ui::RectTransform>()) {

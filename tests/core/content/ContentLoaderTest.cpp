@@ -151,7 +151,7 @@ TEST_F(ContentLoaderTest, BrokenContentStopsStartUpWithOneErrorNamingFileFieldAn
         SCOPED_TRACE(broken.what);
         engine::AssetRegistry::Clear();
         engine::Log::ClearCapture();
-        Content::ResetStatics();
+        GameLaunch::Reset();
         ContentCopy copy;
         broken.damage(copy);
 
