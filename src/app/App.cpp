@@ -87,9 +87,13 @@ std::unique_ptr<backend::Backend> App::MakeBackend() const {
         backend::SdlBackend::WindowOptions window;
         if (options_.size) std::tie(window.width, window.height) = *options_.size;
         if (auto opened = backend::SdlBackend::Open(window)) return opened;
-        engine::Log::Warning("No window could be opened; the game runs without one");
+        // Played on without a window, the game would run on invisibly with nobody to stop it.
+        std::fprintf(stderr,
+                     "gassy-street: no window could be opened (no display?); --headless runs "
+                     "the game without one\n");
+        return nullptr;
     }
-    return std::make_unique<backend::HeadlessBackend>(/*paced=*/!options_.headless);
+    return std::make_unique<backend::HeadlessBackend>();
 }
 
 void App::StartAudio() {

@@ -202,8 +202,14 @@ ParsedOptions ParseOptions(std::span<const std::string_view> args) {
             return parsed;
         }
     }
+    // A flag that only changes another mode is an error without it: ignored, the game
+    // would run on with nobody to see it.
     if (parsed.options.screenshot && !parsed.options.frames) {
         parsed.error = "--screenshot needs --frames N (the frame to draw)";
+    } else if (parsed.options.stats && !parsed.options.demo) {
+        parsed.error = "--stats needs --demo (it reports on the demo's game)";
+    } else if (parsed.options.check && !parsed.options.balance) {
+        parsed.error = "--check needs --balance (it checks the balance tool's levels)";
     }
     return parsed;
 }

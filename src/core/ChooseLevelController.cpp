@@ -40,7 +40,6 @@ GameOutcome ChooseLevelController::CalculateGameOutcome(const FinishedGame& game
     // The panel comes up before the points are floored, and shows them as they stand.
     outcome.shownCoins = RoundHalfEven(game.points * 0.5f);
     outcome.roundedPoints = RoundHalfEven(game.points);
-    outcome.newRecord = game.points > static_cast<float>(game.previousScore);
     if (game.isWin) {
         outcome.rating = LevelRating(static_cast<std::int32_t>(game.points), game.levelPoints);
     }
@@ -52,6 +51,9 @@ GameOutcome ChooseLevelController::CalculateGameOutcome(const FinishedGame& game
     // A loss earns a quarter of the experience of a win.
     outcome.experience = game.isWin ? difference : difference / 4;
     outcome.score = static_cast<std::int32_t>(outcome.points);
+    // The panel shows the floored score; a record it announces must be one it shows (0.6
+    // points over a best of 0 read "0" and are no record).
+    outcome.newRecord = outcome.score > game.previousScore;
     // A loss books its points, so a continued game books only what it adds after.
     outcome.bookedPoints = game.isWin ? game.bookedPoints : outcome.points;
 

@@ -23,7 +23,7 @@ struct GameOutcome {
     // Shown on the panel before the booking.
     std::int32_t shownCoins = 0;     // half of all the game's points
     std::int32_t roundedPoints = 0;  // the points to the nearest integer
-    bool newRecord = false;          // above the level's best score
+    bool newRecord = false;          // the shown score is above the level's best score
     // A watched double-coins video (win panel) adds `videoCoins` and shows `videoCoinsText`.
     std::int32_t videoCoins = 0;
     std::int32_t videoCoinsText = 0;

@@ -343,6 +343,24 @@ std::int32_t GameManager::UnlockedLevelIndex() {
         CheckedAt(list, UnlockedChapterIndex(), "GameManager::UnlockedLevelIndex").levels);
 }
 
+bool GameManager::IsOpenLevel(int chapterValue, int chapterLevelValue) {
+    const auto list = GetChapters();
+    if (chapterValue < 0 || static_cast<std::size_t>(chapterValue) >= list.size()) return false;
+    const auto& levels = list[static_cast<std::size_t>(chapterValue)].levels;
+    if (chapterLevelValue < 0 || static_cast<std::size_t>(chapterLevelValue) >= levels.size())
+        return false;
+    return levels[static_cast<std::size_t>(chapterLevelValue)].unlocked;
+}
+
+void GameManager::SelectOpenLevel() {
+    if (IsOpenLevel(SelectedChapter(), SelectedLevel())) return;
+    const int chapter = UnlockedChapterIndex();
+    SetSelectedChapter(chapter);
+    SetSelectedLevel(UnlockedLevelIndex());
+    if (static_cast<std::size_t>(chapter) < chapters.size())
+        SetChapter(chapters[static_cast<std::size_t>(chapter)]);
+}
+
 // ---- default builders -----------------------------------------------------------------------
 
 std::vector<Profile::Chapter> GameManager::GetDefaultChaptersData() {

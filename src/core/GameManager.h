@@ -132,6 +132,12 @@ public:
     // The furthest unlocked chapter, and the furthest unlocked level of it; 0 when none is.
     static std::int32_t UnlockedChapterIndex();
     static std::int32_t UnlockedLevelIndex();
+    // Whether the chapter and level name an open level of the profile. The tutorial level
+    // has no level record: it is none.
+    static bool IsOpenLevel(int chapterValue, int chapterLevelValue);
+    // A level game starts only on an open level: a selection that is none (a locked card
+    // pressed, the tutorial played) becomes the furthest open level, with its chapter.
+    static void SelectOpenLevel();
 
 private:
     static std::vector<Profile::Chapter> GetDefaultChaptersData();

@@ -10,6 +10,7 @@
 #include "core/profile/ProfileDefaults.h"
 #include "core/profile/ProfileFormat.h"
 #include "core/profile/ProfileJson.h"
+#include "core/profile/ProfileRanges.h"
 #include "platform/engine/Log.h"
 #include "platform/prefs/Preferences.h"
 #include "platform/prefs/PreferencesStore.h"
@@ -108,6 +109,23 @@ bool CompleteShortLists(std::string_view, Record&) {
     return false;
 }
 
+static_assert(static_cast<std::size_t>(profile::ProfileRanges::kMaxPlayerLevel) ==
+              Profile::PlayerLevels.size());
+
+// A number outside the range the game uses it in (a negative experience, a daily-reward
+// day of 0) is brought to the nearest end of it, with one line naming each one.
+template <class Record>
+bool BringIntoRange(std::string_view key, Record& record) {
+    const auto repaired = profile::ProfileRanges::BringIntoRange(record);
+    if (repaired.empty()) return false;
+    std::string line = "Profile: stored \"" + std::string(key) +
+                       "\" has numbers outside their range; each is brought to the nearest "
+                       "value in it: ";
+    for (std::size_t i = 0; i < repaired.size(); ++i) line += (i ? ", " : "") + repaired[i];
+    engine::Log::Warning(line);
+    return true;
+}
+
 void ReportUnreadable(std::string_view key, const profile::ReadProblem& problem,
                       const std::string& keptUnder) {
     std::string line = "Profile: stored \"" + std::string(key) + "\" ";
@@ -145,8 +163,9 @@ Record Profile::GetData(std::string_view key) {
         for (const auto& problem : result.problems) ReportUnreadable(key, problem, keptUnder);
     }
     const bool completed = CompleteShortLists(key, result.record);
+    const bool repaired = BringIntoRange(key, result.record);
     // What could be read is stored at once, so the next launch reads it cleanly.
-    if (!result.problems.empty() || completed)
+    if (!result.problems.empty() || completed || repaired)
         Store().SetString(key, ProfileJson::Write(result.record));
     return std::move(result.record);
 }

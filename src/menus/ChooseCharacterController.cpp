@@ -185,6 +185,8 @@ void ChooseCharacterController::OnPlayButtonPressed() {
     GameController::isTutor = false;
     if (GameManager::GameType() == ::GameType::Record)
         GameManager::SetSelectedChapter(GameManager::UnlockedChapterIndex());
+    else
+        GameManager::SelectOpenLevel();
     SoundManagerController::ClickUiSound();
     GameManager::SetSceneLoad(PlumvaleScenes::RecordGameScene);
     engine::SceneManager::LoadScene(PlumvaleScenes::LoadingScene);

@@ -1,5 +1,8 @@
 #include "menus/ChooseSceneRewardButtonController.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "core/GameManager.h"
 #include "core/Profile.h"
 #include "menus/TimersHelper.h"
@@ -97,8 +100,14 @@ void ChooseSceneRewardButtonController::SetTime() {
 }
 
 void ChooseSceneRewardButtonController::CheckRewardButton() {
+    if (Profile::CustomScreenLimitsPerDay() <= 0) {
+        SetButtonInteractable(false);  // none left in this window
+        return;
+    }
     if (VideoLoaded()) {
-        MonetizationController::ShowRewardedVideo(MonetizationController::PlacementDefault);
+        videoStarted = true;
+        MonetizationController::ShowRewardedVideoTo(MonetizationController::PlacementDefault,
+                                                    *this);
         return;
     }
     isVideoReady = false;
@@ -106,7 +115,7 @@ void ChooseSceneRewardButtonController::CheckRewardButton() {
 }
 
 void ChooseSceneRewardButtonController::CheckLimit(int) {
-    const std::int32_t left = Profile::CustomScreenLimitsPerDay() - 1;
+    const std::int32_t left = std::max(0, Profile::CustomScreenLimitsPerDay() - 1);
     if (CheckTimer()) TimersHelper::SetTimer(kScreenTimer);
     Profile::SetCustomScreenLimitsPerDay(left);
     if (left <= 0) {
@@ -116,6 +125,8 @@ void ChooseSceneRewardButtonController::CheckLimit(int) {
 }
 
 void ChooseSceneRewardButtonController::onRewardedVideoClosed(bool finished) {
+    // Only a video this button started pays here, and only once.
+    if (!std::exchange(videoStarted, false)) return;
     if (!finished) {
         isVideoReady = false;
         SetButtonInteractable(false);
@@ -134,6 +145,7 @@ engine::Routine ChooseSceneRewardButtonController::AfterCallbackClosed() {
 }
 
 void ChooseSceneRewardButtonController::onRewardedVideoShowFailed() {
+    videoStarted = false;
     isVideoReady = false;
     SetButtonInteractable(false);
 }

@@ -54,4 +54,5 @@ private:
     bool showTimeCounter = false;
     float tick = 0;
     bool isVideoReady = true;
+    bool videoStarted = false;  // a video started by this button has not closed yet
 };

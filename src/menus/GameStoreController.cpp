@@ -1,5 +1,8 @@
 #include "menus/GameStoreController.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "core/GameManager.h"
 #include "core/Profile.h"
 #include "menus/TimersHelper.h"
@@ -23,6 +26,8 @@ void GameStoreController::OnEnable() {
         isVideoReady = false;
         SetVideoButtonInteractable(false);
     }
+    // Whichever screen opens the store, it shows the videos left in the current window.
+    CheckLimits();
 }
 
 void GameStoreController::FixedUpdate() {
@@ -90,8 +95,14 @@ void GameStoreController::SetInteractable(int indexButton) {
 }
 
 void GameStoreController::CheckRewardButton() {
+    if (Profile::GamestoreLimitsPerDay()[kVideo] <= 0) {
+        SetVideoButtonInteractable(false);  // none left in this window
+        return;
+    }
     if (MonetizationController::CanShowAdType(sdk::AdType::REWARDED_VIDEO)) {
-        MonetizationController::ShowRewardedVideo(MonetizationController::PlacementGameStore);
+        videoStarted = true;
+        MonetizationController::ShowRewardedVideoTo(MonetizationController::PlacementGameStore,
+                                                    *this);
         return;
     }
     isVideoReady = false;
@@ -101,7 +112,7 @@ void GameStoreController::CheckRewardButton() {
 void GameStoreController::CheckLimit(int indexButton) {
     const auto i = static_cast<std::size_t>(indexButton);
     auto limits = Profile::GamestoreLimitsPerDay();
-    limits[i] -= 1;
+    limits[i] = std::max(0, limits[i] - 1);
     // The first reward after a window ended opens the next one.
     if (CheckTimer()) TimersHelper::SetTimer(kStoreTimer);
     Profile::SetGamestoreLimitsPerDay(limits);
@@ -110,6 +121,8 @@ void GameStoreController::CheckLimit(int indexButton) {
 }
 
 void GameStoreController::onRewardedVideoClosed(bool finished) {
+    // Only a video this store started pays here, and only once.
+    if (!std::exchange(videoStarted, false)) return;
     if (!finished) {
         isVideoReady = false;
         SetVideoButtonInteractable(false);
@@ -128,6 +141,7 @@ engine::Routine GameStoreController::AfterCallbackClosed() {
 }
 
 void GameStoreController::onRewardedVideoShowFailed() {
+    videoStarted = false;
     isVideoReady = false;
     SetVideoButtonInteractable(false);
 }

@@ -12,9 +12,8 @@
 #include "platform/ui/Label.h"
 
 // The coin store overlay: a rewarded video worth 100 coins, at most five in a 24-hour
-// window that starts with the first reward after the previous window ended. The main menu
-// restores the window when it opens the store (CheckLimits); the other screens only show
-// the overlay.
+// window that starts with the first reward after the previous window ended. Opening the
+// store, from any screen, restores the window and shows what is left of it (CheckLimits).
 class GameStoreController : public engine::Component, public sdk::RewardedVideoListener {
 public:
     static constexpr int REWARDED_VIDEO_BUTTON = 4;
@@ -59,4 +58,5 @@ private:
     engine::Routine AfterCallbackClosed();
 
     bool isVideoReady = true;
+    bool videoStarted = false;  // a video started by this store has not closed yet
 };

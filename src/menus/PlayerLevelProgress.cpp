@@ -15,7 +15,8 @@ PlayerLevelProgress PlayerLevelProgress::Current() {
         p.fill = 1;
         return p;
     }
-    const std::int32_t from = levels[level - 1], to = levels[level];
+    // Level 0 (no experience at all) fills from nothing.
+    const std::int32_t from = level > 0 ? levels[level - 1] : 0, to = levels[level];
     p.nextExperience = to;
     p.fill = std::clamp(static_cast<float>(p.experience - from) / static_cast<float>(to - from),
                         0.0f, 1.0f);

@@ -59,6 +59,12 @@ void MonetizationController::ShowRewardedVideo(const std::string& placement) {
     sdk::Ads::Service().show(sdk::AdType::REWARDED_VIDEO, placement);
 }
 
+void MonetizationController::ShowRewardedVideoTo(const std::string& placement,
+                                                 sdk::RewardedVideoListener& listener) {
+    sdk::Ads::setRewardedVideoCallbacks(&listener);
+    ShowRewardedVideo(placement);
+}
+
 void MonetizationController::ShowFormAsDialog() {
     if (!consentForm) {
         engine::Log::Warning("consentForm - null");

@@ -9,6 +9,7 @@
 #include "platform/sdk/Consent.h"
 #include "platform/sdk/ConsentForm.h"
 #include "platform/sdk/ConsentManager.h"
+#include "platform/sdk/RewardedVideoListener.h"
 
 // The game's one way to the advertising SDK: initialisation, rewarded videos by placement,
 // and the consent flow. The consent flow starts the first time a component is created and
@@ -29,6 +30,10 @@ public:
     static void AdsInitialize();
     static bool CanShowAdType(int adType);
     static void ShowRewardedVideo(const std::string& placement);
+    // Shows a rewarded video whose events go to `listener`: a video's reward belongs to the
+    // control that started it, not to whichever listener registered last on the screen.
+    static void ShowRewardedVideoTo(const std::string& placement,
+                                    sdk::RewardedVideoListener& listener);
     static void ShowFormAsDialog();
     static void UpdateConsentManager(const sdk::Consent& consent);
 

@@ -106,6 +106,8 @@ public:
         bool isTutor = false;
         bool initializing = false;
         engine::Ref<VehicleController> owner;
+        // A car the tutorial drives itself, outside the pool: it covers like any car.
+        engine::Ref<engine::GameObject> tutorialCar;
     };
 
     struct SideWalkElementsControllerState {

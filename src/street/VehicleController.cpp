@@ -36,6 +36,7 @@ bool SameMover(const TaskData& task, const VehicleData& data) {
 }  // namespace
 
 bool VehicleController::isCarOnRoad() {
+    if (tutorialCar && !tutorialCar->IsDestroyPending()) return true;
     return std::any_of(vehicles.begin(), vehicles.end(),
                        [](const VehicleRef& v) { return !v->isSubsidiary(); });
 }

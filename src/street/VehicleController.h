@@ -39,10 +39,14 @@ public:
         StreetGame::state.vehicleController.vehiclesStorage;  // the pool, in the location's order
     static inline bool& isTutor =
         StreetGame::state.vehicleController.isTutor;  // no mover comes by itself
+    // The tutorial's own car while it is on the road (it is no pooled vehicle).
+    static inline engine::Ref<engine::GameObject>& tutorialCar =
+        StreetGame::state.vehicleController.tutorialCar;
 
     // True from the creation of the controller until the pool is built.
     static bool initializing() { return initializing_; }
-    // At least one active mover that is not a subsidiary: a fart goes unnoticed.
+    // At least one active mover that is not a subsidiary, or the tutorial's car: a fart goes
+    // unnoticed.
     static bool isCarOnRoad();
 
     // The mover's own task is fulfilled already.

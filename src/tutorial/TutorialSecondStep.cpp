@@ -60,13 +60,16 @@ void TutorialSecondStep::OnMessageRemoved() {
     SetActive(fartArrow, true);
     SetEnable(fartButton, true);
     SetActive(hidePointerDown, false);
+    lessonShown_ = true;
 }
 
 void TutorialSecondStep::Update() {
     FartController::FartProgress = std::min(FartController::FartProgress, kBarCap);
     if (!FartController::_isPointerDown) return;
     ReduceFartProgressBar();
-    if (count >= 1) StartRoutine(OhMessage());
+    // A button still held from the first step waits for the lesson: the player reads what an
+    // uncovered fart does before it happens.
+    if (count >= 1 && lessonShown_) StartRoutine(OhMessage());
 }
 
 void TutorialSecondStep::ReduceFartProgressBar() {

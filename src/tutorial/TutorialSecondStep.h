@@ -6,8 +6,8 @@
 #include "tutorial/TutorialMessageStep.h"
 
 // The second step shows what a fart without cover does: the bystander comes into view,
-// outlined, and the first fart with no car on the road is noticed (the "oh" picture and the
-// failure sound), after which the step ends.
+// outlined, and the first fart with no car on the road after its message is noticed (the
+// "oh" picture and the failure sound), after which the step ends.
 class TutorialSecondStep : public TutorialMessageStep {
 public:
     static constexpr float kBarCap = 80;
@@ -35,4 +35,6 @@ protected:
 
 private:
     engine::Routine OhMessage();
+
+    bool lessonShown_ = false;  // the message has been up and closed
 };

@@ -11,6 +11,7 @@
 #include "street/MoveTowards.h"
 #include "street/StealthFartController.h"
 #include "street/SubsidiaryCharactersController.h"
+#include "street/VehicleController.h"
 #include "tutorial/TutorialController.h"
 #include "tutorial/TutorialFlags.h"
 
@@ -57,6 +58,9 @@ void TutorialThirdStep::AddCarToLocation(int vehicleLane) {
     }
     engine::GameObject& instance = engine::GameObject::Instantiate(*car, startPos);
     vehicleObject = &instance;
+    // The lesson is that a fart beside a car is covered: the fart button and its cover
+    // badge must say so while this car is on the road.
+    VehicleController::tutorialCar = &instance;
     if (vehicleLane == 0) {
         if (auto* own = instance.GetComponent<render::Drawable>()) {
             own->sortingLayerName = kFrontLaneLayer;

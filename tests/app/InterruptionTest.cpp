@@ -1,6 +1,7 @@
 // A street game meets what a player's device does to it: the window loses the focus, is
 // minimised, or the app goes to the background. The headless backend builds every frame's
 // picture as a window would and takes the platform's window events injected.
+#include <ostream>
 #include <utility>
 
 #include "core/AccessibilityOptions.h"
@@ -12,6 +13,15 @@ namespace {
 constexpr const char* kFart = "FartPanel/FartButton";
 using backend::WindowEvent;
 }  // namespace
+
+namespace backend {
+// Test names and failures name the event, not its bytes.
+void PrintTo(WindowEvent event, std::ostream* os) {
+    constexpr const char* kNames[] = {"FocusLost", "FocusGained", "Minimised",
+                                      "Restored",  "Background",  "Foreground"};
+    *os << kNames[static_cast<int>(event)];
+}
+}  // namespace backend
 
 class InterruptionTest : public StreetSceneTest {
 protected:

@@ -1,4 +1,5 @@
 // The command line of gassy-street: what each flag sets, and the clear errors.
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,9 @@ struct CommandLine {
     std::vector<std::string_view> args;
     const char* error;  // fragment of the error, or empty when the line is accepted
 };
+void PrintTo(const CommandLine& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Flags : public ::testing::TestWithParam<CommandLine> {};
 
@@ -62,7 +66,10 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLine{"UnknownPlayer", {"--player", "robot"}, "perfect or human"},
         CommandLine{"NoSeeds", {"--seeds", "0"}, "from 1 to 10000"},
         CommandLine{"TooManyThreads", {"--threads", "999"}, "from 1 to 256"},
-        CommandLine{"ScreenshotWithoutFrames", {"--screenshot", "a.png"}, "needs --frames N"}),
+        CommandLine{"ScreenshotWithoutFrames", {"--screenshot", "a.png"}, "needs --frames N"},
+        CommandLine{"StatsWithoutDemo", {"--stats", "--headless"}, "--stats needs --demo"},
+        CommandLine{"CheckWithoutBalance", {"--check", "--seeds", "2"}, "--check needs --balance"},
+        CommandLine{"CheckWithBalance", {"--balance", "--check"}, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FlagValues, LandInTheOptions) {

@@ -7,6 +7,7 @@
 // it sits on and inside the screen, and no two labels' texts touch. The pictures are written to
 // test-output/street-panels/ in the build folder to be looked at.
 #include <filesystem>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -25,6 +26,9 @@ struct Window {
     const char* name;
     int width, height;
 };
+void PrintTo(const Window& c, std::ostream* os) {
+    *os << c.name;
+}
 constexpr Window kWindows[] = {{"720p", 1280, 720}, {"480p", 854, 480}};
 constexpr int kTarget = 1300, kPoints = 590, kRecordPoints = 12345;
 

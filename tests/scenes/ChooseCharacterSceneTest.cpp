@@ -5,7 +5,9 @@
 #include "ChooseScreenFixture.h"
 #include "core/Profile.h"
 #include "menus/ChooseCharacterController.h"
+#include "menus/ChooseSceneRewardButtonController.h"
 #include "menus/EditCharacterController.h"
+#include "menus/GameStoreController.h"
 #include "platform/locale/Localization.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SkeletonAnimation.h"
@@ -372,4 +374,38 @@ TEST_F(CharacterDialogTest, TheCoinButtonOpensTheStoreOverlay) {
     EXPECT_FALSE(Shown("GameStore"));
     Press("Coins");
     EXPECT_TRUE(Shown("GameStore"));
+}
+
+// The screen's video button and the store's both listen for videos on this screen.
+TEST_F(CharacterDialogTest, AVideoPaysTheButtonThatStartedItOnceAndNoCountFallsBelowZero) {
+    ads_->SetReady(true);
+    Open("ChooseCharacterScene");
+    Press("Coins");  // the store has been open: it listens too
+    Press("GameStore/Body/Close");
+    auto& screenButton = Get<ChooseSceneRewardButtonController>("ChoosePanel/Reward");
+    const auto watch = [&](auto&& start) {
+        const std::size_t shown = ads_->shownPlacements().size();
+        start();
+        // The SDK reports a video only when one was shown.
+        if (ads_->shownPlacements().size() > shown)
+            sdk::Ads::Listener()->onRewardedVideoClosed(true);
+        StepSeconds(0.6);
+    };
+    for (int i = 0; i < 8; ++i) watch([&] { screenButton.CheckRewardButton(); });
+    EXPECT_EQ(ads_->shownPlacements().size(), 5u) << "five videos a window, no more";
+    EXPECT_EQ(GameManager::PlayerCoins(), 500);
+    EXPECT_EQ(Profile::CustomScreenLimitsPerDay(), 0);
+    EXPECT_EQ(Profile::GamestoreLimitsPerDay()[GameStoreController::REWARDED_VIDEO_BUTTON], 5)
+        << "the store's count is the store's";
+    sdk::Ads::Listener()->onRewardedVideoClosed(true);  // a report of no video started here
+    EXPECT_EQ(GameManager::PlayerCoins(), 500) << "a video pays once";
+    EXPECT_EQ(engine::Log::Count("A routine cannot start"), 0u);
+
+    Press("Coins");
+    watch([&] { ASSERT_TRUE(Click("GameStore/Body/RewardVideo")); });
+    EXPECT_EQ(ads_->shownPlacements().back(), "placement_game_store");
+    EXPECT_EQ(GameManager::PlayerCoins(), 600);
+    EXPECT_EQ(Profile::GamestoreLimitsPerDay()[GameStoreController::REWARDED_VIDEO_BUTTON], 4);
+    EXPECT_EQ(Profile::CustomScreenLimitsPerDay(), 0);
+    EXPECT_EQ(Text("GameStore/Body/RewardVideo/LimitText"), "Watch a video: 4 left");
 }

@@ -5,6 +5,7 @@
 
 #include "ChooseScreenFixture.h"
 #include "core/Profile.h"
+#include "core/profile/ProfileJson.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "scenes/ChooseLevelsScene.h"
@@ -118,6 +119,52 @@ TEST_F(ChooseLevelsSceneTest, AProfileWithFourChaptersGetsTheFifthAndFindsItOpen
     EXPECT_EQ(GameManager::Chapter(), GameManager::chapters[4]);
 }
 
+TEST_F(ChooseLevelsSceneTest, AStoredProfileOfFourChaptersOpensTheFifthOnlyAfterAFinishedFourth) {
+    const struct {
+        const char* what;
+        int furthestLevel;  // the furthest open level of the fourth chapter
+        bool fifthOpen;
+    } cases[] = {
+        {"the fourth chapter played to its last level", 7, true},
+        {"the fourth chapter half played", 3, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        prefs::Preferences::ResetToMemory();
+        ResetStatics();
+        ASSERT_TRUE(Content::LoadAtStartUp(GS_CONTENT_DIR));
+        Profile::CheckData();
+        GameManager::GetChapters();
+        for (int chapter = 0; chapter < 4; ++chapter)
+            for (int level = 0; level < (chapter == 3 ? c.furthestLevel : 8); ++level)
+                Win(chapter, level, 2);
+        // Stored as a game from before the fifth chapter left it.
+        auto& store = prefs::Preferences::Store();
+        auto main =
+            profile::ProfileJson::Read<Profile::MainData>(store.GetString(Profile::MainDataKey, ""))
+                .record;
+        main.chapters.resize(4);
+        store.SetString(Profile::MainDataKey, profile::ProfileJson::Write(main));
+
+        // The next launch reads it.
+        ResetStatics();
+        ASSERT_TRUE(Content::LoadAtStartUp(GS_CONTENT_DIR));
+        Profile::CheckData();
+        GameManager::SetChapterPage(5);
+        Open("ChooseLevelsScene");
+        ASSERT_EQ(Profile::Chapters().size(), 5u);
+        EXPECT_EQ(GameManager::GetUnLockedChapter(4), c.fifthOpen);
+        EXPECT_EQ(GameManager::IsLevelUnlocked(4, 0), c.fifthOpen);
+        EXPECT_EQ(CardOpen(5, 0), c.fifthOpen);
+        if (c.fifthOpen) {
+            EXPECT_EQ(CardStars(5, 0), 0) << "an open level shows no stars yet";
+        }
+        EXPECT_FALSE(GameManager::IsLevelUnlocked(4, 1));
+        EXPECT_EQ(GameManager::GetLevelRating(3, c.furthestLevel - 1), 2) << "progress is kept";
+        EXPECT_TRUE(GameManager::IsLevelUnlocked(3, c.furthestLevel));
+    }
+}
+
 TEST_F(ChooseLevelsSceneTest,
        TheNewLevelPanelNamesTheLevelItsPointsAndTasksAndSlidesInFromTheLeft) {
     Open("ChooseLevelsScene");
@@ -212,6 +259,26 @@ TEST_F(ChooseLevelsSceneTest, PlayGoesThroughTheLoadingSceneOnceAndReportsTheLev
     EXPECT_EQ(std::count(names.begin(), names.end(), "LevelsPlayNewLevelDialog"), 1);
 }
 
+TEST_F(ChooseLevelsSceneTest, EveryScreenThatOpensTheStoreShowsItsVideosLeft) {
+    const struct {
+        const char* scene;
+        const char* storeButton;
+    } screens[] = {
+        {"MainMenuScene", scenes::MenuLayout::MainMenu::kStoreButton},
+        {"ChooseLevelsScene", "Coins"},
+        {"ChooseCharacterScene", "Coins"},
+    };
+    for (const auto& screen : screens) {
+        SCOPED_TRACE(screen.scene);
+        Open(screen.scene);
+        if (Shown(scenes::MenuLayout::MainMenu::kDailyPanel)) CloseDailyRewards();
+        ASSERT_TRUE(Click(screen.storeButton));
+        Step();
+        ASSERT_TRUE(Shown("GameStore"));
+        EXPECT_EQ(Text("GameStore/Body/RewardVideo/LimitText"), "Watch a video: 5 left");
+    }
+}
+
 TEST_F(ChooseLevelsSceneTest, ALockedCardOnlyClicksAndSelectsItsLevel) {
     Open("ChooseLevelsScene");
     PressCard(1, 5);
@@ -220,6 +287,43 @@ TEST_F(ChooseLevelsSceneTest, ALockedCardOnlyClicksAndSelectsItsLevel) {
     EXPECT_EQ(GameManager::SelectedLevel(), 5);
     EXPECT_EQ(Sounds(), (std::vector<std::string>{"click1"}));
     EXPECT_TRUE(EventNames().empty());
+}
+
+TEST_F(ChooseLevelsSceneTest, PlayOnTheCharacterScreenStartsOnlyAnOpenLevel) {
+    GameManager::GetChapters();
+    Win(0, 0, 3);  // the furthest open level is 1-2
+    const struct {
+        const char* what;
+        int page, card;  // the card pressed; page 0: the tutorial was the last game
+        const char* hero;
+        int chapter, level;  // the level Play starts
+    } cases[] = {
+        {"a locked card of another chapter pressed", 4, 7, "Hero/HeroCard", 0, 1},
+        {"a locked card of this chapter pressed", 1, 5, "Hero/HeroCard", 0, 1},
+        {"the tutorial played last", 0, 0, "Hero/HeroCard", 0, 1},
+        {"an open level chosen", 1, 0, "CompleteLevelPanel/Body/Hero", 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.page == 0) {  // as the main menu's tutorial button selects it
+            GameManager::SetSelectedChapter(0);
+            GameManager::SetSelectedLevel(8);
+        }
+        GameManager::SetChapterPage(std::max(c.page, 1));
+        Open("ChooseLevelsScene");
+        if (c.page > 0) PressCard(c.page, c.card);
+        StepSeconds(1);
+        ASSERT_TRUE(Click(c.hero));
+        Step(2);
+        ASSERT_EQ(ActiveScene(), "ChooseCharacterScene");
+        ASSERT_TRUE(Click("ChoosePanel/Play"));
+        Step();
+        EXPECT_EQ(ActiveScene(), "LoadingScene");
+        EXPECT_EQ(GameManager::SelectedChapter(), c.chapter);
+        EXPECT_EQ(GameManager::SelectedLevel(), c.level);
+        EXPECT_EQ(GameManager::Chapter(),
+                  GameManager::chapters[static_cast<std::size_t>(c.chapter)]);
+    }
 }
 
 TEST_F(ChooseLevelsSceneTest, TheWaysOutLoadTheirScenesWithTheirEventsAndFlags) {

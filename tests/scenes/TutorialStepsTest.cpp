@@ -6,6 +6,8 @@
 #include "StreetSceneFixture.h"
 #include "platform/engine/Log.h"
 #include "scenes/TutorialScreen.h"
+#include "street/CoverIndicator.h"
+#include "street/GamePoints.h"
 #include "tutorial/TutorialController.h"
 #include "tutorial/TutorialFourthStep.h"
 #include "tutorial/TutorialThirdStep.h"
@@ -175,7 +177,7 @@ TEST_F(TutorialStepsTest, TheSecondStepIsNoticedAtTheFirstHoldOnceWithNoClick) {
     EXPECT_FALSE(Game().lost()) << "an uncovered fart loses nothing in the tutorial";
 }
 
-TEST_F(TutorialStepsTest, AButtonHeldFromTheFirstStepIsNoticedInTheSecondAtOnce) {
+TEST_F(TutorialStepsTest, AButtonHeldFromTheFirstStepIsNoticedOnlyAfterTheSecondStepsLesson) {
     StartTutorial();
     CloseMessage(kFirst);
     StepSeconds(10);
@@ -185,10 +187,18 @@ TEST_F(TutorialStepsTest, AButtonHeldFromTheFirstStepIsNoticedInTheSecondAtOnce)
     ASSERT_FALSE(Find(kFirst));
     ASSERT_TRUE(FartController::_isPointerDown);
     Audio().Clear();
-    Step();
-    EXPECT_EQ(Sounds("scream_guy"), 1u) << "noticed on the second step's first frame";
+    StepSeconds(2.1);  // the bystander, then the message
+    EXPECT_TRUE(Shown(kSecond + TutorialScreen::kMessage)) << "the lesson comes first";
+    EXPECT_EQ(Sounds("scream_guy"), 0u) << "nothing is noticed before the lesson";
+    // The finger still holds the button, so the message closes by itself.
+    StepSeconds(kUntilClosedByItself + 0.5 - 2.1 - 0.2);
+    EXPECT_EQ(Sounds("scream_guy"), 0u) << "nor while the lesson is up";
+    StepSeconds(0.3);
+    ASSERT_TRUE(FartController::_isPointerDown);
+    EXPECT_EQ(Sounds("scream_guy"), 1u) << "the hold is noticed once the lesson is read";
     StepSeconds(3);
     EXPECT_FALSE(Find(kSecond));
+    EXPECT_EQ(Sounds("scream_guy"), 1u);
 }
 
 TEST_F(TutorialStepsTest, TheThirdStepsCarWaitsAtMinusThreeForAClickNotAHold) {
@@ -218,6 +228,27 @@ TEST_F(TutorialStepsTest, TheThirdStepsCarWaitsAtMinusThreeForAClickNotAHold) {
     EXPECT_EQ(engine::Log::Count("TutorialThirdStep - StopStep"), 1u);
     EXPECT_EQ(StoredStep(), 3);
     EXPECT_EQ(Sounds("taxi_yellow"), 2u);
+}
+
+TEST_F(TutorialStepsTest, TheThirdStepsCarCoversAFartAndTheBadgeSaysSo) {
+    StartTutorial();
+    Skip(kFirst);
+    Skip(kSecond);
+    ASSERT_TRUE(Shown(kThird));
+    const auto covered = [] { return Get<CoverIndicator>(StreetScreen::kCover).shownCovered(); };
+    Step();
+    EXPECT_TRUE(covered()) << "the car is on its way in";
+    CloseMessage(kThird, 2.5 + 3 + 0.1);
+    ASSERT_NEAR(Get<TutorialThirdStep>(kThird).vehicle()->transform.position().x, -3, 0.2);
+    EXPECT_TRUE(covered()) << "the car stands beside the player";
+    ASSERT_TRUE(Press(kFart));
+    StepSeconds(1);
+    EXPECT_FALSE(FartController::isFullFartBar) << "a fart beside the car is covered";
+    EXPECT_GT(GamePoints::PointsGame, 0) << "and earns points, as it will in a game";
+    ASSERT_TRUE(Release(kFart));
+    StepSeconds(4);
+    ASSERT_FALSE(Find(kThird));
+    EXPECT_FALSE(covered()) << "the car has gone";
 }
 
 TEST_F(TutorialStepsTest, TheFourthStepEndsByTheStealthBarAloneAndReturnsToTheMenu) {

@@ -1,6 +1,7 @@
 #include "street/LocationController.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include "core/content/Content.h"
 #include "platform/engine/Log.h"
@@ -42,6 +43,9 @@ struct OrderCase {
     int chapter;
     int background, road, sidewalk;
 };
+void PrintTo(const OrderCase& c, std::ostream* os) {
+    *os << "chapter " << c.chapter;
+}
 
 class SceneryOrder : public LocationControllerTest,
                      public ::testing::WithParamInterface<OrderCase> {};
@@ -87,6 +91,9 @@ struct CheckCase {
     const char* line;
     std::function<bool(const Snapshot& before, const Snapshot& now)> kept;
 };
+void PrintTo(const CheckCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class FailedCheck : public LocationControllerTest,
                     public ::testing::WithParamInterface<CheckCase> {};

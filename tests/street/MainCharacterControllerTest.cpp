@@ -1,6 +1,7 @@
 #include "street/MainCharacterController.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include <cmath>
 
@@ -64,6 +65,9 @@ struct ScaleCase {
     CharacterType type;
     float scale;
 };
+void PrintTo(const ScaleCase& c, std::ostream* os) {
+    *os << EnumName(c.type) << " at " << c.scale;
+}
 
 class CharacterScale : public MainCharacterControllerTest,
                        public ::testing::WithParamInterface<ScaleCase> {};
@@ -87,6 +91,9 @@ struct TurnCase {
     int fart, stealth;
     float fartRotation, stealthRotation;
 };
+void PrintTo(const TurnCase& c, std::ostream* os) {
+    *os << "fart " << c.fart << ", stealth fart " << c.stealth;
+}
 
 class EffectTurn : public MainCharacterControllerTest,
                    public ::testing::WithParamInterface<TurnCase> {};

@@ -1,6 +1,7 @@
 #include "street/SideWalkElementsController.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include "core/GameManager.h"
 #include "platform/engine/Random.h"
@@ -97,6 +98,9 @@ struct WeightCase {
     std::vector<AssetRef<TaskData>> tasks;
     std::vector<float> weights;  // New York: Dog, Cat, Pigeon, Racoon
 };
+void PrintTo(const WeightCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ElementWeights : public SideWalkElementsControllerTest,
                        public ::testing::WithParamInterface<WeightCase> {};
@@ -149,6 +153,9 @@ struct ZoneCase {
     float offset;  // from the character
     bool startled;
 };
+void PrintTo(const ZoneCase& c, std::ostream* os) {
+    *os << "offset " << c.offset;
+}
 
 class CatchZone : public SideWalkElementsControllerTest,
                   public ::testing::WithParamInterface<ZoneCase> {};
@@ -174,6 +181,9 @@ struct CoverCase {
     bool subsidiary;
     bool startled;
 };
+void PrintTo(const CoverCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Cover : public SideWalkElementsControllerTest,
               public ::testing::WithParamInterface<CoverCase> {};
@@ -208,6 +218,9 @@ struct ReactionCase {
     ::Sidewalks kind;
     bool walksOn;
 };
+void PrintTo(const ReactionCase& c, std::ostream* os) {
+    *os << EnumName(c.kind) << " in chapter " << c.chapter;
+}
 
 class Reaction : public SideWalkElementsControllerTest,
                  public ::testing::WithParamInterface<ReactionCase> {};

@@ -219,6 +219,7 @@ inline const std::vector<Member>& All() {
         GS_RAISED(vehicleController, initializing),
         GS_COMPONENT(vehicleController, StreetGame::state.vehicleController.owner,
                      VehicleController),
+        GS_OBJECT(vehicleController, VehicleController::tutorialCar),
 
         GS_LIST(sideWalkElementsController, SideWalkElementsController::elements, PooledSidewalk),
         GS_LIST(sideWalkElementsController, SideWalkElementsController::sidewalksStorage,

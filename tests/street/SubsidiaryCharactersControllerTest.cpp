@@ -1,6 +1,7 @@
 #include "street/SubsidiaryCharactersController.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include "core/GameManager.h"
 #include "platform/engine/Log.h"
@@ -37,6 +38,9 @@ struct ScaleCase {
     int chapter;
     float scale;  // New York: Bob; Dakar: Daniel; Village: Daisy
 };
+void PrintTo(const ScaleCase& c, std::ostream* os) {
+    *os << "chapter " << c.chapter;
+}
 
 class BystanderScale : public SubsidiaryCharactersControllerTest,
                        public ::testing::WithParamInterface<ScaleCase> {};

@@ -1,6 +1,7 @@
 #include "street/VehicleController.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include <set>
 
@@ -83,6 +84,9 @@ struct WeightCase {
     std::vector<AssetRef<TaskData>> tasks;
     std::set<std::string> heavy;  // the movers weighing 2.2
 };
+void PrintTo(const WeightCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class MoverWeights : public VehicleControllerTest,
                      public ::testing::WithParamInterface<WeightCase> {};

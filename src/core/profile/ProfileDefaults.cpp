@@ -19,6 +19,22 @@ Item NewItem(int position) {
     return {static_cast<Type>(position), position == 0};
 }
 
+// A profile from before a chapter was added, whose player had got to the last level of the
+// last chapter there was, finds the new chapter open, as the level page opens it for a list
+// that is short in memory: the chapter added first follows that finished chapter.
+void OpenChapterAfterFinished(MainData& main, std::size_t hadChapters,
+                              std::vector<std::string>& completed) {
+    if (hadChapters == 0 || hadChapters >= main.chapters.size()) return;
+    const Chapter& finished = main.chapters[hadChapters - 1];
+    if (!finished.unlocked || finished.levels.empty() || !finished.levels.back().unlocked) return;
+    Chapter& added = main.chapters[hadChapters];
+    added.unlocked = true;
+    added.levels[0].unlocked = true;
+    added.levels[0].rating = 0;
+    completed.push_back("chapters[" + std::to_string(hadChapters) +
+                        "] opened after the finished chapter before it");
+}
+
 }  // namespace
 
 Level ProfileDefaults::NewLevel(bool firstChapter, int index) {
@@ -51,6 +67,7 @@ Character ProfileDefaults::NewCharacter(int position) {
 
 std::vector<std::string> ProfileDefaults::CompleteShortLists(MainData& main) {
     std::vector<std::string> completed;
+    const std::size_t hadChapters = main.chapters.size();
     Complete(
         main.chapters, kChapters, "chapters", [](int i) { return NewChapter(i == 0); }, completed);
     for (std::size_t c = 0; c < main.chapters.size(); ++c) {
@@ -69,6 +86,7 @@ std::vector<std::string> ProfileDefaults::CompleteShortLists(MainData& main) {
             chapter.levels[0].rating = 0;
         }
     }
+    OpenChapterAfterFinished(main, hadChapters, completed);
     Complete(main.characters, kCharacters, "characters", NewCharacter, completed);
     for (std::size_t i = 0; i < main.characters.size(); ++i)
         Complete(main.characters[i].outfits, kOutfitsPerCharacter,

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "platform/engine/Log.h"
+#include "platform/engine/WholeFile.h"
 
 namespace audio {
 
@@ -49,17 +50,16 @@ std::vector<std::uint8_t> WavWriter::Encode(const SoundClip& clip) {
 
 bool WavWriter::Write(const SoundClip& clip, const std::filesystem::path& file) {
     const auto bytes = Encode(clip);
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    if (out)
-        out.write(reinterpret_cast<const char*>(bytes.data()),
-                  static_cast<std::streamsize>(bytes.size()));
-    // A full disk often shows only when the buffered rest is written out at close.
-    out.close();
-    if (!out) {
-        engine::Log::Error("Audio: cannot write " + file.string());
-        return false;
-    }
-    return true;
+    return engine::WholeFile::Write(file, [&](const std::filesystem::path& written) {
+        std::ofstream out(written, std::ios::binary | std::ios::trunc);
+        if (out)
+            out.write(reinterpret_cast<const char*>(bytes.data()),
+                      static_cast<std::streamsize>(bytes.size()));
+        // A full disk often shows only when the buffered rest is written out at close.
+        out.close();
+        if (!out) engine::Log::Error("Audio: cannot write " + file.string());
+        return static_cast<bool>(out);
+    });
 }
 
 }  // namespace audio

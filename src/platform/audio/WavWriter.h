@@ -12,7 +12,8 @@ namespace audio {
 class WavWriter {
 public:
     static std::vector<std::uint8_t> Encode(const SoundClip& clip);
-    // False (and an error line) when the file cannot be written.
+    // False (and an error line) when the file cannot be written; a failed write leaves no
+    // file behind.
     static bool Write(const SoundClip& clip, const std::filesystem::path& file);
 };
 

@@ -14,9 +14,15 @@ namespace {
 constexpr std::size_t kMaxWaiting = 1000;
 }  // namespace
 
-JsonLinesAnalytics::JsonLinesAnalytics(std::filesystem::path file, Clock clock)
+JsonLinesAnalytics::JsonLinesAnalytics(std::filesystem::path file, Clock clock,
+                                       std::uintmax_t maxBytes)
     : file_(std::move(file)),
-      clock_(clock ? std::move(clock) : Clock(&JsonLinesAnalytics::UtcNow)) {}
+      clock_(clock ? std::move(clock) : Clock(&JsonLinesAnalytics::UtcNow)),
+      maxBytes_(maxBytes) {}
+
+std::filesystem::path JsonLinesAnalytics::OlderFile(const std::filesystem::path& file) {
+    return file.string() + ".1";
+}
 
 std::string JsonLinesAnalytics::UtcNow() {
     const auto now = std::chrono::system_clock::now();
@@ -55,15 +61,31 @@ std::string JsonLinesAnalytics::Line(std::string_view time, std::string_view nam
     return line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
+void JsonLinesAnalytics::Open() {
+    std::error_code ignored;
+    std::filesystem::create_directories(file_.parent_path(), ignored);
+    out_.open(file_, std::ios::app | std::ios::binary);
+    const auto size = std::filesystem::file_size(file_, ignored);
+    bytes_ = ignored ? 0 : size;
+}
+
+void JsonLinesAnalytics::Rotate() {
+    out_.close();
+    std::error_code error;
+    std::filesystem::rename(file_, OlderFile(file_), error);
+    // A file that cannot be moved aside is emptied: it must not grow without end.
+    out_.open(file_, std::ios::trunc | std::ios::binary);
+    bytes_ = 0;
+}
+
 void JsonLinesAnalytics::Append(const std::string& line) {
     if (failed_) return;
-    if (!out_.is_open()) {
-        std::error_code ignored;
-        std::filesystem::create_directories(file_.parent_path(), ignored);
-        out_.open(file_, std::ios::app | std::ios::binary);
-    }
+    if (!out_.is_open()) Open();
+    const std::uintmax_t lineBytes = line.size() + 1;
+    if (bytes_ > 0 && bytes_ + lineBytes > maxBytes_) Rotate();
     out_ << line << '\n';
     out_.flush();
+    bytes_ += lineBytes;
     if (!out_) {
         failed_ = true;  // said once; the game goes on without analytics
         // Events may come from another thread; the log belongs to the frame loop.

@@ -1,6 +1,7 @@
 // When routine waits and repeated methods end, for given frame times and time scales.
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,9 @@ struct RoutineCase {
     std::function<Routine(Probe&)> start;
     long long expectedFrame;  // frame on which the routine ends; routines start before frame 1
 };
+void PrintTo(const RoutineCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class RoutineTiming : public testsupport::FreshLaunch,
                       public ::testing::WithParamInterface<RoutineCase> {};
@@ -112,6 +116,9 @@ struct InvokeCase {
     float period;  // 0: a single Invoke
     int expectedCalls;
 };
+void PrintTo(const InvokeCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class InvokeTiming : public testsupport::FreshLaunch,
                      public ::testing::WithParamInterface<InvokeCase> {};

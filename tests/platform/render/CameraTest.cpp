@@ -1,4 +1,5 @@
 // The orthographic camera and the letterboxed view it draws into.
+#include <ostream>
 #include "platform/engine/GameObject.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ScreenRect.h"
@@ -12,6 +13,9 @@ struct WindowCase {
     float width, height;
     ScreenRect expected;
 };
+void PrintTo(const WindowCase& c, std::ostream* os) {
+    *os << c.width << "x" << c.height;
+}
 
 class Letterbox : public ::testing::TestWithParam<WindowCase> {};
 

@@ -3,6 +3,7 @@
 #include "platform/render/ContentRecord.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -69,6 +70,9 @@ struct BrokenOutline {
     std::string text;
     const char* error;
 };
+void PrintTo(const BrokenOutline& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ContentRecordOutline : public ::testing::TestWithParam<BrokenOutline> {};
 

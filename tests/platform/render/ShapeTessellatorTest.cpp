@@ -1,6 +1,7 @@
 // Shapes to triangles: polygons of any winding are covered exactly, curves get finer with
 // size, and every edge gets a transparent fringe.
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include <cmath>
 
@@ -32,6 +33,9 @@ struct PolygonCase {
     const char* name;
     std::vector<Vec2> points;
 };
+void PrintTo(const PolygonCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Triangulation : public ::testing::TestWithParam<PolygonCase> {};
 

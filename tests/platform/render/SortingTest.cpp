@@ -1,5 +1,6 @@
 // Drawing order: sorting layer first (in the project's list), then sorting order, then
 // the order of the scene's objects; hidden and switched-off drawables are left out.
+#include <ostream>
 #include <string>
 
 #include "platform/engine/GameObject.h"
@@ -28,6 +29,9 @@ struct SortCase {
     std::vector<Item> items;            // in scene order
     std::vector<const char*> expected;  // drawing order
 };
+void PrintTo(const SortCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class DrawingOrder : public testsupport::FreshLaunch,
                      public ::testing::WithParamInterface<SortCase> {};

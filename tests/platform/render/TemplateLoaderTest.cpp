@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <ostream>
 #include <string>
 
 #include "platform/engine/AssetRegistry.h"
@@ -113,6 +114,9 @@ struct ErrorCase {
     const char* record;
     const char* message;
 };
+void PrintTo(const ErrorCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class TemplateErrors : public Templates, public ::testing::WithParamInterface<ErrorCase> {};
 

@@ -73,6 +73,35 @@ TEST(JsonLinesAnalytics, AFileThatCannotBeWrittenIsSaidOnceAndTheGameGoesOn) {
     EXPECT_EQ(engine::Log::Count("Analytics: cannot write"), 1u);
 }
 
+TEST(JsonLinesAnalytics, AFullFileIsKeptAsTheOlderOneAndANewOneStarts) {
+    testsupport::TempFolder folder;
+    const auto file = folder / "analytics.jsonl";
+    const auto older = sdk::JsonLinesAnalytics::OlderFile(file);
+    const std::size_t lineBytes = sdk::JsonLinesAnalytics::Line("T", "MenuScene", {}).size() + 1;
+    {
+        // A file left by an earlier run counts towards the limit.
+        std::ofstream earlier(file, std::ios::binary);
+        earlier << sdk::JsonLinesAnalytics::Line("T", "Earlier", {}) << '\n';
+    }
+    sdk::JsonLinesAnalytics sink(
+        file, [] { return std::string("T"); }, 3 * lineBytes);
+    sink.SetCollectionEnabled(true);
+    for (int i = 0; i < 7; ++i) sink.LogEvent("MenuScene", {});
+
+    // 1 + 7 lines, three to a file: the last file holds the last two, the older one the
+    // three before; the earliest three are gone.
+    EXPECT_EQ(ReadLines(file).size(), 2u);
+    const auto kept = ReadLines(older);
+    ASSERT_EQ(kept.size(), 3u);
+    for (const auto& line : kept) EXPECT_EQ(line["event"], "MenuScene");
+    EXPECT_LE(std::filesystem::file_size(file), 3 * lineBytes);
+    EXPECT_LE(std::filesystem::file_size(older), 3 * lineBytes);
+    std::size_t files = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+        ++files;
+    EXPECT_EQ(files, 2u) << "one older file is kept, no more";
+}
+
 TEST(DependencyCheck, AnswersFromAnotherThread) {
     sdk::DependencyCheck::Configure(sdk::DependencyStatus::Available, 0.01);
     std::atomic<bool> answered{false};

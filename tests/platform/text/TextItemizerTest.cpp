@@ -1,6 +1,7 @@
 // Runs of text: right-to-left scripts with left-to-right numbers and words in the right
 // order, and a font for every run.
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include "platform/engine/Utf8.h"
 #include "platform/text/TextItemizer.h"
@@ -25,6 +26,9 @@ struct RunCase {
     bool rightToLeft;
     std::vector<std::pair<std::string, bool>> visual;  // run text (logical order), right to left?
 };
+void PrintTo(const RunCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class VisualOrder : public ::testing::TestWithParam<RunCase> {};
 

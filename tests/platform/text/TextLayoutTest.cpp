@@ -1,6 +1,7 @@
 // Laying text out in a box: line breaks at spaces and between CJK characters, lines in
 // visual order, the block placed by the alignment.
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include "platform/engine/Utf8.h"
 #include "platform/text/TextLayout.h"
@@ -38,6 +39,9 @@ struct WrapCase {
     float width;
     std::vector<std::string> lines;
 };
+void PrintTo(const WrapCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Wrapping : public ::testing::TestWithParam<WrapCase> {};
 

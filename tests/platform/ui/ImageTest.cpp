@@ -1,5 +1,6 @@
 // Images: stretched over their box, and cut by the fill amount from the fill origin.
 #include <algorithm>
+#include <ostream>
 
 #include "UiFixture.h"
 #include "platform/engine/SceneManager.h"
@@ -14,6 +15,9 @@ struct FillCase {
     float amount;
     float minX, maxX, minY, maxY;  // pixels covered
 };
+void PrintTo(const FillCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Fill : public uitest::UiTest, public ::testing::WithParamInterface<FillCase> {};
 

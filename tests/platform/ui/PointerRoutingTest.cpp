@@ -1,5 +1,6 @@
 // Presses, releases and clicks: a click is a press and a release on the same control;
 // presses reach the frontmost raycast target and the nearest control above it.
+#include <ostream>
 #include "UiFixture.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasLayout.h"
@@ -20,6 +21,9 @@ struct ClickCase {
     int clicksA, clicksB;
     int downsA, upsA;
 };
+void PrintTo(const ClickCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 constexpr Vec2 kA{-300, 0}, kB{300, 0}, kNowhere{0, 400}, kAChild{-300, 80};
 

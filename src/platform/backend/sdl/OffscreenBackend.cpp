@@ -4,6 +4,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/WholeFile.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/FrameRenderer.h"
 
@@ -52,16 +53,18 @@ bool OffscreenBackend::SavePicture(const render::DrawList& list, int width, int 
 bool OffscreenBackend::SavePng(const std::filesystem::path& file) const {
     // Closed by hand: on a full disk the buffered end of the picture fails only at close,
     // which IMG_SavePNG would not report.
-    const SdlImage* image = SdlImage::Get();
-    SDL_RWops* out = image ? SDL_RWFromFile(file.string().c_str(), "wb") : nullptr;
-    bool written = out && image->SavePNG_RW(surface_, out, 0) == 0;
-    if (out && SDL_RWclose(out) != 0) written = false;
-    if (!written) {
-        engine::Log::Error("Screenshot " + file.string() +
-                           " could not be written: " + SDL_GetError());
-        return false;
-    }
-    return true;
+    // Written whole or not at all: a failed picture leaves no truncated PNG behind.
+    return engine::WholeFile::Write(file, [&](const std::filesystem::path& written) {
+        const SdlImage* image = SdlImage::Get();
+        SDL_RWops* out = image ? SDL_RWFromFile(written.string().c_str(), "wb") : nullptr;
+        bool saved = out && image->SavePNG_RW(surface_, out, 0) == 0;
+        if (out && SDL_RWclose(out) != 0) saved = false;
+        if (!saved) {
+            engine::Log::Error("Screenshot " + file.string() +
+                               " could not be written: " + SDL_GetError());
+        }
+        return saved;
+    });
 }
 
 bool OffscreenBackend::Finish() {
