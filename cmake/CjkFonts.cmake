@@ -33,10 +33,9 @@ function(gs_cjk_fonts text_target)
     VERBATIM)
   add_custom_target(gs_cjk_fonts ALL DEPENDS ${fonts})
   add_dependencies(${text_target} gs_cjk_fonts)
-  # The browser build finds them where its data package puts them.
-  set(runtime_dir "${font_dir}")
+  # The browser build finds them where its data package puts them; the native game finds
+  # them next to itself (the build folder's fonts/), tests through GS_FONT_DIR.
   if(GS_WEB_FONT_DIR)
-    set(runtime_dir "${GS_WEB_FONT_DIR}")
+    target_compile_definitions(${text_target} PUBLIC GS_FONT_DIR="${GS_WEB_FONT_DIR}")
   endif()
-  target_compile_definitions(${text_target} PUBLIC GS_FONT_DIR="${runtime_dir}")
 endfunction()

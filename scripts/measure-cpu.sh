@@ -6,9 +6,19 @@
 # the frames shown per second while playing. Runs once with the renderer SDL picks and once
 # with SDL_RENDER_DRIVER=software (drawing without a GPU); with SDL_RENDER_DRIVER set, only
 # with that renderer.
-#   scripts/measure-cpu.sh [build-dir]        (default build/release)
+# The record game is that of the location (chapter) given, New York's by default; "all" runs
+# every location in turn.
+#   scripts/measure-cpu.sh [build-dir] [chapter|all]     (default build/release 0)
 set -euo pipefail
 build=${1:-build/release}
+chapter=${2:-0}
+if [[ "$chapter" == all ]]; then
+  for c in 0 1 2 3 4; do
+    echo "== chapter $c"
+    bash "$0" "$build" "$c"
+  done
+  exit 0
+fi
 game="$build/gassy-street"
 [[ -x "$game" ]] || { echo "measure-cpu: no $game (cmake --build $build first)" >&2; exit 1; }
 display=:$((90 + RANDOM % 100))
@@ -44,19 +54,26 @@ rate() {
   grep "Frames shown" "$1" | tail -n +"$(( $2 + 1 ))" |
     awk '{ n += $4; s += $6 } END { if (s > 0) printf "%.1f", n / s; else print "?" }'
 }
+# The worst 99th-percentile frame time and the frames over 33 ms in the same lines.
+stutter() {
+  grep "Frames shown" "$1" | tail -n +"$(( $2 + 1 ))" |
+    awk '{ for (i = 1; i <= NF; ++i) { if ($i == "p99" && $(i + 1) > p) p = $(i + 1); if ($i == "over") n += $(i - 1) } }
+         END { printf "p99 %.1f ms (worst second), %d frames over 33 ms", p, n }'
+}
 share() { echo $(( $1 * 100 / ($2 > 0 ? $2 : 1) )); }
 window() { xdotool search --name "Gassy Street" | head -1; }
 
 # One pass with the renderer of the environment; $1 names it in the report.
 measure() {
   local label=$1 log="$data/$1-game.log" menu="$data/$1-menu.log" before playing paused idle fps
-  "$game" --scene RecordGameScene --game-type Record --seed 1 --size 1280x720 \
+  "$game" --scene RecordGameScene --game-type Record --chapter "$chapter" --seed 1 --size 1280x720 \
     --data-dir "$data/$label" 2>"$log" &
   pid=$!
   sleep 2.5  # the street is built and moving
   before=$(shown "$log")
   playing=$(cpu 5)
   fps=$(rate "$log" "$before")
+  jitter=$(stutter "$log" "$before")
   xdotool key --window "$(window)" Escape
   sleep 1    # the panel slides in
   paused=$(cpu 5)
@@ -80,7 +97,7 @@ measure() {
   echo "$label: $(grep -h "Window renderer" "$log" | sed 's/.*Window renderer: //')"
   echo "  playing ${playing}%  paused ${paused}%  lose panel ${idle}%  idle main menu ${idleMenu}%  (of one core)"
   echo "  paused/playing $(share "$paused" "$playing")%  lose panel/playing $(share "$idle" "$playing")%  idle menu/playing $(share "$idleMenu" "$playing")%"
-  echo "  frames shown while playing: $fps per second"
+  echo "  frames shown while playing: $fps per second; $jitter"
   grep -h "main menu.s first frame" "$menu" | sed "s/^\[info\] /  /" || echo "  (the main menu never showed)"
   grep -h -E "vsync|Vsync" "$log" | sed 's/^/  /' || true
 }

@@ -42,6 +42,8 @@ def cut(source: pathlib.Path, index: int, text: str, target: pathlib.Path) -> No
     subsetter = subset.Subsetter(options)
     subsetter.populate(text=text)
     subsetter.subset(font)
+    # The source font's date, not today's: two builds of one commit cut identical fonts.
+    font.recalcTimestamp = False
     partial = target.with_suffix(".part")
     subset.save_font(font, str(partial), options)
     partial.replace(target)

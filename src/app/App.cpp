@@ -26,6 +26,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/ContentFolder.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/LogFile.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
@@ -41,6 +42,7 @@
 #include "scenes/StreetSelection.h"
 #include "services/MonetizationController.h"
 #include "services/SaveStatusIndicator.h"
+#include "services/SoundStatusNotice.h"
 #include "street/AutoPlayer.h"
 #include "street/GameController.h"
 
@@ -52,6 +54,8 @@ namespace {
 constexpr long long kDemoFrames = 60LL * 60 * 20;
 constexpr const char* kStreetScene = "RecordGameScene";
 constexpr const char* kMainMenuScene = "MainMenuScene";
+// How long a run without sound says so on screen, from launch.
+constexpr std::chrono::seconds kNoSoundNoticeTime{12};
 // Size of screenshots drawn by the software renderer.
 constexpr int kScreenshotWidth = 1280;
 constexpr int kScreenshotHeight = 720;
@@ -104,7 +108,10 @@ void App::StartAudio() {
             audio::SoundSetLoader::LoadNames(engine::ContentFolder::Get()));
         return;
     }
-    audio::Audio::Install(backend::SdlAudioManager::Open());
+    auto manager = backend::SdlAudioManager::Open();
+    // Without a device or the mixer the backend hands a silent stand-in over.
+    noSound_ = dynamic_cast<backend::SdlAudioManager*>(manager.get()) == nullptr;
+    audio::Audio::Install(std::move(manager));
     audio::Haptics::Install(backend::SdlHaptics::Open());
     auto rendering = audio::SoundSetLoader::LoadInBackground(engine::ContentFolder::Get());
     audio::Audio::Manager().SetBank(std::move(rendering.names));
@@ -195,6 +202,8 @@ std::optional<int> App::Begin() {
     const bool ownFiles = !(options_.demo && !options_.dataDir);
     const auto folder = options_.dataDir.value_or(prefs::DataFolder::Default());
     const auto profile = prefs::DataFolder::ProfileFile(folder);
+    // The log in the data folder too (its lines so far included), where a player finds it.
+    if (ownFiles) engine::LogFile::Open(folder);
     if (!ownFiles) {
         prefs::Preferences::ResetToMemory();
         engine::Log::Info("Profile: in memory (demo)");
@@ -242,6 +251,8 @@ bool App::Frame() {
     PlatformServices::Pump();
     TakeRenderedSounds();
     SaveStatusIndicator::Pump();
+    SoundStatusNotice::Pump(noSound_ &&
+                            std::chrono::steady_clock::now() - launched_ < kNoSoundNoticeTime);
     // A scene switch happens after the frame's drawing: the scene active before the step
     // is the one this frame draws.
     const bool drawsMenu = engine::SceneManager::GetActiveScene().name() == kMainMenuScene;
@@ -272,6 +283,7 @@ int App::End() {
     prefs::Preferences::Close();
     const bool finished = backend_->Finish();
     engine::World::SetDrawPhase({});
+    engine::LogFile::Close();
     if (!finished) return 1;
     if (options_.demo) PrintDemoResult(seed_, frames_);
     if (options_.demo && options_.stats) PrintDemoStats();

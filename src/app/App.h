@@ -56,6 +56,7 @@ private:
     std::optional<double> fixedFrameSeconds_;
     std::chrono::steady_clock::time_point launched_;
     bool menuDrawn_ = false;
+    bool noSound_ = false;  // a window run whose sound could not start
     std::future<std::shared_ptr<const audio::SoundBank>> renderedSounds_;
 };
 

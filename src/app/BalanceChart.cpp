@@ -15,7 +15,6 @@ using render::Color;
 constexpr Color kBackground{250, 250, 247, 255};
 constexpr Color kPanel{255, 255, 255, 255};
 constexpr Color kGrid{222, 222, 218, 255};
-constexpr Color kGoal{60, 170, 90, 255};
 constexpr Color kGoalBand{60, 170, 90, 40};
 constexpr Color kInk{40, 40, 40, 255};
 constexpr Color kPlayerColour[2] = {{52, 101, 164, 255}, {230, 126, 34, 255}};
@@ -96,18 +95,20 @@ render::DrawList BalanceChart::Draw(const BalanceReport& report) {
         pen.Text(fmt::format("{}%", percent), 0, y - 12, kLeft - 10, 24, 16,
                  render::TextAlignment::MiddleRight);
     }
-    pen.Rect(kLeft, wins.Y(0.8f) - 1, plotWidth, 3, kGoal);
     for (int minute = 0; minute * 60 <= times.maxValue; ++minute) {
         const float y = times.Y(static_cast<float>(minute) * 60);
         pen.Rect(kLeft, y, plotWidth, 1, kGrid);
         pen.Text(fmt::format("{} min", minute), 0, y - 12, kLeft - 10, 24, 16,
                  render::TextAlignment::MiddleRight);
     }
-    pen.Text("win rate (goals: the human-like player 80 % or more, the perfect one every game)",
-             kLeft, wins.top - 24, 900, 22, 16);
-    pen.Text("median game time (longer ones reach the top; shaded: the human-like player's goals, "
-             "levels 45 s to 3 min, record game 2 to 6 min)",
-             kLeft, times.top - 24, 1300, 22, 16);
+    pen.Text(
+        "win rate (goals of the human-like player: 95 % or more on a chapter's first level, "
+        "falling to 65 to 80 % on its last; the perfect player wins every game)",
+        kLeft, wins.top - 24, 1300, 22, 16);
+    pen.Text(
+        "median game time (longer ones reach the top; shaded: the human-like player's goals, "
+        "levels 45 s to 3 min, record game 2 to 6 min)",
+        kLeft, times.top - 24, 1300, 22, 16);
 
     int index = 0;
     for (const auto& [chapter, name] : chapters) {
@@ -116,6 +117,9 @@ render::DrawList BalanceChart::Draw(const BalanceReport& report) {
         const float levelsWidth = (kSlotsPerChapter - 1) * slot;
         pen.Rect(x0, times.Y(180), levelsWidth, times.Y(45) - times.Y(180), kGoalBand);
         pen.Rect(x0 + levelsWidth, times.Y(360), slot, times.Y(120) - times.Y(360), kGoalBand);
+        pen.Rect(x0, wins.Y(1), slot, wins.Y(0.95f) - wins.Y(1), kGoalBand);
+        pen.Rect(x0 + levelsWidth - slot, wins.Y(0.8f), slot, wins.Y(0.65f) - wins.Y(0.8f),
+                 kGoalBand);
         if (index > 1) {
             pen.Rect(x0, wins.top, 1, wins.height, kInk);
             pen.Rect(x0, times.top, 1, times.height, kInk);

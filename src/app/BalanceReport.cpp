@@ -44,6 +44,9 @@ BalanceReport::Row BalanceReport::Summarise(const BalanceGame& game, std::string
         row.ended += o.ended ? 1 : 0;
         row.wins += o.won ? 1 : 0;
         row.caught += o.caught ? 1 : 0;
+        row.threeStars += o.won && o.stars == 3 ? 1 : 0;
+        row.timelyWins += o.won && o.seconds <= kTimelyWinSeconds ? 1 : 0;
+        row.longestSeconds = std::max(row.longestSeconds, o.seconds);
         seconds.push_back(o.seconds);
         row.stars += static_cast<float>(o.stars);
         row.coins += static_cast<float>(o.coins);
@@ -62,40 +65,45 @@ BalanceReport::Row BalanceReport::Summarise(const BalanceGame& game, std::string
     return row;
 }
 
-std::string BalanceReport::Table() const {
+std::string BalanceReport::Table(const std::vector<std::string>& notes) const {
     std::string text;
     std::string chapter;
-    for (const Row& r : rows_) {
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        const Row& r = rows_[i];
         if (r.chapterName != chapter) {
             chapter = r.chapterName;
             text += fmt::format(
-                "\n{} (chapter {})\n{:<7} {:<8} {:>5} {:>6} {:>6} {:>6} {:>5} {:>6} {:>6} "
-                "{:>6} {:>5} {:>6}\n",
-                chapter, r.chapter, "level", "player", "games", "win%", "median", "p90", "stars",
-                "coins", "exp", "cover%", "held%", "caught");
+                "\n{} (chapter {})\n{:<7} {:<8} {:>5} {:>6} {:>6} {:>6} {:>6} {:>7} {:>5} {:>6} "
+                "{:>6} {:>6} {:>5} {:>6}\n",
+                chapter, r.chapter, "level", "player", "games", "win%", "3star%", "median", "p90",
+                "longest", "stars", "coins", "exp", "cover%", "held%", "caught");
         }
         text += fmt::format(
-            "{:<7} {:<8} {:>5} {:>6.0f} {:>6} {:>6} {:>5.2f} {:>6.0f} {:>6.0f} {:>6.1f} "
-            "{:>5.1f} {:>6}{}\n",
+            "{:<7} {:<8} {:>5} {:>6.0f} {:>6.0f} {:>6} {:>6} {:>7} {:>5.2f} {:>6.0f} {:>6.0f} "
+            "{:>6.1f} {:>5.1f} {:>6}{}{}\n",
             LevelName(r.level), BalanceGame::PlayerName(r.player), r.games, 100 * r.winRate(),
-            Minutes(r.medianSeconds), Minutes(r.p90Seconds), r.stars, r.coins, r.experience,
-            100 * r.cover, 100 * r.held, r.caught,
-            r.ended < r.games ? fmt::format("  ({} not ended)", r.games - r.ended) : "");
+            100 * r.threeStarShare(), Minutes(r.medianSeconds), Minutes(r.p90Seconds),
+            Minutes(r.longestSeconds), r.stars, r.coins, r.experience, 100 * r.cover, 100 * r.held,
+            r.caught, r.ended < r.games ? fmt::format("  ({} not ended)", r.games - r.ended) : "",
+            i < notes.size() && !notes[i].empty() ? "  " + notes[i] : "");
     }
     return text;
 }
 
-std::string BalanceReport::Csv() const {
+std::string BalanceReport::Csv(const std::vector<std::string>& notes) const {
     std::string text =
         "chapter,chapter_name,level,player,games,ended,wins,caught,win_rate,median_seconds,"
-        "p90_seconds,stars,coins,experience,cover_share,held_share\n";
-    for (const Row& r : rows_) {
+        "p90_seconds,stars,coins,experience,cover_share,held_share,three_star_share,"
+        "longest_seconds,goals\n";
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        const Row& r = rows_[i];
         text += fmt::format(
             "{},\"{}\",{},{},{},{},{},{},{:.3f},{:.1f},{:.1f},{:.2f},{:.1f},{:.1f},"
-            "{:.3f},{:.3f}\n",
+            "{:.3f},{:.3f},{:.3f},{:.1f},\"{}\"\n",
             r.chapter, r.chapterName, LevelName(r.level), BalanceGame::PlayerName(r.player),
             r.games, r.ended, r.wins, r.caught, r.winRate(), r.medianSeconds, r.p90Seconds, r.stars,
-            r.coins, r.experience, r.cover, r.held);
+            r.coins, r.experience, r.cover, r.held, r.threeStarShare(), r.longestSeconds,
+            i < notes.size() ? notes[i] : "");
     }
     return text;
 }

@@ -1,16 +1,23 @@
 #include "app/BalanceTool.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <mutex>
 #include <optional>
+#include <random>
 #include <thread>
 
 #include <fmt/format.h>
 
 #include "app/BalanceChart.h"
+#include "app/BalanceGoals.h"
+#include "app/BalanceProgress.h"
 #include "app/BalanceReport.h"
 #include "core/content/Content.h"
 #include "platform/backend/sdl/OffscreenBackend.h"
@@ -26,10 +33,18 @@ bool SameGroup(const BalanceGame& a, const BalanceGame& b) {
     return a.chapter == b.chapter && a.level == b.level && a.player == b.player;
 }
 
-bool WriteText(const std::filesystem::path& file, const std::string& text) {
+// Empty when written, else why not.
+std::string WriteText(const std::filesystem::path& file, const std::string& text) {
     std::ofstream out(file, std::ios::binary);
+    if (!out) return std::strerror(errno);
     out << text;
-    return static_cast<bool>(out);
+    out.close();
+    return out ? std::string() : std::string("the write failed");
+}
+
+std::uint32_t NewSeedBase() {
+    std::random_device device;
+    return std::uniform_int_distribution<std::uint32_t>(0, kLastBalanceSeedBase)(device);
 }
 
 }  // namespace
@@ -40,7 +55,7 @@ int BalanceTool::Threads() const {
     return std::clamp(cores, 1, kMostThreadsByDefault);
 }
 
-std::vector<BalanceGame> BalanceTool::Games() const {
+std::vector<BalanceGame> BalanceTool::Games(std::uint32_t seedBase) const {
     std::vector<BalanceGame> games;
     const auto& chapters = Content::Get().chapters;
     for (int c = 0; c < static_cast<int>(chapters.size()); ++c) {
@@ -56,8 +71,8 @@ std::vector<BalanceGame> BalanceTool::Games() const {
         for (const auto& level : levels) {
             for (const auto player : {BalanceGame::Player::Perfect, BalanceGame::Player::Human}) {
                 if (options_.check && player != BalanceGame::Player::Perfect) continue;
-                for (int seed = 1; seed <= options_.seeds; ++seed) {
-                    games.push_back({c, level, player, static_cast<std::uint32_t>(seed)});
+                for (int s = 0; s < options_.seeds; ++s) {
+                    games.push_back({c, level, player, seedBase + static_cast<std::uint32_t>(s)});
                 }
             }
         }
@@ -70,15 +85,15 @@ std::vector<std::optional<BalanceGame::Outcome>> BalanceTool::PlayAll(
     std::vector<std::optional<BalanceGame::Outcome>> outcomes(games.size());
     std::atomic<std::size_t> next{0};
     std::atomic<std::size_t> done{0};
-    std::mutex progress;
+    std::mutex printing;
     const int threads = Threads();
+    const BalanceProgress progress(games.size(), threads, isatty(STDERR_FILENO) == 1);
     auto work = [&] {
         for (std::size_t i = next++; i < games.size(); i = next++) {
             outcomes[i] = games[i].Play(executable);
-            const std::size_t finished = ++done;
-            const std::lock_guard lock(progress);
-            std::fprintf(stderr, "\rbalance: %zu/%zu games (%d at once)%s", finished, games.size(),
-                         threads, finished == games.size() ? "\n" : "");
+            const std::lock_guard lock(printing);
+            const std::string line = progress.After(++done);
+            std::fputs(line.c_str(), stderr);
             std::fflush(stderr);
         }
     };
@@ -108,6 +123,27 @@ int BalanceTool::Check(const std::vector<BalanceGame>& games,
     return failures == 0 ? 0 : 1;
 }
 
+bool BalanceTool::WriteFiles(const std::filesystem::path& folder, const BalanceReport& report,
+                             const std::vector<std::string>& notes, std::string& said) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) {
+        said += fmt::format("balance: could not make the folder {}: {}\n", folder.string(),
+                            error.message());
+    }
+    const auto csv = folder / "balance.csv";
+    const auto chart = folder / "balance.png";
+    const std::string csvError = WriteText(csv, report.Csv(notes));
+    const bool wroteChart = backend::OffscreenBackend::SavePicture(
+        BalanceChart::Draw(report), BalanceChart::kWidth, BalanceChart::kHeight, chart);
+    said += csvError.empty() ? fmt::format("balance: table written to {}\n", csv.string())
+                             : fmt::format("balance: could not write the table to {}: {}\n",
+                                           csv.string(), csvError);
+    said += wroteChart ? fmt::format("balance: chart written to {}\n", chart.string())
+                       : fmt::format("balance: could not write the chart to {}\n", chart.string());
+    return csvError.empty() && wroteChart;
+}
+
 int BalanceTool::Run() {
     std::error_code error;
     const auto executable = std::filesystem::read_symlink("/proc/self/exe", error);
@@ -115,12 +151,16 @@ int BalanceTool::Run() {
         std::fprintf(stderr, "gassy-street: --balance: the game's own executable is not found\n");
         return 1;
     }
-    const auto folder = options_.out.value_or(executable.parent_path());
-    std::filesystem::create_directories(folder, error);
     scenes::SceneContent::Load(engine::ContentFolder::Get());
     if (!Content::LoadAtStartUp(engine::ContentFolder::Get())) return 1;
 
-    const std::vector<BalanceGame> games = Games();
+    const std::uint32_t seedBase = options_.seedBase.value_or(NewSeedBase());
+    const std::string seeds =
+        fmt::format("seeds {} to {} (--seed-base {} plays them again)", seedBase,
+                    seedBase + static_cast<std::uint32_t>(options_.seeds - 1), seedBase);
+    std::printf("%s: %s\n", options_.check ? "check" : "balance", seeds.c_str());
+    std::fflush(stdout);
+    const std::vector<BalanceGame> games = Games(seedBase);
     const auto outcomes = PlayAll(executable, games);
     if (options_.check) return Check(games, outcomes);
 
@@ -137,19 +177,21 @@ int BalanceTool::Run() {
                                             chapters[games[begin].chapter]->chapterName, group));
         begin = end;
     }
+    const auto verdicts = BalanceGoals::Judge(report);
+    std::vector<std::string> notes;
+    for (const auto& verdict : verdicts) notes.push_back(verdict.Note());
 
-    std::fputs(report.Table().c_str(), stdout);
+    std::fputs(report.Table(notes).c_str(), stdout);
     std::fputs(report.CoverTable().c_str(), stdout);
-    const auto csv = folder / "balance.csv";
-    const auto chart = folder / "balance.png";
-    const bool wroteCsv = WriteText(csv, report.Csv());
-    const bool wroteChart = backend::OffscreenBackend::SavePicture(
-        BalanceChart::Draw(report), BalanceChart::kWidth, BalanceChart::kHeight, chart);
     const auto failed =
         static_cast<std::size_t>(std::count(outcomes.begin(), outcomes.end(), std::nullopt));
-    std::printf("\nbalance: %zu games (%d seeds), %zu could not run; table in %s, chart in %s\n",
-                games.size(), options_.seeds, failed, csv.string().c_str(), chart.string().c_str());
-    return wroteCsv && wroteChart && failed == 0 ? 0 : 1;
+    std::printf("\nbalance: %zu games, %s; %zu could not run\n", games.size(), seeds.c_str(),
+                failed);
+    std::fputs(BalanceGoals::Summary(report, verdicts).c_str(), stdout);
+    std::string said;
+    const bool wrote = WriteFiles(options_.out.value_or("."), report, notes, said);
+    std::fputs(said.c_str(), stdout);
+    return wrote && failed == 0 && BalanceGoals::AllMet(verdicts) ? 0 : 1;
 }
 
 }  // namespace app

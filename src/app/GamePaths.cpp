@@ -31,17 +31,30 @@ bool IsFolder(const fs::path& folder) {
 
 GamePaths GamePaths::Resolve(const fs::path& binaryDir) {
     GamePaths paths;
-    const fs::path share =
-        binaryDir.empty() ? fs::path() : (binaryDir / kShareDir).lexically_normal();
+    const auto near = [&binaryDir](const char* relative) {
+        return binaryDir.empty() ? fs::path() : (binaryDir / relative).lexically_normal();
+    };
+    const fs::path share = near(kShareDir);
+    // A build tree: the game lies in the build folder, the content in the source tree.
+    const fs::path buildContent = near(kSourceDir) / "content";
     if (const std::string env = Environment("GS_CONTENT_DIR"); !env.empty()) {
         paths.content = env;
     } else if (HoldsContent(share / "content")) {
         paths.content = share / "content";
     } else {
-        paths.content = GS_CONTENT_DIR;
+#ifdef GS_CONTENT_DIR
+        paths.content = GS_CONTENT_DIR;  // the browser build's fixed place
+#else
+        paths.content = buildContent;
+#endif
     }
-    if (Environment("GS_FONT_DIR").empty() && IsFolder(share / "fonts"))
-        paths.fonts = share / "fonts";
+    if (Environment("GS_FONT_DIR").empty()) {
+        if (IsFolder(share / "fonts")) {
+            paths.fonts = share / "fonts";
+        } else if (IsFolder(near("fonts"))) {
+            paths.fonts = near("fonts");  // the fonts the build tree cut
+        }
+    }
     return paths;
 }
 

@@ -7,6 +7,8 @@
 
 #include <fmt/format.h>
 
+#include "platform/engine/LogFile.h"
+
 namespace app {
 
 namespace {
@@ -116,9 +118,16 @@ const std::vector<Flag>& Flags() {
          }},
         {"--seeds", "N", "with --balance: seeds per level and player (default 20)",
          [](Options& o, std::string_view v) {
-             const auto n = ParseNumber<int>(v, 1, 10000);
+             const auto n = ParseNumber<int>(v, 1, kMostBalanceSeeds);
              if (n) o.seeds = *n;
-             return n ? std::string() : "a number of seeds from 1 to 10000";
+             return n ? std::string()
+                      : fmt::format("a number of seeds from 1 to {}", kMostBalanceSeeds);
+         }},
+        {"--seed-base", "S", "with --balance: the first of its seeds (default: new ones each run)",
+         [](Options& o, std::string_view v) {
+             o.seedBase = ParseNumber<std::uint32_t>(v, 0, kLastBalanceSeedBase);
+             return o.seedBase ? std::string()
+                               : fmt::format("a whole number from 0 to {}", kLastBalanceSeedBase);
          }},
         {"--threads", "N", "with --balance: games at once (default: the cores, at most 6)",
          [](Options& o, std::string_view v) {
@@ -126,7 +135,7 @@ const std::vector<Flag>& Flags() {
              if (n) o.threads = *n;
              return n ? std::string() : "a number of threads from 1 to 256";
          }},
-        {"--out", "DIR", "with --balance: the folder of balance.csv and balance.png",
+        {"--out", "DIR", "with --balance: the folder of balance.csv and balance.png (default: .)",
          [](Options& o, std::string_view v) {
              if (v.empty()) return std::string("a folder");
              o.out = std::filesystem::path(v);
@@ -147,6 +156,11 @@ const std::vector<Flag>& Flags() {
              const auto h = ParseNumber<int>(v.substr(x + 1), 64, 8192);
              if (!w || !h) return std::string("a size WIDTHxHEIGHT, each from 64 to 8192");
              o.size = std::pair{*w, *h};
+             return std::string();
+         }},
+        {"--version", "", "print the game's version and exit",
+         [](Options& o, std::string_view) {
+             o.version = true;
              return std::string();
          }},
         {"--help", "", "show this help",
@@ -214,14 +228,23 @@ ParsedOptions ParseOptions(std::span<const std::string_view> args) {
     return parsed;
 }
 
-std::string UsageText() {
+std::string UsageText(const std::filesystem::path& dataFolder) {
     std::string text = "usage: gassy-street [flags]\n\n";
     for (const Flag& f : Flags()) {
         const std::string left =
             f.value.empty() ? std::string(f.name) : fmt::format("{} {}", f.name, f.value);
         text += fmt::format("  {:<26} {}\n", left, f.help);
     }
+    text += fmt::format(
+        "\nThe profile and the log of each run are kept in {} (or the --data-dir folder):\n"
+        "{} is the last run's log, {}.1 to .{} the runs before it.\n",
+        dataFolder.string(), engine::LogFile::kName, engine::LogFile::kName,
+        engine::LogFile::kRunsKept - 1);
     return text;
+}
+
+std::string VersionText() {
+    return fmt::format("gassy-street {}\n", GS_VERSION);
 }
 
 }  // namespace app

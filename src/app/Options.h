@@ -10,11 +10,17 @@
 
 namespace app {
 
+// Seeds per level of the balance tool, and its highest seed base: every seed of a run stays a
+// seed --seed takes.
+inline constexpr int kMostBalanceSeeds = 10000;
+inline constexpr std::uint32_t kLastBalanceSeedBase = 0xFFFFFFFFu - kMostBalanceSeeds;
+
 // What the command line asked for.
 struct Options {
     bool headless = false;
     bool demo = false;
     bool help = false;
+    bool version = false;
     std::optional<long long> frames;
     std::optional<std::uint32_t> seed;
     std::optional<std::filesystem::path> dataDir;
@@ -34,8 +40,9 @@ struct Options {
     // With --balance: only the perfect player and the levels; fails when one is not won in time.
     bool check = false;
     int seeds = 20;
+    std::optional<std::uint32_t> seedBase;     // the first seed; none: a new one each run
     int threads = 0;                           // 0: the machine's cores, at most 6
-    std::optional<std::filesystem::path> out;  // where the CSV and the chart go
+    std::optional<std::filesystem::path> out;  // where the CSV and the chart go (default: .)
     std::optional<std::filesystem::path> screenshot;
     // Pixels of the window or the screenshot; none gives the backend's own size.
     std::optional<std::pair<int, int>> size;
@@ -48,6 +55,8 @@ struct ParsedOptions {
 
 // Parses the arguments after the program name.
 ParsedOptions ParseOptions(std::span<const std::string_view> args);
-std::string UsageText();
+// The flags, and where the profile and the logs of a run are kept by default.
+std::string UsageText(const std::filesystem::path& dataFolder);
+std::string VersionText();
 
 }  // namespace app

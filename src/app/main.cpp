@@ -5,6 +5,7 @@
 #include "app/App.h"
 #include "app/BrowserLoop.h"
 #include "app/Options.h"
+#include "platform/prefs/DataFolder.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string_view> args(argv + 1, argv + argc);
@@ -14,7 +15,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (parsed.options.help) {
-        std::fputs(app::UsageText().c_str(), stdout);
+        std::fputs(app::UsageText(prefs::DataFolder::Default()).c_str(), stdout);
+        return 0;
+    }
+    if (parsed.options.version) {
+        std::fputs(app::VersionText().c_str(), stdout);
         return 0;
     }
 #ifdef __EMSCRIPTEN__

@@ -93,4 +93,29 @@ TEST(BalanceReport, SummarisesTheSeedsOfOneLevelAndPlayer) {
         << report.Csv();
 }
 
+TEST(BalanceReport, CountsThreeStarWinsTimelyWinsAndTheLongestGame) {
+    struct Game {
+        bool won;
+        int stars;
+        float seconds;
+    };
+    // A three-star win, a two-star win, a three-star win after the time limit, a loss.
+    const Game games[] = {{true, 3, 40}, {true, 2, 90}, {true, 3, 301}, {false, 0, 120}};
+    std::vector<BalanceGame::Outcome> outcomes;
+    for (const Game& g : games) {
+        BalanceGame::Outcome o;
+        o.ended = true;
+        o.won = g.won;
+        o.stars = g.stars;
+        o.seconds = g.seconds;
+        outcomes.push_back(o);
+    }
+    const auto row =
+        BalanceReport::Summarise({0, 3, BalanceGame::Player::Perfect, 1}, "Dakar", outcomes);
+    EXPECT_EQ(row.threeStars, 2);
+    EXPECT_FLOAT_EQ(row.threeStarShare(), 0.5f);
+    EXPECT_EQ(row.timelyWins, 2);
+    EXPECT_FLOAT_EQ(row.longestSeconds, 301);
+}
+
 }  // namespace

@@ -65,6 +65,9 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLine{"HumanPlayer", {"--demo", "--stats", "--player", "human"}, ""},
         CommandLine{"UnknownPlayer", {"--player", "robot"}, "perfect or human"},
         CommandLine{"NoSeeds", {"--seeds", "0"}, "from 1 to 10000"},
+        CommandLine{"SeedBase", {"--balance", "--seed-base", "4294957295"}, ""},
+        CommandLine{"SeedBaseTooHigh", {"--seed-base", "4294957296"}, "from 0 to 4294957295"},
+        CommandLine{"NegativeSeedBase", {"--seed-base", "-3"}, "from 0 to 4294957295"},
         CommandLine{"TooManyThreads", {"--threads", "999"}, "from 1 to 256"},
         CommandLine{"ScreenshotWithoutFrames", {"--screenshot", "a.png"}, "needs --frames N"},
         CommandLine{"StatsWithoutDemo", {"--stats", "--headless"}, "--stats needs --demo"},
@@ -82,7 +85,8 @@ TEST(FlagValues, LandInTheOptions) {
     EXPECT_EQ(o.seed, 4294967295u);
     EXPECT_EQ(o.dataDir, std::filesystem::path("/tmp/x"));
     EXPECT_EQ(o.scene, "Gallery");
-    EXPECT_NE(app::UsageText().find("--frames N"), std::string::npos);
+    EXPECT_NE(app::UsageText("/home/p/.local/share/gassy-street").find("--frames N"),
+              std::string::npos);
 }
 
 }  // namespace

@@ -40,7 +40,10 @@ std::vector<std::string> ProfileRanges::BringIntoRange(MainData& main) {
 std::vector<std::string> ProfileRanges::BringIntoRange(LimitsData& limits) {
     std::vector<std::string> repaired;
     // Only the store's video has a rule; the other places are carried along as stored.
-    const std::string at = "[" + std::to_string(kStoreVideo) + "]";
+    // Appended piece by piece: GCC 12 at -O2 warns falsely on "[" + std::to_string(n) + "]".
+    std::string at = "[";
+    at += std::to_string(kStoreVideo);
+    at += ']';
     auto& max = limits.gamestoreMaxPerDay[kStoreVideo];
     Keep(max, 0, kNoLimit, "gamestoreMaxPerDay" + at, repaired);
     Keep(limits.gamestoreCurrentPerDay[kStoreVideo], 0, max, "gamestoreCurrentPerDay" + at,

@@ -1,6 +1,7 @@
 #include "platform/engine/Log.h"
 
 #include <cstdio>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -11,6 +12,14 @@ std::vector<LogLine>& capture() {
 bool& echo() {
     static bool on = true;
     return on;
+}
+std::FILE*& file() {
+    static std::FILE* open = nullptr;
+    return open;
+}
+void WriteLine(std::FILE* to, LogLevel level, std::string_view text) {
+    std::fprintf(to, "[%s] %.*s\n", Log::LevelName(level), static_cast<int>(text.size()),
+                 text.data());
 }
 // A long-running game must not grow the capture without bound.
 constexpr std::size_t kMaxCapturedLines = 100000;
@@ -29,10 +38,8 @@ const char* Log::LevelName(LogLevel level) {
 }
 
 void Log::Write(LogLevel level, std::string_view text) {
-    if (echo()) {
-        std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(text.size()),
-                     text.data());
-    }
+    if (echo()) WriteLine(stderr, level, text);
+    if (file()) WriteLine(file(), level, text);
     auto& lines = capture();
     if (lines.size() >= kMaxCapturedLines)
         lines.erase(lines.begin(), lines.begin() + kMaxCapturedLines / 2);
@@ -57,6 +64,13 @@ void Log::ClearCapture() {
 }
 void Log::SetEcho(bool on) {
     echo() = on;
+}
+
+std::FILE* Log::SetFile(std::FILE* to) {
+    if (to) {
+        for (const auto& line : capture()) WriteLine(to, line.level, line.text);
+    }
+    return std::exchange(file(), to);
 }
 
 bool Log::Contains(std::string_view fragment, LogLevel level) {

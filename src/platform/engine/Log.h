@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,8 +14,9 @@ struct LogLine {
     std::string text;
 };
 
-// Information, warning and error lines. Every line goes to stderr (unless muted) and
-// into a capture that tests and tools read back.
+// Information, warning and error lines. Every line goes to stderr (unless muted), to the
+// run's log file once there is one (LogFile), and into a capture that tests and tools read
+// back.
 class Log {
 public:
     static void Info(std::string_view text);
@@ -31,6 +33,9 @@ public:
 
     // Tests mute stderr to keep their output readable; the capture still fills.
     static void SetEcho(bool echo);
+    // The file every line is also written to (null: none). The lines captured so far are
+    // written into a new file first. Returns the file before.
+    static std::FILE* SetFile(std::FILE* file);
 
     static const char* LevelName(LogLevel level);
 };

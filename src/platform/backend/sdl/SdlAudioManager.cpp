@@ -5,6 +5,7 @@
 #include "platform/audio/Limiter.h"
 #include "platform/audio/RecordingAudioManager.h"
 #include "platform/audio/WavWriter.h"
+#include "platform/backend/sdl/AlsaMessages.h"
 #include "platform/engine/Log.h"
 
 namespace backend {
@@ -28,7 +29,9 @@ void LimitMix(void* limiter, Uint8* stream, int bytes) {
 std::unique_ptr<audio::AudioManager> SdlAudioManager::Open() {
     const SdlMixer* mixer = SdlMixer::Get();
     if (!mixer) return std::make_unique<audio::RecordingAudioManager>();
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
+    const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (started) SilenceAlsaMessages();
+    if (!started ||
         // Float mixing: the sum of loud sounds and the music may pass full scale on the way
         // and the limiter brings it back under before the device's format would clip it.
         mixer->OpenAudio(44100, AUDIO_F32SYS, 2, 1024) != 0) {

@@ -3,12 +3,17 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include <fmt/format.h>
 
+#include "platform/backend/sdl/SoftwareGl.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/ContentFolder.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/render/Screen.h"
@@ -27,12 +32,51 @@ constexpr double kVsyncMargin = 0.002;
 // With GS_FRAME_STATS set, the frames shown are logged every that many seconds (this often
 // when it is not a number above 0).
 constexpr double kStatsSeconds = 5;
+// A frame this late after the one before is two missed at 60 Hz: a stutter a player sees.
+constexpr double kLateFrameSeconds = 0.033;
 
 double StatsPeriod() {
     const char* value = SDL_getenv("GS_FRAME_STATS");
     if (!value) return 0;
     const double seconds = std::strtod(value, nullptr);
     return seconds > 0 ? seconds : kStatsSeconds;
+}
+
+// An OpenGL renderer on a CPU-only driver (no graphics card, or none the system uses),
+// unless the player named the renderer in SDL_RENDER_DRIVER.
+bool DrawsOnTheProcessor(SDL_Renderer* renderer) {
+    if (const char* chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER); chosen && *chosen) return false;
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name ||
+        std::string_view(info.name).substr(0, 6) != "opengl")
+        return false;
+    using GetString = const unsigned char* (*)(unsigned int);
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    void* found = SDL_GL_GetProcAddress("glGetString");
+    GetString getString = nullptr;
+    std::memcpy(&getString, &found, sizeof getString);  // object to function pointer
+    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+    if (!name) return false;
+    const std::string gl(reinterpret_cast<const char*>(name));
+    if (!IsSoftwareGl(gl)) return false;
+    engine::Log::Info(
+        fmt::format("Window renderer {} runs on {}, a software OpenGL: the game "
+                    "draws with its own rasteriser instead",
+                    info.name, gl));
+    return true;
+}
+
+// The game's icon on the window, from the content folder (the same art as the desktop's).
+// A BMP: SDL reads it itself, so showing it loads no picture library.
+void ShowIcon(SDL_Window* window) {
+    const std::string file = (engine::ContentFolder::Get() / "WindowIcon.bmp").string();
+    SDL_Surface* icon = SDL_LoadBMP(file.c_str());
+    if (!icon) {
+        engine::Log::Warning(fmt::format("No window icon: {} ({})", file, SDL_GetError()));
+        return;
+    }
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
 }
 
 double Seconds(Uint64 from, Uint64 to) {
@@ -88,11 +132,18 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const WindowOptions& options) {
     }
     b->renderer_ =
         SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (b->renderer_ && DrawsOnTheProcessor(b->renderer_)) {
+        // Its every frame costs more of the processor than the game's own rasteriser.
+        SDL_DestroyRenderer(b->renderer_);
+        b->renderer_ = nullptr;
+    }
     if (!b->renderer_) b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_SOFTWARE);
     if (!b->renderer_) {
         engine::Log::Error(std::string("No renderer for the window: ") + SDL_GetError());
         return nullptr;
     }
+    // After the renderer: an OpenGL one makes SDL create the window anew.
+    ShowIcon(b->window_);
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(b->renderer_, &info);
     const bool software =
@@ -223,13 +274,18 @@ void SdlBackend::CountShown() {
     if (statsPeriod_ <= 0) return;
     const Uint64 now = SDL_GetPerformanceCounter();
     if (statsStart_ == 0) statsStart_ = now;
+    if (lastShown_ != 0) frameTimes_.Add(Seconds(lastShown_, now));
+    lastShown_ = now;
     ++statsFrames_;
     const double seconds = Seconds(statsStart_, now);
     if (seconds < statsPeriod_) return;
-    engine::Log::Info(fmt::format("Frames shown: {} in {:.1f} s ({:.1f} per second)", statsFrames_,
-                                  seconds, statsFrames_ / seconds));
+    engine::Log::Info(fmt::format(
+        "Frames shown: {} in {:.1f} s ({:.1f} per second); p99 {:.1f} ms, {} over 33 ms",
+        statsFrames_, seconds, statsFrames_ / seconds, frameTimes_.P99Seconds() * 1000,
+        frameTimes_.Over(kLateFrameSeconds)));
     statsStart_ = now;
     statsFrames_ = 0;
+    frameTimes_.Clear();
 }
 
 }  // namespace backend

@@ -8,6 +8,7 @@
 #include "platform/backend/headless/Backend.h"
 #include "platform/backend/headless/FramePacer.h"
 #include "platform/backend/headless/WindowState.h"
+#include "platform/backend/sdl/FrameTimes.h"
 #include "platform/backend/sdl/SdlInput.h"
 #include "platform/backend/sdl/SdlLibraries.h"
 #include "platform/backend/sdl/SdlPainter.h"
@@ -61,6 +62,8 @@ private:
     double statsPeriod_ = 0;  // GS_FRAME_STATS: log the frames shown this often (0: never)
     Uint64 statsStart_ = 0;
     int statsFrames_ = 0;
+    FrameTimes frameTimes_;  // since statsStart_
+    Uint64 lastShown_ = 0;
     Uint64 frameStart_ = 0;
     Uint64 lastCounter_ = 0;
 };
