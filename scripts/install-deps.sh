@@ -12,6 +12,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool hyperfine sox
   desktop-file-utils appstream librsvg2-bin dpkg-dev fakeroot
+  python3 clang-format clang libclang-rt-dev
 )
 
 missing=()

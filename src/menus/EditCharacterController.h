@@ -6,6 +6,7 @@
 
 #include "core/GameLaunch.h"
 #include "core/Profile.h"
+#include "core/Progress.h"
 #include "core/data/SpecialItemData.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
@@ -79,7 +80,7 @@ private:
     // What an entry that is not owned costs, and the texts that name its kind.
     struct Offer {
         int level = 0;
-        int price = 0;
+        Progress::Purchase purchase;  // the entry and its price
         const std::string* toUnlock = nullptr;
         const std::string* coinsToUnlock = nullptr;
     };
@@ -94,11 +95,10 @@ private:
     engine::Routine PlayFartEffect(engine::Ref<render::ParticleSystem> particles);
     void SetCoinsField();
 
-    void ShowOffer(const Offer& offer, std::function<void()> buy);
-    // Level and coins checked, coins taken, then `own` and `after`.
-    void PressEffect(int value, bool owned, Offer offer, std::function<void()> own,
-                     const Buttons& buttons, AssetRef<render::Sprite> image,
-                     void (EditCharacterController::*preview)(int));
+    // Level and coins checked; once bought, `bought` shows the new entry.
+    void ShowOffer(const Offer& offer, std::function<void()> bought);
+    void PressEffect(int value, bool owned, Offer offer, const Buttons& buttons,
+                     AssetRef<render::Sprite> image, void (EditCharacterController::*preview)(int));
     void PreviewEffect(const Buttons& buttons, int item,
                        const AssetRef<engine::ObjectTemplate>& effectTemplate,
                        const SpecialItemData* tint, bool turned);

@@ -137,8 +137,12 @@ bool TimersHelper::CheckTimer(Timers timer) {
 }
 
 void TimersHelper::SetTimer(Timers timer) {
+    StoreStamp(timer, StampNow());
+}
+
+std::string TimersHelper::StampNow() {
     timeNow = engine::DeviceClock::Now();
-    StoreStamp(timer, FormatStamp(timeNow));
+    return FormatStamp(timeNow);
 }
 
 bool TimersHelper::ResetDailyRewardsProgress() {

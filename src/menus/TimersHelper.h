@@ -38,6 +38,8 @@ public:
     static bool CheckTimer(Timers timer);
     // The timer's stamp becomes now.
     static void SetTimer(Timers timer);
+    // Now, as a stamp: for a named action of the progress that starts a window.
+    static std::string StampNow();
     // More than 48 hours since the daily reward's stamp (exactly 48 does not count).
     static bool ResetDailyRewardsProgress();
     // The character screen's window: the time left until 24 hours after its stamp as

@@ -42,7 +42,6 @@ bool VehicleController::isCarOnRoad() {
 }
 
 void VehicleController::Awake() {
-    owner_ = this;
     initializing_ = true;
     const render::Camera* camera = render::Camera::main();
     if (!camera) {
@@ -230,7 +229,6 @@ bool VehicleController::CheckCompletedTask(const Vehicle& vehicle) const {
 }
 
 void VehicleController::OnDestroy() {
-    if (owner_.get() != this) return;  // a newer street has taken over the statics
     vehicles.clear();
     vehiclesStorage.clear();
 }

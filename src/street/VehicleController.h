@@ -83,6 +83,4 @@ private:
     float secondLanePeriod_ = 0;
     bool hasCamera_ = false;
     static inline bool& initializing_ = StreetGame::state.vehicleController.initializing;
-    static inline engine::Ref<VehicleController>& owner_ =
-        StreetGame::state.vehicleController.owner;  // the street that owns the statics
 };

@@ -92,7 +92,9 @@ struct Miss {
     const char* missed;  // the one line the summary names
 };
 
-void PrintTo(const Miss& m, std::ostream* os) { *os << m.name; }
+void PrintTo(const Miss& m, std::ostream* os) {
+    *os << m.name;
+}
 
 class OneGoalMissed : public ::testing::TestWithParam<Miss> {};
 

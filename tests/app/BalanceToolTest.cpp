@@ -1,4 +1,6 @@
 // What the balance tool says while it plays and when it writes its files.
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <ostream>
@@ -21,7 +23,9 @@ struct ProgressCase {
     std::string expected;  // everything written after those games, in order
 };
 
-void PrintTo(const ProgressCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ProgressCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ProgressLine : public ::testing::TestWithParam<ProgressCase> {};
 
@@ -64,7 +68,8 @@ protected:
     void SetUp() override {
         folder_ = std::filesystem::temp_directory_path() /
                   (std::string("gs-balance-files-") +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-" +
+                   std::to_string(::getpid()));
         std::filesystem::remove_all(folder_);
         app::BalanceGame game{0, 0, app::BalanceGame::Player::Human, 1};
         app::BalanceGame::Outcome won;

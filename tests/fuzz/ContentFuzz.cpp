@@ -19,8 +19,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kFiles[] = {"chapters.json", "locations.json", "characters.json",
-                                  "effects.json", "placeholders.json"};
+constexpr const char* kFiles[] = {"chapters.json", "locations.json",    "characters.json",
+                                  "effects.json",  "placeholders.json", "rewards.json"};
 
 // A copy of the shipped data files, made once per run.
 const fs::path& ContentCopy() {

@@ -209,16 +209,12 @@ inline const std::vector<Member>& All() {
         GS_COMPONENT(mainCharacterController, MainCharacterController::stealthFartEffect,
                      render::ParticleSystem),
         GS_RAISED(mainCharacterController, initializing),
-        GS_COMPONENT(mainCharacterController, StreetGame::state.mainCharacterController.owner,
-                     MainCharacterController),
 
         GS_VALUE(vehicleController, VehicleController::vehiclesCount, 4321),
         GS_LIST(vehicleController, VehicleController::vehicles, PooledVehicle),
         GS_LIST(vehicleController, VehicleController::vehiclesStorage, PooledVehicle),
         GS_FLAG(vehicleController, VehicleController::isTutor),
         GS_RAISED(vehicleController, initializing),
-        GS_COMPONENT(vehicleController, StreetGame::state.vehicleController.owner,
-                     VehicleController),
         GS_OBJECT(vehicleController, VehicleController::tutorialCar),
 
         GS_LIST(sideWalkElementsController, SideWalkElementsController::elements, PooledSidewalk),
@@ -233,16 +229,11 @@ inline const std::vector<Member>& All() {
         GS_FLAG(sideWalkElementsController, SideWalkElementsController::isTutor),
         GS_FLAG(sideWalkElementsController, SideWalkElementsController::isReactionProccess),
         GS_RAISED(sideWalkElementsController, initializing),
-        GS_COMPONENT(sideWalkElementsController, StreetGame::state.sideWalkElementsController.owner,
-                     SideWalkElementsController),
 
         GS_OBJECT(subsidiaryCharactersController,
                   SubsidiaryCharactersController::subsidiaryCharacter),
         GS_FLAG(subsidiaryCharactersController, SubsidiaryCharactersController::isTutor),
         GS_RAISED(subsidiaryCharactersController, initializing),
-        GS_COMPONENT(subsidiaryCharactersController,
-                     StreetGame::state.subsidiaryCharactersController.owner,
-                     SubsidiaryCharactersController),
     };
     return members;
 }
