@@ -94,7 +94,7 @@ measure() {
   idleMenu=$(cpu 5)
   stop_game
 
-  echo "$label: $(grep -h "Window renderer" "$log" | sed 's/.*Window renderer: //')"
+  echo "$label: $(grep -h "Window renderer: " "$log" | sed "s/.*Window renderer: //")"
   echo "  playing ${playing}%  paused ${paused}%  lose panel ${idle}%  idle main menu ${idleMenu}%  (of one core)"
   echo "  paused/playing $(share "$paused" "$playing")%  lose panel/playing $(share "$idle" "$playing")%  idle menu/playing $(share "$idleMenu" "$playing")%"
   echo "  frames shown while playing: $fps per second; $jitter"

@@ -225,8 +225,9 @@ std::optional<int> App::Begin() {
         return 2;
     }
     AutoPlayer::enabled = options_.autoplay || options_.demo;
-    AutoPlayer::style =
-        options_.player == "human" ? AutoPlayer::Style::HumanLike : AutoPlayer::Style::Perfect;
+    AutoPlayer::style = options_.player == "human"    ? AutoPlayer::Style::HumanLike
+                        : options_.player == "screen" ? AutoPlayer::Style::ScreenOnly
+                                                      : AutoPlayer::Style::Perfect;
     engine::World::SetInputPhase([] { ui::EventSystem::DispatchQueued(); });
 
     backend_ = MakeBackend();

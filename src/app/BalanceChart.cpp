@@ -17,7 +17,10 @@ constexpr Color kPanel{255, 255, 255, 255};
 constexpr Color kGrid{222, 222, 218, 255};
 constexpr Color kGoalBand{60, 170, 90, 40};
 constexpr Color kInk{40, 40, 40, 255};
-constexpr Color kPlayerColour[2] = {{52, 101, 164, 255}, {230, 126, 34, 255}};
+constexpr Color kPlayerColour[BalanceGame::kPlayers] = {
+    {52, 101, 164, 255}, {230, 126, 34, 255}, {117, 80, 123, 255}};
+constexpr const char* kPlayerLabel[BalanceGame::kPlayers] = {"perfect", "human-like",
+                                                             "screen-only"};
 
 constexpr float kLeft = 90, kRight = 30;
 constexpr float kSlotsPerChapter = 9;  // eight levels and the record game
@@ -78,12 +81,12 @@ render::DrawList BalanceChart::Draw(const BalanceReport& report) {
     // Longer medians (a record game that never ends) reach the top of the panel.
     const Panel times{460, 340, kLongestMinutes * 60};
 
-    pen.Text("Balance: win rate and median game time per level (perfect and human-like player)",
+    pen.Text("Balance: win rate and median game time per level (perfect, human-like, screen-only)",
              kLeft, 14, plotWidth, 34, 22, render::TextAlignment::UpperLeft, true);
-    for (int p = 0; p < 2; ++p) {
-        const float x = kWidth - kRight - 330 + static_cast<float>(p) * 170;
+    for (int p = 0; p < BalanceGame::kPlayers; ++p) {
+        const float x = kWidth - kRight - 500 + static_cast<float>(p) * 170;
         pen.Rect(x, 22, 18, 18, kPlayerColour[p]);
-        pen.Text(p == 0 ? "perfect" : "human-like", x + 24, 16, 140, 30, 18);
+        pen.Text(kPlayerLabel[p], x + 24, 16, 140, 30, 18);
     }
     for (const Panel* panel : {&wins, &times}) {
         pen.Rect(kLeft, panel->top, plotWidth, panel->height, kPanel);
@@ -137,13 +140,13 @@ render::DrawList BalanceChart::Draw(const BalanceReport& report) {
     for (const auto& entry : chapters) chapterSlot[entry.first] = index++;
     for (const auto& row : report.rows()) {
         const int s = row.level ? *row.level : static_cast<int>(kSlotsPerChapter) - 1;
-        const int p = row.player == BalanceGame::Player::Perfect ? 0 : 1;
+        const int p = static_cast<int>(row.player);
         const float x = kLeft +
                         (static_cast<float>(chapterSlot[row.chapter]) * kSlotsPerChapter +
                          static_cast<float>(s)) *
                             slot +
-                        slot * (0.12f + 0.38f * static_cast<float>(p));
-        const float w = slot * 0.38f;
+                        slot * (0.12f + 0.26f * static_cast<float>(p));
+        const float w = slot * 0.26f;
         if (row.level) {
             const float y = wins.Y(row.winRate());
             pen.Rect(x, y, w, wins.top + wins.height - y, kPlayerColour[p]);

@@ -38,7 +38,8 @@ bool Read(std::string_view line, std::string_view key, Number& value) {
 }  // namespace
 
 const char* BalanceGame::PlayerName(Player player) {
-    return player == Player::Perfect ? "perfect" : "human";
+    constexpr const char* kNames[kPlayers] = {"perfect", "human", "screen"};
+    return kNames[static_cast<int>(player)];
 }
 
 std::optional<BalanceGame::Outcome> BalanceGame::Parse(std::string_view output) {

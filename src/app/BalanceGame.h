@@ -12,7 +12,8 @@ namespace app {
 // ordinary headless path (`--headless --demo --stats`), so the measured code is the played
 // code; its figures are read from the stats line.
 struct BalanceGame {
-    enum class Player { Perfect, Human };
+    enum class Player { Perfect, Human, Screen };
+    static constexpr int kPlayers = 3;
     struct Outcome {
         bool ended = false;  // the game booked a result within the demo's frame limit
         bool won = false;

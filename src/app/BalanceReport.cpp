@@ -111,28 +111,29 @@ std::string BalanceReport::Csv(const std::vector<std::string>& notes) const {
 std::string BalanceReport::CoverTable() const {
     struct Share {
         std::string name;
-        float cover[2] = {0, 0};
-        float held[2] = {0, 0};
-        int rows[2] = {0, 0};
+        float cover[BalanceGame::kPlayers] = {};
+        float held[BalanceGame::kPlayers] = {};
+        int rows[BalanceGame::kPlayers] = {};
     };
     std::map<int, Share> byChapter;
     for (const Row& r : rows_) {
         Share& s = byChapter[r.chapter];
         s.name = r.chapterName;
-        const int p = r.player == BalanceGame::Player::Perfect ? 0 : 1;
+        const int p = static_cast<int>(r.player);
         s.cover[p] += r.cover;
         s.held[p] += r.held;
         s.rows[p] += 1;
     }
     std::string text = fmt::format(
         "\nCover share per location (mean over its games)\n"
-        "{:<12} {:>14} {:>14} {:>12} {:>12}\n",
-        "location", "cover perfect", "cover human", "held perfect", "held human");
+        "{:<12} {:>14} {:>14} {:>12} {:>12} {:>12}\n",
+        "location", "cover perfect", "cover human", "held perfect", "held human", "held screen");
     for (const auto& entry : byChapter) {
         const auto& s = entry.second;
         auto mean = [&](const float* v, int p) { return s.rows[p] ? 100 * v[p] / s.rows[p] : 0; };
-        text += fmt::format("{:<12} {:>13.1f}% {:>13.1f}% {:>11.1f}% {:>11.1f}%\n", s.name,
-                            mean(s.cover, 0), mean(s.cover, 1), mean(s.held, 0), mean(s.held, 1));
+        text += fmt::format("{:<12} {:>13.1f}% {:>13.1f}% {:>11.1f}% {:>11.1f}% {:>11.1f}%\n",
+                            s.name, mean(s.cover, 0), mean(s.cover, 1), mean(s.held, 0),
+                            mean(s.held, 1), mean(s.held, 2));
     }
     return text;
 }

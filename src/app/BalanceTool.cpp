@@ -69,7 +69,8 @@ std::vector<BalanceGame> BalanceTool::Games(std::uint32_t seedBase) const {
         }
         if (!options_.check) levels.emplace_back(std::nullopt);
         for (const auto& level : levels) {
-            for (const auto player : {BalanceGame::Player::Perfect, BalanceGame::Player::Human}) {
+            for (const auto player : {BalanceGame::Player::Perfect, BalanceGame::Player::Human,
+                                      BalanceGame::Player::Screen}) {
                 if (options_.check && player != BalanceGame::Player::Perfect) continue;
                 for (int s = 0; s < options_.seeds; ++s) {
                     games.push_back({c, level, player, seedBase + static_cast<std::uint32_t>(s)});

@@ -93,9 +93,10 @@ const std::vector<Flag>& Flags() {
              o.autoplay = true;
              return std::string();
          }},
-        {"--player", "perfect|human", "the built-in player of --autoplay and --demo",
+        {"--player", "perfect|human|screen", "the built-in player of --autoplay and --demo",
          [](Options& o, std::string_view v) {
-             if (v != "perfect" && v != "human") return std::string("perfect or human");
+             if (v != "perfect" && v != "human" && v != "screen")
+                 return std::string("perfect, human or screen");
              o.player = std::string(v);
              return std::string();
          }},

@@ -32,7 +32,7 @@ class ITutorialStep;
 class SplashScreenImpl;
 
 // How the built-in player plays, and what its game came to, for the balance tool's figures.
-enum class AutoPlayStyle { Perfect, HumanLike };
+enum class AutoPlayStyle { Perfect, HumanLike, ScreenOnly };
 struct AutoPlayStats {
     float playSeconds = 0;     // game time from the end of loading to the win or loss
     float coveredSeconds = 0;  // of which a car was on the road

@@ -1,5 +1,7 @@
 #include "scenes/RecordGameScene.h"
 
+#include <string>
+
 #include "core/content/Content.h"
 #include "menus/RatePanelController.h"
 #include "platform/engine/AssetRegistry.h"
@@ -49,6 +51,11 @@ void BuildStreetActors() {
         .AddComponent<SubsidiaryCharactersController>();
 }
 
+ui::Image* FindImage(GameObject& root, const std::string& path) {
+    GameObject* object = root.Find(path);
+    return object ? object->GetComponent<ui::Image>() : nullptr;
+}
+
 }  // namespace
 
 void BuildRecordGameScene(engine::Scene&) {
@@ -62,6 +69,13 @@ void BuildRecordGameScene(engine::Scene&) {
         player.fartButton = screen->Find(StreetScreen::kFartButton);
         player.stealthFartButton = screen->Find(StreetScreen::kStealthFartButton);
         player.game = &controller;
+        // What the screen-only player looks at: the badge's states and the bars' fills.
+        const std::string cover = StreetScreen::kCover;
+        player.screen.coverLit = screen->Find(cover + "/Lit");
+        player.screen.coverEnding = screen->Find(cover + "/Ending");
+        player.screen.coverDrain = FindImage(*screen, cover + "/Ending/Drain");
+        player.screen.fartBar = FindImage(*screen, "FartPanel/FartBar/Fill");
+        player.screen.stealthBar = FindImage(*screen, "StealthFartPanel/StealthBar/Fill");
     }
 }
 

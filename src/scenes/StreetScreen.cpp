@@ -52,17 +52,23 @@ void WireFartControls(const LayoutLookup& find) {
         fart.fartButton = button->GetComponent<ui::Button>();
         fart.fartProgressBar = find.Get<ui::Image>("FartPanel/FartBar/Fill");
         fart.dynamicCircle = find.Object("FartPanel/FartButton/DynamicCircle");
+        fart.keyHint = find.Object("FartPanel/FartButton/Label");
     }
     if (GameObject* button = find.Object(StreetScreen::kStealthFartButton)) {
         auto& stealth = button->AddComponent<StealthFartController>();
         stealth.stealthFartButton = button->GetComponent<ui::Button>();
         stealth.stealthFartProgressBar = find.Get<ui::Image>("StealthFartPanel/StealthBar/Fill");
         stealth.dynamicCircle = find.Object("StealthFartPanel/StealthFartButton/DynamicCircle");
+        stealth.keyHint = find.Object("StealthFartPanel/StealthFartButton/Label");
     }
     if (GameObject* cover = find.Object(StreetScreen::kCover)) {
         auto& indicator = cover->AddComponent<CoverIndicator>();
         indicator.lit = find.Object(std::string(StreetScreen::kCover) + "/Lit");
+        indicator.ending = find.Object(std::string(StreetScreen::kCover) + "/Ending");
+        indicator.drain = find.Get<ui::Image>(std::string(StreetScreen::kCover) + "/Ending/Drain");
         indicator.unlit = find.Object(std::string(StreetScreen::kCover) + "/Unlit");
+        indicator.carComing = {find.Object(std::string(StreetScreen::kCarComing) + "/Lane0"),
+                               find.Object(std::string(StreetScreen::kCarComing) + "/Lane1")};
         indicator.buttonGlow = find.Object(std::string(StreetScreen::kFartButton) + "/CoverGlow");
     }
     if (GameObject* value = find.Object("PointsBar/Value")) {

@@ -15,6 +15,7 @@ public:
     static constexpr const char* kFartButton = "FartPanel/FartButton";
     static constexpr const char* kStealthFartButton = "StealthFartPanel/StealthFartButton";
     static constexpr const char* kCover = "FartPanel/Cover";
+    static constexpr const char* kCarComing = "CarComing";
     static constexpr const char* kPlayerMarker = "PlayerMarker";
     static constexpr const char* kLossReason = "LosePanel/Body/LossReason";
     static constexpr int kTaskRows = 4;

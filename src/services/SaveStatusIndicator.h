@@ -6,10 +6,11 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Label.h"
 
-// A banner at the top of the screen, above every scene's interface, while the player's
-// progress is not reaching the profile file (writes held while the file is locked or the
-// disk full, or a profile kept in memory for the run). It goes once the file takes the
-// writes again. Its text is the localisation key kTextKey in the player's language.
+// A banner near the top of the screen (in the street below its top row, clear of the road),
+// above every scene's interface, while the player's progress is not reaching the profile
+// file (writes held while the file is locked or the disk full, or a profile kept in memory
+// for the run). It goes once the file takes the writes again. Its text is the localisation
+// key kTextKey in the player's language.
 class SaveStatusIndicator final : public engine::Component {
 public:
     static constexpr const char* kObjectName = "SaveStatusIndicator";

@@ -14,33 +14,12 @@
 #include "street/StealthFartController.h"
 #include "street/VehicleController.h"
 
-namespace {
-// A car's run ends this far past the point where it has left the screen.
-constexpr float kRunBeyondScreen = 2.0f;
-}  // namespace
-
 bool AutoPlayer::IsCovered() {
-    for (const auto& vehicle : VehicleController::vehicles) {
-        if (!vehicle || vehicle->isSubsidiary() || !vehicle->data()) continue;
-        const engine::GameObject* object = vehicle->vehicleObject();
-        if (!object || !object->activeInHierarchy()) continue;
-        const float left = vehicle->end.x - object->transform.position().x;
-        if (left > vehicle->data()->vehicleSpeed * kCoverMargin) return true;
-    }
-    return false;
+    return VehicleController::CoverSecondsLeft() > kCoverMargin;
 }
 
 float AutoPlayer::VisibleCoverLeft() {
-    float longest = 0;
-    for (const auto& vehicle : VehicleController::vehicles) {
-        if (!vehicle || vehicle->isSubsidiary() || !vehicle->data()) continue;
-        const engine::GameObject* object = vehicle->vehicleObject();
-        const float speed = vehicle->data()->vehicleSpeed;
-        if (!object || !object->activeInHierarchy() || speed <= 0) continue;
-        const float onScreen = vehicle->end.x - kRunBeyondScreen - object->transform.position().x;
-        longest = std::max(longest, onScreen / speed);
-    }
-    return longest;
+    return VehicleController::CoverSecondsLeft();
 }
 
 void AutoPlayer::Hold(engine::GameObject* button, int pointer, bool& held, bool hold) {
@@ -66,6 +45,8 @@ void AutoPlayer::Start() {
             engine::Random::value() *
             static_cast<float>(std::numeric_limits<std::uint16_t>::max()));
         human_ = std::make_unique<HumanLikePlayer>(seed);
+    } else if (style == Style::ScreenOnly) {
+        screenOnly_ = std::make_unique<ScreenOnlyPlayer>();
     }
 }
 
@@ -104,6 +85,8 @@ void AutoPlayer::Update() {
 
     if (human_) {
         PlayLikeAPerson(bar);
+    } else if (screenOnly_) {
+        PlayFromTheScreen();
     } else {
         PlayPerfectly(bar, IsCovered());
     }
@@ -129,5 +112,29 @@ void AutoPlayer::PlayLikeAPerson(float bar) {
     const HumanLikePlayer::Sight sight{VisibleCoverLeft(), bar,
                                        StealthFartController::ProgressStealth / stealthCapacity};
     const auto hands = human_->Next(sight, engine::Time::deltaTime);
+    Press(hands.fart, hands.stealth);
+}
+
+namespace {
+
+bool Drawn(const engine::GameObject* object) {
+    return object && object->activeInHierarchy();
+}
+float FillOf(const ui::Image* image) {
+    return image && image->gameObject().activeInHierarchy() ? image->fillAmount : 0.0f;
+}
+
+}  // namespace
+
+void AutoPlayer::PlayFromTheScreen() {
+    using Badge = ScreenOnlyPlayer::Sight::Badge;
+    ScreenOnlyPlayer::Sight sight;
+    sight.badge = Drawn(screen.coverEnding.get()) ? Badge::Ending
+                  : Drawn(screen.coverLit.get())  ? Badge::Covered
+                                                  : Badge::NoCover;
+    sight.drain = FillOf(screen.coverDrain.get());
+    sight.bar = FillOf(screen.fartBar.get());
+    sight.stealth = FillOf(screen.stealthBar.get());
+    const auto hands = screenOnly_->Next(sight, engine::Time::deltaTime);
     Press(hands.fart, hands.stealth);
 }

@@ -6,7 +6,9 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
+#include "platform/ui/Image.h"
 #include "street/HumanLikePlayer.h"
+#include "street/ScreenOnlyPlayer.h"
 
 class GameController;
 
@@ -14,11 +16,20 @@ class GameController;
 // pointer events a person makes. The perfect style holds the fart button whenever a car
 // covers the character, and holds the stealth-fart button when the bar is high and no car
 // is near; the human-like style plays as a person would
-// (HumanLikePlayer). The events go through the input queue, so they reach the game on the
-// next frame exactly as a finger would.
+// (HumanLikePlayer); the screen-only one knows nothing but the picture (ScreenOnlyPlayer). The
+// events go through the input queue, so they reach the game on the next frame exactly as a finger
+// would.
 class AutoPlayer : public engine::Component {
 public:
     using Style = AutoPlayStyle;
+    // The parts of the screen the screen-only style reads (nothing else of the game).
+    struct Screen {
+        engine::Ref<engine::GameObject> coverLit;
+        engine::Ref<engine::GameObject> coverEnding;
+        engine::Ref<ui::Image> coverDrain;
+        engine::Ref<ui::Image> fartBar;
+        engine::Ref<ui::Image> stealthBar;
+    };
     using Stats = AutoPlayStats;
 
     static constexpr int kFartPointer = 1;
@@ -27,7 +38,7 @@ public:
     // below the first.
     static constexpr float kPressAbove = 1.0f / 3.0f;
     static constexpr float kStealthAbove = 2.0f / 3.0f;
-    // A car counts as cover while it has at least this long (game seconds) left on the road.
+    // Cover counts while it has at least this long (game seconds) left.
     static constexpr float kCoverMargin = 0.25f;
 
     // Set by the app (--autoplay); the street scene builder then adds a player.
@@ -39,10 +50,12 @@ public:
     engine::Ref<engine::GameObject> fartButton;
     engine::Ref<engine::GameObject> stealthFartButton;
     engine::Ref<GameController> game;
+    Screen screen;
 
-    // A car that is no subsidiary is on the road and stays there a little longer.
+    // A car covers now and the cover lasts a little longer.
     static bool IsCovered();
-    // Seconds until the last car on the road is seen to leave the screen; 0 when none is.
+    // Seconds until the cover seen now ends (the last covering car leaves the view); 0 when
+    // nothing covers.
     static float VisibleCoverLeft();
 
 protected:
@@ -53,10 +66,12 @@ private:
     void Hold(engine::GameObject* button, int pointer, bool& held, bool hold);
     void PlayPerfectly(float bar, bool covered);
     void PlayLikeAPerson(float bar);
+    void PlayFromTheScreen();
     // Stealth first lets go of the fart button; the fart button waits for the stealth one.
     void Press(bool fart, bool stealth);
 
     std::unique_ptr<HumanLikePlayer> human_;
+    std::unique_ptr<ScreenOnlyPlayer> screenOnly_;
 
     bool fartHeld_ = false;
     bool stealthHeld_ = false;

@@ -3,6 +3,7 @@
 #include "core/AccessibilityOptions.h"
 #include "platform/audio/Audio.h"
 #include "platform/engine/Time.h"
+#include "platform/ui/EventSystem.h"
 #include "street/GameController.h"
 
 void FartControl::Awake() {
@@ -58,6 +59,12 @@ void FartControl::StopRunning() {
 
 void FartControl::StopRunningWhilePaused() {
     if (engine::Time::timeScale == 0) StopRunning();
+}
+
+void FartControl::ShowKeyHint() const {
+    engine::GameObject* hint = keyHint.get();
+    const bool shown = ui::EventSystem::KeyboardUsed();
+    if (hint && hint->activeSelf() != shown) hint->SetActive(shown);
 }
 
 void FartControl::TurnCircle(float dt) const {

@@ -19,6 +19,9 @@ class FartControl : public engine::Component,
                     public ui::IPointerUpHandler {
 public:
     engine::Ref<engine::GameObject> dynamicCircle;
+    // The key that works the button, written on it: shown only once the player has used a
+    // key, so a touch screen shows the button's picture alone.
+    engine::Ref<engine::GameObject> keyHint;
     float maxProgress = 100;
 
     // The button takes input or not; a hold going on ends.
@@ -58,6 +61,7 @@ protected:
     void EndHold();    // not held, effect stopped, sound cancelled
     void Release();    // the sounds pause, then the hold ends
     void TurnCircle(float dt) const;
+    void ShowKeyHint() const;
 
 private:
     const Kind& kind_;

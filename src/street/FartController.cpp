@@ -59,6 +59,7 @@ void FartController::Update() {
     const float dt = engine::Time::deltaTime;
     StopRunningWhilePaused();
     TurnCircle(dt);
+    ShowKeyHint();
     if (!isTutor) {
         FartProgress += speedFilling * dt;
         if (fartProgressBar) fartProgressBar->fillAmount = FartProgress / maxProgress;

@@ -1,5 +1,6 @@
 #include "street/GameController.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -18,6 +19,7 @@
 #include "platform/sdk/AdTypes.h"
 #include "platform/sdk/Ads.h"
 #include "platform/tween/Sequence.h"
+#include "platform/ui/RectTransform.h"
 #include "services/AnalyticsController.h"
 #include "services/MonetizationController.h"
 #include "services/ReducedMotion.h"
@@ -229,6 +231,7 @@ engine::Routine GameController::initTasks() {
                     if (i < taskObject.size()) task.taskObject = taskObject[i];
                     taskList.push_back(task);
                 }
+                FitTaskBar(std::min(level->tasks.size(), taskObject.size()));
             } else {
                 Show(taskBar, false);
             }
@@ -238,6 +241,20 @@ engine::Routine GameController::initTasks() {
     }
     initializing_ = false;
     co_await engine::NextFrame();
+}
+
+// The task box is as tall as its rows, stacked from its top edge: no empty panel hangs over
+// the street below the last task.
+void GameController::FitTaskBar(std::size_t rows) {
+    auto* box = taskBar ? taskBar->GetComponent<ui::RectTransform>() : nullptr;
+    if (!box || rows == 0) return;
+    box->sizeDelta.y = static_cast<float>(rows) * kTaskRowPitch + 2 * kTaskBarPadding;
+    const float top = box->sizeDelta.y / 2 - kTaskBarPadding - kTaskRowPitch / 2;
+    for (std::size_t i = 0; i < rows; ++i) {
+        if (GameObject* row = taskObject[i].get()) {
+            row->transform.localPosition.y = top - static_cast<float>(i) * kTaskRowPitch;
+        }
+    }
 }
 
 void GameController::SetTasks() {

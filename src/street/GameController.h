@@ -38,6 +38,8 @@ public:
     static constexpr const char* TutorialSteps = "TutorialSteps";
     static constexpr float kResultPanelDelay = 3;
     static constexpr float kLoadingHoldSeconds = 0.3f;
+    static constexpr float kTaskRowPitch = 72;    // canvas units from one task row to the next
+    static constexpr float kTaskBarPadding = 14;  // above the first row and below the last
 
     // ---- set by the scene builder ----
     engine::Ref<engine::GameObject> canvas;
@@ -111,6 +113,7 @@ private:
     engine::Routine showWinPanel(float delay);
     engine::Routine showLosePanel(float delay);
     engine::Routine hidePauseDealyed();
+    void FitTaskBar(std::size_t rows);
     void checkForWin();
     void TutorialProccess(const LevelData& level);
     void EnbaleUiElements(bool stealthPanel, bool tasks, bool points);

@@ -50,6 +50,7 @@ void StealthFartController::Update() {
     const float dt = engine::Time::deltaTime;
     StopRunningWhilePaused();
     TurnCircle(dt);
+    ShowKeyHint();
     const float fill = ProgressStealth / maxProgress;
     if (stealthFartProgressBar) stealthFartProgressBar->fillAmount = fill;
     // Checked every frame, so an empty bar switches the button off whatever else said.

@@ -22,6 +22,7 @@
 #include "street/PooledVehicle.h"
 #include "street/Task.h"
 
+class VehicleController;
 namespace render {
 class ParticleSystem;
 }
@@ -98,6 +99,7 @@ public:
         std::vector<std::shared_ptr<PooledVehicle>> vehiclesStorage;
         bool isTutor = false;
         bool initializing = false;
+        engine::Ref<VehicleController> owner;
         // A car the tutorial drives itself, outside the pool: it covers like any car.
         engine::Ref<engine::GameObject> tutorialCar;
     };

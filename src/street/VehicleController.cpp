@@ -3,6 +3,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
 
 #include "core/GameManager.h"
 #include "core/StreetReadiness.h"
@@ -33,15 +36,91 @@ bool SameMover(const TaskData& task, const VehicleData& data) {
            task.sidewalk == Sidewalks::None;
 }
 
+// How far in from each edge of the view a car's centre must be for it to cover: some
+// drawings reach further forward than back (or the other way), and the player must see at
+// least half of the car.
+constexpr float kCoverInset = 0.5f;
+
+// Half the width of the stretch of road in which a car covers; none while no street with a
+// camera runs.
+float HalfView() {
+    const VehicleController* owner = VehicleController::Owner();
+    return owner ? std::max(0.0f, owner->screenOrthographicWidth * 0.5f - kCoverInset) : 0.0f;
+}
+
+bool IsCar(const VehicleController::Vehicle& vehicle) {
+    const engine::GameObject* object = vehicle.vehicleObject();
+    return !vehicle.isSubsidiary() && object && object->activeInHierarchy();
+}
+
+// The stretch of game time (from now) over which this car covers, if it still will.
+struct CoverStretch {
+    float from = 0, to = 0;
+};
+std::optional<CoverStretch> StretchOf(const VehicleController::Vehicle& vehicle, float halfView) {
+    if (!IsCar(vehicle) || !vehicle.data()) return std::nullopt;
+    const float x = vehicle.vehicleObject()->transform.position().x;
+    const float speed = vehicle.data()->vehicleSpeed;
+    if (x > halfView) return std::nullopt;
+    if (speed <= 0) {  // standing still: it covers while it stands in view, for ever
+        if (x < -halfView) return std::nullopt;
+        return CoverStretch{0, std::numeric_limits<float>::infinity()};
+    }
+    return CoverStretch{std::max(0.0f, (-halfView - x) / speed), (halfView - x) / speed};
+}
+
 }  // namespace
+
+bool VehicleController::Covers(const Vehicle& vehicle) {
+    if (!IsCar(vehicle)) return false;
+    const float x = vehicle.vehicleObject()->transform.position().x;
+    const float halfView = HalfView();
+    return x >= -halfView && x <= halfView;
+}
 
 bool VehicleController::isCarOnRoad() {
     if (tutorialCar && !tutorialCar->IsDestroyPending()) return true;
     return std::any_of(vehicles.begin(), vehicles.end(),
-                       [](const VehicleRef& v) { return !v->isSubsidiary(); });
+                       [](const VehicleRef& v) { return v && Covers(*v); });
+}
+
+float VehicleController::CoverSecondsLeft() {
+    if (!isCarOnRoad()) return 0;
+    // The tutorial's car stands until its step sends it away.
+    if (tutorialCar && !tutorialCar->IsDestroyPending()) {
+        return std::numeric_limits<float>::infinity();
+    }
+    const float halfView = HalfView();
+    std::vector<CoverStretch> stretches;
+    for (const VehicleRef& vehicle : vehicles) {
+        if (!vehicle) continue;
+        if (const auto stretch = StretchOf(*vehicle, halfView)) stretches.push_back(*stretch);
+    }
+    std::sort(stretches.begin(), stretches.end(),
+              [](const CoverStretch& a, const CoverStretch& b) { return a.from < b.from; });
+    // Chain the stretches that start before the cover so far has ended.
+    float until = 0;
+    for (const CoverStretch& stretch : stretches) {
+        if (stretch.from > until) break;
+        until = std::max(until, stretch.to);
+    }
+    return until;
+}
+
+bool VehicleController::CarComingOnLane(int lane) {
+    const float halfView = HalfView();
+    const auto& lanes = LocationController::vehiclePositionCoefficients;
+    if (lanes.empty()) return false;
+    const float laneY = lanes[std::min<std::size_t>(lane == 0 ? 0 : 1, lanes.size() - 1)];
+    return std::any_of(vehicles.begin(), vehicles.end(), [&](const VehicleRef& v) {
+        if (!v || !IsCar(*v)) return false;
+        const engine::Vec3 at = v->vehicleObject()->transform.position();
+        return std::abs(at.y - laneY) < 0.01f && at.x < -halfView;
+    });
 }
 
 void VehicleController::Awake() {
+    owner_ = this;
     initializing_ = true;
     const render::Camera* camera = render::Camera::main();
     if (!camera) {

@@ -45,14 +45,26 @@ public:
 
     // True from the creation of the controller until the pool is built.
     static bool initializing() { return initializing_; }
-    // At least one active mover that is not a subsidiary, or the tutorial's car: a fart goes
-    // unnoticed.
+    // The tutorial's car, or at least one active mover that is not a subsidiary standing in
+    // view (at least half of it on screen): a fart goes unnoticed. A car still driving in
+    // from the left edge, or already out past the right one, covers nothing: the player is
+    // judged by what can be seen.
     static bool isCarOnRoad();
+    // The one test of the rule above for one mover: a car whose centre is within the view.
+    static bool Covers(const Vehicle& vehicle);
+    // Seconds of game time until the cover seen now ends, counting the cars already on the
+    // road (in view, or driving in and reaching the view before the cover ends); 0 without
+    // cover. A car not yet spawned can only lengthen it.
+    static float CoverSecondsLeft();
+    // A car is driving in on this lane (0 or 1) and not yet in view.
+    static bool CarComingOnLane(int lane);
 
     // The mover's own task is fulfilled already.
     bool CheckCompletedTask(const Vehicle& vehicle) const;
 
     float screenOrthographicWidth = 0;
+    // The controller of the running street, or null.
+    static const VehicleController* Owner() { return owner_.get(); }
     std::vector<AssetRef<TaskData>> taskList;  // the level's Vehicle and Subsidiary tasks
     RandomWeight<VehicleRef> randomWeight;
 
@@ -83,4 +95,6 @@ private:
     float secondLanePeriod_ = 0;
     bool hasCamera_ = false;
     static inline bool& initializing_ = StreetGame::state.vehicleController.initializing;
+    static inline engine::Ref<VehicleController>& owner_ =
+        StreetGame::state.vehicleController.owner;  // the running street's traffic
 };

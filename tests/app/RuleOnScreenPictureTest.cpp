@@ -131,7 +131,7 @@ TEST_F(RuleOnScreenPicture, TheCoverBadgeAndTheButtonsGlowLightOnlyUnderCover) {
         Render("uncovered", size.name);
         EXPECT_LT(Share(kCover, Green), 0.02f);
         EXPECT_GT(Share(kCover + "/Unlit/Icon", Red), 0.04f);  // the slash
-        EXPECT_LT(ShareOnCircle(StreetScreen::kFartButton, 180, Yellow), 0.05f);
+        EXPECT_LT(ShareOnCircle(StreetScreen::kFartButton, 80, Yellow), 0.05f);
 
         ParkMover(GameData::Vehicles::Bus);
         Step();
@@ -139,7 +139,7 @@ TEST_F(RuleOnScreenPicture, TheCoverBadgeAndTheButtonsGlowLightOnlyUnderCover) {
         EXPECT_GT(Share(kCover, Green), 0.4f);
         EXPECT_LT(Share(kCover + "/Lit/Icon", Red), 0.01f);  // no slash: a car with waves
         EXPECT_GT(Share(kCover + "/Lit/Icon", White), 0.15f);
-        EXPECT_GT(ShareOnCircle(StreetScreen::kFartButton, 180, Yellow), 0.6f);
+        EXPECT_GT(ShareOnCircle(StreetScreen::kFartButton, 80, Yellow), 0.6f);
         TearDown();
     }
 }

@@ -56,7 +56,7 @@ TEST_F(StreetScreenPicture, ControlsAndPanelsShowOnWideAndSquarerWindows) {
         StartGame(::GameType::Levels, 0, 7, /*traffic=*/true);
         Step(240);
         Render("playing", size);
-        EXPECT_TRUE(Greenish(PixelAtCentreOf("FartPanel/FartButton", 105)));  // below the cloud
+        EXPECT_TRUE(Greenish(PixelAtCentreOf("FartPanel/FartButton", 64)));  // below the cloud
         if (size.height * 16 != size.width * 9) {
             const SDL_Color bar = picture_->PixelAt(size.width / 2, 2);  // the letterbox
             EXPECT_LT(bar.r + bar.g + bar.b, 30);

@@ -120,7 +120,7 @@ TEST_F(TutorialPicture, EveryStepsMessageShowsOnWideAndSquarerWindows) {
         UntilMessage(fourth);
         Render("fourth", size);
         EXPECT_TRUE(Light(PixelNear(fourth + TutorialScreen::kMessage, -490)));
-        EXPECT_TRUE(Yellowish(PixelNear(fourth + TutorialScreen::kStealthHighlight, 0, -170)));
+        EXPECT_TRUE(Yellowish(PixelNear(fourth + TutorialScreen::kStealthHighlight, 0, -94)));
 
         ASSERT_TRUE(Click(fourth + TutorialScreen::kSkip));
         StepSeconds(0.5);

@@ -141,3 +141,35 @@ TEST_F(FartControlsTest, KeysHoldTheButtonsAndEscapePauses) {
     EXPECT_EQ(engine::Time::timeScale, 1);
     EXPECT_FALSE(Shown("PausePanel"));
 }
+
+// A touch screen shows the buttons' pictures only; the keys are written on them once the
+// player has used a key, and stay so for the rest of the run (the next game too).
+TEST_F(FartControlsTest, KeyHintsShowOnlyOnceAKeyHasBeenUsed) {
+    const std::string fartHint = std::string(kFart) + "/Label";
+    const std::string stealthHint = std::string(kStealth) + "/Label";
+    ParkMover(GameData::Vehicles::Bus);
+    Step();
+    EXPECT_FALSE(Shown(fartHint));
+    EXPECT_FALSE(Shown(stealthHint));
+    ASSERT_TRUE(Press(kFart));  // a finger
+    Step();
+    ASSERT_TRUE(Release(kFart));
+    Step();
+    EXPECT_FALSE(Shown(fartHint)) << "a touch shows no keys";
+
+    ui::EventSystem::KeyDown(ui::Key::Space);
+    Step();
+    ui::EventSystem::KeyUp(ui::Key::Space);
+    Step();
+    EXPECT_TRUE(Shown(fartHint));
+    EXPECT_TRUE(Shown(stealthHint));
+    EXPECT_EQ(Text(fartHint), "SPACE");
+
+    ASSERT_TRUE(Click("PauseButton"));
+    Step();
+    ASSERT_TRUE(Click("PausePanel/Body/Restart"));
+    for (int i = 0; i < 600 && (GameController::loadingScreenEnabled() || Frames() < 2); ++i)
+        Step();
+    Step(2);
+    EXPECT_TRUE(Shown(fartHint)) << "the next game keeps them";
+}

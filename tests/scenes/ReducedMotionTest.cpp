@@ -173,7 +173,9 @@ TEST_F(ReducedMotionTest, ThePanelsStillWorkAndTheGameStillPlays) {
     EXPECT_FALSE(Shown("PausePanel"));
     EXPECT_EQ(engine::Time::timeScale, 1);
     // The road movers drive on: they are the game, not decoration.
-    ParkMover(GameData::Vehicles::Bus);
+    Get<VehicleController>("VehicleController").AddCarToFirstLane();
+    Step();
+    ASSERT_FALSE(VehicleController::vehicles.empty());
     engine::GameObject* bus = VehicleController::vehicles.back()->vehicleObject();
     const engine::Vec3 start = bus->transform.position();
     StepSeconds(0.5);

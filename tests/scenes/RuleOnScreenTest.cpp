@@ -17,6 +17,9 @@ using scenes::StreetScreen;
 constexpr const char* kFart = StreetScreen::kFartButton;
 const std::string kLit = std::string(StreetScreen::kCover) + "/Lit";
 const std::string kUnlit = std::string(StreetScreen::kCover) + "/Unlit";
+const std::string kEnding = std::string(StreetScreen::kCover) + "/Ending";
+const std::string kDrain = kEnding + "/Drain";
+const std::string kComing = std::string(StreetScreen::kCarComing) + "/Lane";
 const std::string kGlow = std::string(StreetScreen::kFartButton) + "/CoverGlow";
 const std::string kMarkerBody = std::string(StreetScreen::kPlayerMarker) + "/Body";
 }  // namespace
@@ -94,12 +97,66 @@ TEST_F(RuleOnScreenTest, TheBadgeGoesDarkAsSoonAsTheLastCarHasLeft) {
     int litFrames = 0, darkFrames = 0;
     for (int frame = 0; frame < 60 * 70; ++frame) {
         Step();
-        ASSERT_EQ(Shown(kLit), FartController::isCovered()) << "frame " << frame;
+        ASSERT_EQ(Shown(kLit) || Shown(kEnding), FartController::isCovered()) << "frame " << frame;
         ASSERT_EQ(Shown(kUnlit), !FartController::isCovered()) << "frame " << frame;
-        (Shown(kLit) ? litFrames : darkFrames) += 1;
+        ASSERT_FALSE(Shown(kLit) && Shown(kEnding)) << "frame " << frame;
+        (Shown(kUnlit) ? darkFrames : litFrames) += 1;
     }
     EXPECT_GT(litFrames, 0);
     EXPECT_GT(darkFrames, 0);
+}
+
+// Every end of cover in real traffic is announced: the amber badge shows for the whole last
+// second before it (never less than half a second), its bar draining; with reduced motion
+// it still shows, only it does not blink. A car about to drive in is announced by the arrow
+// on its lane at the left edge, before the cover it brings begins.
+TEST_F(RuleOnScreenTest, TheEndOfCoverAndACarDrivingInAreAnnouncedAhead) {
+    for (const bool reduced : {false, true}) {
+        SCOPED_TRACE(reduced ? "reduced motion" : "full motion");
+        SetUp();
+        AccessibilityOptions::SetReducedMotion(reduced);
+        LevelData level;
+        level.tasks = {MakeTask(::Tasks::Vehicle, 50, GameData::Vehicles::Taxi)};
+        UseLevel(0, 0, level);
+        StartGame(::GameType::Levels, 0, 0, /*traffic=*/true);
+        FartController::isTutor = true;
+        int endingFrames = 0, ends = 0, starts = 0, announcedStarts = 0;
+        float lastDrain = 2;
+        bool wasCovered = false, arrowSeen = false, blinked = false;
+        for (int frame = 0; frame < 60 * 70; ++frame) {
+            Step();
+            const bool covered = FartController::isCovered();
+            arrowSeen = arrowSeen || Shown(kComing + "0") || Shown(kComing + "1");
+            if (covered && !wasCovered) {
+                ++starts;
+                if (arrowSeen) ++announcedStarts;
+            }
+            if (Shown(kEnding)) {
+                ++endingFrames;
+                const float drain = Get<ui::Image>(kDrain).fillAmount;
+                EXPECT_LE(drain, lastDrain + 1e-4f) << "frame " << frame << ": it only drains";
+                lastDrain = drain;
+                blinked = blinked || Get<ui::Image>(kEnding).color.a < 255;
+            } else if (Shown(kLit)) {
+                endingFrames = 0;
+                lastDrain = 2;
+            }
+            if (wasCovered && !covered) {
+                ++ends;
+                EXPECT_GE(endingFrames, 30) << "frame " << frame << ": at least half a second";
+                EXPECT_GE(endingFrames, CoverIndicator::kEndingSeconds * 60 - 1) << frame;
+                endingFrames = 0;
+                arrowSeen = false;
+                lastDrain = 2;
+            }
+            wasCovered = covered;
+        }
+        EXPECT_GT(ends, 5);
+        EXPECT_GT(starts, 5);
+        EXPECT_EQ(announcedStarts, starts) << "every cover starts with a car shown coming";
+        EXPECT_EQ(blinked, !reduced);
+        TearDown();
+    }
 }
 
 TEST_F(RuleOnScreenTest, TheLosePanelSaysWhyTheGameWasLost) {

@@ -178,13 +178,20 @@ inline void StreetSceneTest::ParkMover(GameData::Vehicles vehicle, ::Subsidiarie
     for (const auto& record : VehicleController::vehiclesStorage) {
         if (record->data()->vehicle != vehicle || record->data()->subsidiary != subsidiary)
             continue;
+        // The pooled instance, standing still in view (left of the player's character, where
+        // no control is) on the far lane or, for a second mover, the near one.
+        auto still = std::make_shared<VehicleData>(*record->data());
+        still->vehicleSpeed = 0;
+        const auto& lanes = LocationController::vehiclePositionCoefficients;
+        const float laneY = lanes.size() < 2 ? 0.0f : lanes[VehicleController::vehicles.empty()];
+        const engine::Vec3 place{-5, laneY, 0};
+        auto parked = std::make_shared<VehicleController::Vehicle>(
+            0, place, engine::Vec3{100000, laneY, 0}, record->width(), record->height(), still,
+            record->vehicleObject(), false, record->isSubsidiary());
         engine::GameObject* object = record->vehicleObject();
         object->SetActive(true);
-        record->caught = false;
-        record->start = {-12, VehicleController::vehicles.empty() ? -0.9f : -2.1f, 0};
-        record->end = {100000, record->start.y, 0};  // it never arrives
-        object->transform.SetPosition(record->start);
-        VehicleController::vehicles.push_back(record);
+        object->transform.SetPosition(place);
+        VehicleController::vehicles.push_back(parked);
         return;
     }
     throw std::runtime_error("no such road mover in the location");

@@ -139,8 +139,8 @@ void StreetActorsTest::ParkCar() {
         return car;
     }();
     engine::GameObject& object = engine::GameObject::Create("ParkedCar");
-    object.transform.localPosition = {100, 0, 0};
-    // Speed 0 and an end it never reaches: it stands there for the rest of the test.
+    object.transform.localPosition = {0, 0, 0};
+    // In view, speed 0 and an end it never reaches: it covers for the rest of the test.
     VehicleController::vehicles.push_back(std::make_shared<VehicleController::Vehicle>(
         0, object.transform.localPosition, engine::Vec3{100000, 0, 0}, 0.0f, 0.0f, data, &object,
         false, false));

@@ -215,6 +215,8 @@ inline const std::vector<Member>& All() {
         GS_LIST(vehicleController, VehicleController::vehiclesStorage, PooledVehicle),
         GS_FLAG(vehicleController, VehicleController::isTutor),
         GS_RAISED(vehicleController, initializing),
+        GS_COMPONENT(vehicleController, StreetGame::state.vehicleController.owner,
+                     VehicleController),
         GS_OBJECT(vehicleController, VehicleController::tutorialCar),
 
         GS_LIST(sideWalkElementsController, SideWalkElementsController::elements, PooledSidewalk),

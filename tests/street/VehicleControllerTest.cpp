@@ -204,8 +204,73 @@ TEST_F(VehicleControllerTest, OnlySubsidiariesDoNotCoverAFart) {
     ClearRoad();
     VehicleController::vehicles.push_back(VehicleController::vehiclesStorage[0]);  // Homeless
     EXPECT_FALSE(VehicleController::isCarOnRoad());
-    VehicleController::vehicles.push_back(VehicleController::vehiclesStorage[1]);  // Taxi
+    const auto& taxi = VehicleController::vehiclesStorage[1];
+    taxi->vehicleObject()->SetActive(true);
+    taxi->vehicleObject()->transform.SetPosition({0, 0, 0});  // in the middle of the view
+    VehicleController::vehicles.push_back(taxi);
     EXPECT_TRUE(VehicleController::isCarOnRoad());
+}
+
+// A car covers only while the player can see at least half of it: not while it drives in
+// from beyond the left edge (an arrow announces it then), not once it is leaving past the
+// right one. The time left that the cover badge counts down ends on the very frame the
+// cover does, also when a second car takes over before the first has gone.
+TEST_F(VehicleControllerTest, ACarCoversWhileInViewAndTheCoverLeftCountsDownToItsEnd) {
+    struct Case {
+        const char* name;
+        float secondCarAfter;  // seconds after the first spawn; below 0: no second car
+    };
+    const Case cases[] = {{"one car", -1}, {"a second car overlapping the first", 1.5f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        OnlyMovers({Taxi(), Bus()});
+        Open();
+        Traffic().AddCarToFirstLane();
+        Step();
+        ASSERT_EQ(VehicleController::vehicles.size(), 1u);
+        const float halfView = Traffic().screenOrthographicWidth / 2;
+        EXPECT_LT(VehicleController::vehicles[0]->vehicleObject()->transform.position().x,
+                  -halfView);
+        EXPECT_FALSE(VehicleController::isCarOnRoad()) << "still beyond the left edge";
+        EXPECT_TRUE(VehicleController::CarComingOnLane(0));
+        EXPECT_FALSE(VehicleController::CarComingOnLane(1));
+
+        int frame = 0, coverFrom = -1, coverTo = -1;
+        float predictedEnd = -1;
+        bool secondSent = false;
+        while (frame < 60 * 10 && (coverTo < 0 || !VehicleController::vehicles.empty())) {
+            if (!secondSent && c.secondCarAfter >= 0 && frame >= c.secondCarAfter * 60) {
+                Traffic().AddCarToSecondLane();
+                secondSent = true;
+            }
+            Step();
+            ++frame;
+            const bool covered = VehicleController::isCarOnRoad();
+            if (covered && coverFrom < 0) {
+                coverFrom = frame;
+            }
+            // Once every car of the case is on the road, the time left is known.
+            const bool allSent = c.secondCarAfter < 0 || secondSent;
+            if (covered && allSent && predictedEnd < 0) {
+                predictedEnd =
+                    static_cast<float>(frame) + VehicleController::CoverSecondsLeft() * 60;
+            }
+            if (!covered && coverFrom >= 0 && coverTo < 0) coverTo = frame;
+            if (covered) {
+                for (const auto& v : VehicleController::vehicles) {
+                    if (!VehicleController::Covers(*v)) continue;
+                    EXPECT_LE(std::abs(v->vehicleObject()->transform.position().x), halfView);
+                }
+            }
+        }
+        ASSERT_GT(coverFrom, 0);
+        ASSERT_GT(coverTo, coverFrom);
+        EXPECT_LE(coverFrom, 20) << "a car is in view within a third of a second";
+        EXPECT_NEAR(static_cast<float>(coverTo), predictedEnd, 1.5f);
+        EXPECT_EQ(VehicleController::CoverSecondsLeft(), 0);
+        TearDown();
+    }
 }
 
 TEST_F(VehicleControllerTest, CatchCountsHalfASecondLaterOncePerRun) {
@@ -213,6 +278,7 @@ TEST_F(VehicleControllerTest, CatchCountsHalfASecondLaterOncePerRun) {
     Select(GameType::Levels, 0, 0, LevelWith({MakeTask(Tasks::Vehicle, 2, Vehicles::Taxi)}));
     Open();
     Traffic().AddCarToFirstLane();
+    for (int i = 0; i < 60 && !VehicleController::isCarOnRoad(); ++i) Step();
     FartController::_isPointerDown = true;
     Step();
     EXPECT_TRUE(VehicleController::vehicles[0]->caught);

@@ -31,6 +31,7 @@ struct PressRecord {
 struct State {
     std::map<int, PressRecord> presses;
     std::vector<EventSystem::InputEvent> queue;
+    bool keyboardUsed = false;
 };
 
 State& state() {
@@ -141,7 +142,12 @@ void EventSystem::PointerUp(int pointerId, Vec2 screen) {
     }
 }
 
+bool EventSystem::KeyboardUsed() {
+    return state().keyboardUsed;
+}
+
 void EventSystem::KeyDown(Key key) {
+    state().keyboardUsed = true;
     const int pointer = kKeyPointerBase + static_cast<int>(key);
     if (IsPointerDown(pointer)) return;  // held: the key repeats
     const auto elements =
@@ -225,6 +231,7 @@ bool EventSystem::Click(GameObject& object, int pointerId) {
 void EventSystem::Reset() {
     state().presses.clear();
     state().queue.clear();
+    state().keyboardUsed = false;
 }
 
 }  // namespace ui

@@ -41,6 +41,9 @@ public:
     static void PointerUp(int pointerId, engine::Vec2 screen);
     static void KeyDown(Key key);
     static void KeyUp(Key key);
+    // A key has been pressed since the launch: the player has a keyboard, so the interface
+    // may show which key does what (a touch screen shows only the controls' pictures).
+    static bool KeyboardUsed();
 
     // The frontmost raycast target at that pixel, or null.
     static engine::GameObject* Raycast(engine::Vec2 screen);
@@ -53,7 +56,7 @@ public:
     static bool Release(engine::GameObject& object, int pointerId = 0);
     static bool Click(engine::GameObject& object, int pointerId = 0);
 
-    // Forgets pressed pointers and queued events (a fresh launch).
+    // Forgets pressed pointers, queued events and the keyboard's use (a fresh launch).
     static void Reset();
 };
 
