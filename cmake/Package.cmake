@@ -30,12 +30,11 @@ set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
 set(CPACK_PACKAGE_VENDOR "The Gassy Street developers")
 set(CPACK_PACKAGE_CONTACT "The Gassy Street developers <packages@gassy-street.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "casual street game: let one go while the traffic covers it")
-set(CPACK_PACKAGE_DESCRIPTION
-    "A character stands at the roadside; cars pass, animals walk the pavement and a bystander\n"
-    "waits nearby. Hold the fart button while a car's noise covers it to earn points; fart\n"
-    "with no car on the road and you are caught. Level games, record games, characters and\n"
-    "outfits, a coin store and 13 languages.")
-string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
+# One string: a semicolon would split a CMake list.
+set(CPACK_PACKAGE_DESCRIPTION "A character stands at the roadside: cars pass, animals walk \
+the pavement and a bystander waits nearby. Hold the fart button while a car's noise covers \
+it to earn points. Fart with no car on the road and you are caught. Level games, record \
+games, characters and outfits, a coin store and 13 languages.")
 set(CPACK_RESOURCE_FILE_LICENSE "${CMAKE_SOURCE_DIR}/LICENSE")
 set(CPACK_PACKAGE_FILE_NAME "gassy-street_${PROJECT_VERSION}")
 set(CPACK_DEBIAN_FILE_NAME "DEB-DEFAULT")

@@ -11,7 +11,7 @@ packages=(
   nlohmann-json3-dev libsqlite3-dev libfmt-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool hyperfine sox
-  desktop-file-utils appstream librsvg2-bin dpkg-dev fakeroot
+  desktop-file-utils appstream librsvg2-bin dpkg-dev file
   python3 clang-format clang libclang-rt-dev
 )
 

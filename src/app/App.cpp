@@ -32,6 +32,7 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/World.h"
 #include "platform/prefs/DataFolder.h"
+#include "platform/prefs/DataFolderLock.h"
 #include "platform/prefs/Preferences.h"
 #include "platform/prefs/PreferencesStore.h"
 #include "platform/prefs/SqlitePreferencesStore.h"
@@ -201,15 +202,11 @@ std::optional<int> App::Begin() {
     // The demo plays on a fresh profile of its own and leaves the player's files alone.
     const bool ownFiles = !(options_.demo && !options_.dataDir);
     const auto folder = options_.dataDir.value_or(prefs::DataFolder::Default());
-    const auto profile = prefs::DataFolder::ProfileFile(folder);
-    // The log in the data folder too (its lines so far included), where a player finds it.
-    if (ownFiles) engine::LogFile::Open(folder);
     if (!ownFiles) {
         prefs::Preferences::ResetToMemory();
         engine::Log::Info("Profile: in memory (demo)");
-    } else {
-        prefs::Preferences::Install(prefs::SqlitePreferencesStore::OpenOrFallback(profile));
-        engine::Log::Info("Profile: " + profile.string());
+    } else if (const auto stopped = UseProfile(folder)) {
+        return stopped;
     }
 
     // Templates and layouts first, then the data assets that name them; the data assets
@@ -244,6 +241,33 @@ std::optional<int> App::Begin() {
     engine::World::SetDrawPhase([this] { backend_->Draw(); });
     engine::SceneManager::Open(first);
     limit_ = FrameLimit();
+    return std::nullopt;
+}
+
+std::optional<int> App::UseProfile(const std::filesystem::path& folder) {
+    const auto profile = prefs::DataFolder::ProfileFile(folder);
+    auto lock = prefs::DataFolderLock::Outcome::Unavailable;
+    folderLock_ = prefs::DataFolderLock::Take(folder, lock);
+    if (lock != prefs::DataFolderLock::Outcome::TakenByAnotherCopy) {
+        // The log in the data folder too (its lines so far included), where a player finds
+        // it; a second copy leaves the first one's log alone.
+        engine::LogFile::Open(folder);
+        prefs::Preferences::Install(prefs::SqlitePreferencesStore::OpenOrFallback(profile));
+        engine::Log::Info("Profile: " + profile.string());
+        return std::nullopt;
+    }
+    // Two copies writing one profile would overwrite each other's progress. A run with a
+    // window asks the player (the start-up scene); one without cannot, and stops.
+    if (options_.headless || options_.screenshot) {
+        std::fprintf(stderr,
+                     "gassy-street: another copy of the game is running on the profile in %s; "
+                     "this run stops without touching it (give it another --data-dir)\n",
+                     folder.string().c_str());
+        return 1;
+    }
+    prefs::Preferences::Install(prefs::SqlitePreferencesStore::CopyOfAnotherCopysProfile(profile));
+    engine::Log::Warning("Profile: another copy of the game is running on " + profile.string() +
+                         "; this copy plays on a copy of it that is not saved");
     return std::nullopt;
 }
 

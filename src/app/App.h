@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <future>
 #include <memory>
 #include <optional>
@@ -10,6 +11,7 @@
 #include "app/Options.h"
 #include "platform/audio/SoundBank.h"
 #include "platform/backend/headless/Backend.h"
+#include "platform/prefs/DataFolderLock.h"
 
 namespace app {
 
@@ -35,6 +37,9 @@ public:
 
 private:
     std::unique_ptr<backend::Backend> MakeBackend() const;
+    // Installs the store of the profile in `folder`, unless another copy of the game owns
+    // it; an exit code when the run stops there.
+    std::optional<int> UseProfile(const std::filesystem::path& folder);
     std::optional<long long> FrameLimit() const;
     // The sound set for the audio manager the run plays through: its names at once, and,
     // with an audio device, its samples once a worker thread has rendered them.
@@ -49,6 +54,8 @@ private:
     void PrintDemoStats() const;
 
     Options options_;
+    // Held for the whole run: the profile's folder is this copy's.
+    std::unique_ptr<prefs::DataFolderLock> folderLock_;
     std::unique_ptr<backend::Backend> backend_;
     std::optional<long long> limit_;
     long long frames_ = 0;

@@ -4,9 +4,12 @@
 
 #include "core/GameManager.h"
 #include "core/Profile.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
+#include "platform/locale/Localization.h"
+#include "platform/prefs/Preferences.h"
 #include "platform/sdk/Analytics.h"
 #include "platform/sdk/GameServices.h"
 #include "services/AnalyticsController.h"
@@ -83,7 +86,22 @@ engine::Routine SplashScreenImpl::waitUntilCheckDependencies() {
 
 engine::Routine SplashScreenImpl::LoadingProccess(float time) {
     co_await engine::WaitForSecondsRealtime(time);
+    if (prefs::Preferences::Store().OwnedByAnotherCopy() && dialog) {
+        AskAboutTheOtherCopy();
+        co_return;
+    }
     TransitionToMainMenu(MainScene);
+}
+
+void SplashScreenImpl::AskAboutTheOtherCopy() {
+    const engine::Ref<SplashScreenImpl> self(this);
+    dialog->Show(
+        locale::Localization::Get(kAnotherCopyKey), DialogType::YesNo,
+        [self](bool play) {
+            if (!play) return engine::Application::Quit();
+            if (self) self->TransitionToMainMenu(MainScene);
+        },
+        locale::Localization::Get(kPlayKey), locale::Localization::Get(kQuitKey));
 }
 
 void SplashScreenImpl::TransitionToMainMenu(const std::string& sceneName) {

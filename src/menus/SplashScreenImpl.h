@@ -11,6 +11,8 @@
 #include "core/data/FartEffectData.h"
 #include "core/data/SpecialItemData.h"
 #include "core/data/StealthFartEffectData.h"
+#include "menus/DialogController.h"
+#include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
 #include "platform/sdk/DependencyCheck.h"
 #include "platform/sdk/PushMessaging.h"
@@ -22,12 +24,18 @@
 // When the dependency check answers anything but "available", or gives no answer within
 // kNoAnswerSeconds, the game goes on without analytics: one warning line, then the main
 // menu after kWithoutAnalyticsSeconds and the usual 2 s, so no launch hangs on analytics.
+//
+// A second copy of the game started on a profile another copy owns asks first, in the
+// player's language: play on a profile that is not saved, or quit.
 class SplashScreenImpl : public SingletonSceneObject<SplashScreenImpl> {
 public:
     static constexpr const char* kTypeName = "SplashScreenImpl";
     static constexpr float kWithoutAnalyticsSeconds = 1.0f;
     static constexpr float kNoAnswerSeconds = 10.0f;
     static constexpr float kSplashSeconds = 2.0f;
+    static constexpr const char* kAnotherCopyKey = "Profile.AnotherCopy";
+    static constexpr const char* kPlayKey = "Levels.Play";
+    static constexpr const char* kQuitKey = "Profile.Quit";
 
     // Catalogues set by the scene's builder; an empty one is "not set".
     std::vector<AssetRef<FartEffectData>> fartEffects;
@@ -35,6 +43,7 @@ public:
     std::vector<AssetRef<SpecialItemData>> specialItems;
     std::vector<AssetRef<CharacterData>> characters;
     std::vector<AssetRef<CharacterData>> opponentsWithReaction;
+    engine::Ref<DialogController> dialog;  // asks a second copy of the game what to do
 
     // True once the analytics layer has reported its dependencies available. Set by the
     // check's answer, which may arrive on another thread; the frame loop polls it.
@@ -61,4 +70,6 @@ private:
     engine::Routine waitUntilCheckDependencies();
     engine::Routine LoadingProccess(float time);
     void TransitionToMainMenu(const std::string& sceneName);
+    // Play (on to the main menu) or quit, for a copy whose profile another copy owns.
+    void AskAboutTheOtherCopy();
 };

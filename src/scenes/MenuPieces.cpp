@@ -15,7 +15,8 @@ namespace scenes {
 
 namespace {
 
-engine::GameObject* Place(const char* templateName, engine::GameObject& parent) {
+// Named as the screens' layouts name the piece, so every screen finds it by the same path.
+engine::GameObject* Place(const char* templateName, const char* name, engine::GameObject& parent) {
     const auto source = engine::AssetRegistry::Find<engine::ObjectTemplate>(templateName);
     if (!source) {
         engine::Log::Error(std::string("The template \"") + templateName +
@@ -23,6 +24,7 @@ engine::GameObject* Place(const char* templateName, engine::GameObject& parent) 
         return nullptr;
     }
     engine::GameObject& object = engine::GameObject::Instantiate(*source, {}, 0, &parent);
+    object.SetName(name);
     object.SetActive(false);
     return &object;
 }
@@ -44,7 +46,8 @@ DialogController* MenuPieces::WireDialog(engine::GameObject& dialog) {
 }
 
 DialogController* MenuPieces::PlaceDialog(engine::GameObject& parent) {
-    engine::GameObject* dialog = Place(MenuLayout::kDialogTemplate, parent);
+    engine::GameObject* dialog =
+        Place(MenuLayout::kDialogTemplate, MenuLayout::MainMenu::kDialog, parent);
     return dialog ? WireDialog(*dialog) : nullptr;
 }
 
@@ -65,7 +68,8 @@ GameStoreController* MenuPieces::WireGameStore(engine::GameObject& store, ui::La
 }
 
 GameStoreController* MenuPieces::PlaceGameStore(engine::GameObject& parent, ui::Label* coins) {
-    engine::GameObject* store = Place(MenuLayout::kGameStoreTemplate, parent);
+    engine::GameObject* store =
+        Place(MenuLayout::kGameStoreTemplate, MenuLayout::MainMenu::kGameStore, parent);
     return store ? WireGameStore(*store, coins) : nullptr;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/engine/ObjectTemplate.h"
 #include "scenes/LayoutLookup.h"
 #include "scenes/MenuLayout.h"
+#include "scenes/MenuPieces.h"
 #include "services/MonetizationController.h"
 
 namespace scenes {
@@ -39,6 +40,7 @@ void BuildSplashScene(engine::Scene&) {
     }
     engine::GameObject& root = engine::GameObject::Instantiate(*layout);
     const LayoutLookup find(root, MenuLayout::kSplash);
+    splash.dialog = MenuPieces::PlaceDialog(root);
     auto& bar = root.AddComponent<LoadingProgressBar>();
     bar.fill = find.Get<ui::Image>(MenuLayout::kProgressFill);
     bar.timeConstant = kSplashBarSeconds;

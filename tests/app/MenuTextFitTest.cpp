@@ -3,6 +3,7 @@
 // in each of the 13 languages with the game's own fonts, and every character of it has a font that
 // draws it.
 #include <string>
+#include <utility>
 
 #include "DrawnLabels.h"
 #include "platform/backend/sdl/OffscreenBackend.h"
@@ -46,6 +47,13 @@ TEST_F(MenuTextFit, EveryMenuLabelFitsItsBoxInEveryLanguage) {
             sdk::LeaderboardScreen::Open();
         }
         for (std::size_t i = 0; i < scene.rootCount(); ++i) ShowAll(*scene.GetRoot(i));
+        if (std::string(sceneName) == "SplashScene") {
+            // The question a second copy of the game asks there.
+            for (const auto& [path, key] : {std::pair{"Dialog/Body/Message", "Profile.AnotherCopy"},
+                                            std::pair{"Dialog/Body/Yes/Label", "Levels.Play"},
+                                            std::pair{"Dialog/Body/No/Label", "Profile.Quit"}})
+                Get<ui::Label>(path).SetTextKey(key);
+        }
         for (const std::string& language : locale::Localization::Languages()) {
             ASSERT_TRUE(locale::Localization::SetLanguage(language));
             for (const ui::LayoutElement& e : ui::CanvasLayout::Compute(scene, canvas)) {

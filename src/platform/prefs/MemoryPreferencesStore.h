@@ -15,6 +15,8 @@ public:
     enum class Kind {
         Memory,             // the store of tests: nothing is expected to reach a file
         StandInForTheFile,  // the profile file cannot be used: the player's progress is lost
+        CopyOfAnotherCopysProfile,  // another copy of the game owns the file; this run's
+                                    // progress is lost
     };
     explicit MemoryPreferencesStore(Kind kind = Kind::Memory) : kind_(kind) {}
 
@@ -25,7 +27,8 @@ public:
     bool HasKey(std::string_view key) const override;
     void DeleteKey(std::string_view key) override;
     void DeleteAll() override;
-    bool IsProgressUnsaved() const override { return kind_ == Kind::StandInForTheFile; }
+    bool IsProgressUnsaved() const override { return kind_ != Kind::Memory; }
+    bool OwnedByAnotherCopy() const override { return kind_ == Kind::CopyOfAnotherCopysProfile; }
 
     using PreferencesStore::GetInt;
     using PreferencesStore::GetString;

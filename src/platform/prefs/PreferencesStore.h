@@ -37,6 +37,9 @@ public:
     // True while the player's progress is not reaching the file: writes it refused wait in
     // memory, or the profile lives in memory for this run.
     virtual bool IsProgressUnsaved() const { return false; }
+    // True when another copy of the game owns the profile: this store is a copy of it in
+    // memory, which nothing saves.
+    virtual bool OwnedByAnotherCopy() const { return false; }
 
     // Moves written data into the main file; for start-up and exit, never inside a frame.
     virtual void Checkpoint() {}

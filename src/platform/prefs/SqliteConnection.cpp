@@ -17,13 +17,32 @@ constexpr const char* kSelectAll = "SELECT key, value FROM preferences";
 }  // namespace
 
 std::string SqliteConnection::Open(const std::filesystem::path& file, int busyTimeoutMs) {
+    return Open(file, busyTimeoutMs, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+}
+
+std::string SqliteConnection::OpenReadOnly(const std::filesystem::path& file, int busyTimeoutMs) {
+    return Open(file, busyTimeoutMs, SQLITE_OPEN_READONLY);
+}
+
+std::string SqliteConnection::Open(const std::filesystem::path& file, int busyTimeoutMs,
+                                   int flags) {
     sqlite3* raw = nullptr;
-    const int rc =
-        sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int rc = sqlite3_open_v2(file.c_str(), &raw, flags, nullptr);
     db_.reset(raw);
     if (rc != SQLITE_OK) return raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc);
     SetBusyTimeout(busyTimeoutMs);
     return {};
+}
+
+void SqliteConnection::Close() {
+    for (SqliteStatement* statement : {&upsert_, &delete_, &deleteAll_}) statement->Finalize();
+    db_.reset();
+}
+
+bool SqliteConnection::Busy() const {
+    if (!db_) return false;
+    const int code = sqlite3_errcode(db_.get()) & 0xFF;
+    return code == SQLITE_BUSY || code == SQLITE_LOCKED;
 }
 
 void SqliteConnection::SetBusyTimeout(int ms) {

@@ -24,9 +24,14 @@ public:
     SqliteConnection& operator=(const SqliteConnection&) = delete;
 
     std::string Open(const std::filesystem::path& file, int busyTimeoutMs);
+    // Reading only: the file is neither created nor changed.
+    std::string OpenReadOnly(const std::filesystem::path& file, int busyTimeoutMs);
+    void Close();
     void SetBusyTimeout(int ms);
     sqlite3* db() const { return db_.get(); }
     bool IsOpen() const { return db_ != nullptr; }
+    // The last failure came from another connection's lock, not from the file itself.
+    bool Busy() const;
 
     std::string Exec(const char* sql);
     // Runs a statement that answers with one text.
@@ -40,6 +45,7 @@ public:
     std::string ProbeWrite();
 
 private:
+    std::string Open(const std::filesystem::path& file, int busyTimeoutMs, int flags);
     struct DatabaseCloser {
         void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
     };

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <chrono>
@@ -71,6 +72,12 @@ std::unique_ptr<PreferencesStore> SqlitePreferencesStore::OpenOrFallback(
     std::unique_ptr<SqlitePreferencesStore> store(new SqlitePreferencesStore(file));
     store->options_ = options;
     if (std::string reason = store->Open(); !reason.empty()) {
+        if (store->frame_.Busy() || store->worker_.Busy()) {
+            store->WaitForTheFile(reason);
+            store->ready_ = true;
+            if (options.backgroundWorker) store->StartWorker();
+            return store;
+        }
         Log::Error(
             fmt::format("Preferences: cannot use {} ({}); progress is kept in memory for this run",
                         file.string(), reason));
@@ -82,13 +89,34 @@ std::unique_ptr<PreferencesStore> SqlitePreferencesStore::OpenOrFallback(
     return store;
 }
 
+std::unique_ptr<PreferencesStore> SqlitePreferencesStore::CopyOfAnotherCopysProfile(
+    const std::filesystem::path& file) {
+    auto copy = std::make_unique<MemoryPreferencesStore>(
+        MemoryPreferencesStore::Kind::CopyOfAnotherCopysProfile);
+    SqliteConnection::Values values;
+    SqliteConnection reader;
+    std::string reason = CheckHeader(file);
+    if (reason.empty()) reason = reader.OpenReadOnly(file, kWaitingBusyTimeoutMs);
+    if (reason.empty()) reason = reader.ReadAll(values);
+    if (!reason.empty()) {
+        Log::Error(
+            fmt::format("Preferences: cannot read {} ({}); this copy of the game starts "
+                        "with a new profile",
+                        file.string(), reason));
+        return copy;
+    }
+    for (const auto& [key, value] : values) copy->SetStored(key, value);
+    return copy;
+}
+
 SqlitePreferencesStore::SqlitePreferencesStore(std::filesystem::path file)
     : file_(std::move(file)) {}
 
 SqlitePreferencesStore::~SqlitePreferencesStore() {
     if (!ready_) return;
     StopWorker();
-    {
+    if (waiting_) OpenLate();  // one last try for a file locked since the start
+    if (!waiting_) {
         std::lock_guard file(fileMutex_);
         frame_.SetBusyTimeout(kWaitingBusyTimeoutMs);
         holding_ = false;  // one last try, whatever failed before
@@ -107,16 +135,113 @@ SqlitePreferencesStore::~SqlitePreferencesStore() {
 // Each step returns the reason the file cannot be used, or nothing. The read-only ones come
 // first, so that a damaged file is found before anything is written to it.
 std::string SqlitePreferencesStore::Open() {
-    using Step = std::string (SqlitePreferencesStore::*)();
-    for (Step step :
-         {&SqlitePreferencesStore::CreateFolder, &SqlitePreferencesStore::OpenFile,
-          &SqlitePreferencesStore::CheckContents, &SqlitePreferencesStore::CreateSchema,
-          &SqlitePreferencesStore::UseWal, &SqlitePreferencesStore::ProbeWrite,
-          &SqlitePreferencesStore::LoadValues, &SqlitePreferencesStore::OpenWorkerConnection})
-        if (std::string reason = (this->*step)(); !reason.empty()) return reason;
+    if (std::string reason = OpenConnections(values_); !reason.empty()) return reason;
     // A game that was killed left its WAL behind: fold it in now, before the first frame.
     Checkpoint();
     return {};
+}
+
+std::string SqlitePreferencesStore::OpenConnections(SqliteConnection::Values& into) {
+    using Step = std::string (SqlitePreferencesStore::*)();
+    // A connection left open by an earlier try is used again: opening and closing the file
+    // over and over while another program holds it only unsettles its WAL.
+    if (!frame_.IsOpen()) {
+        for (Step step : {&SqlitePreferencesStore::CreateFolder, &SqlitePreferencesStore::OpenFile})
+            if (std::string reason = (this->*step)(); !reason.empty()) return reason;
+    }
+    for (Step step : {&SqlitePreferencesStore::CheckContents, &SqlitePreferencesStore::CreateSchema,
+                      &SqlitePreferencesStore::UseWal, &SqlitePreferencesStore::ProbeWrite})
+        if (std::string reason = (this->*step)(); !reason.empty()) return reason;
+    if (std::string reason = frame_.ReadAll(into); !reason.empty()) return reason;
+    return OpenWorkerConnection();
+}
+
+// ---- a file locked at start ------------------------------------------------------------------
+
+void SqlitePreferencesStore::WaitForTheFile(const std::string& reason) {
+    // A lock that only keeps writers out still lets this run read what the file holds.
+    values_.clear();
+    const bool read = frame_.IsOpen() && frame_.ReadAll(values_).empty();
+    if (!read) values_.clear();
+    startedFrom_ = values_;
+    worker_.Close();
+    waiting_ = true;
+    holding_ = true;
+    Log::Error(fmt::format(
+        "Preferences: {} is locked by another program ({}); the game starts with {}, keeps its "
+        "progress in memory and saves it once the file opens",
+        file_.string(), reason, read ? "what the file holds" : "a new profile"));
+}
+
+bool SqlitePreferencesStore::OpenLate() {
+    std::lock_guard file(fileMutex_);
+    if (!waiting_) return true;
+    SqliteConnection::Values onFile;
+    worker_.Close();
+    if (!OpenConnections(onFile).empty()) {
+        worker_.Close();
+        return false;
+    }
+    frame_.SetBusyTimeout(kFrameBusyTimeoutMs);
+    std::string conflict;
+    {
+        std::lock_guard lock(queueMutex_);
+        conflict = Reconcile(onFile);
+    }
+    if (!conflict.empty()) Report(std::move(conflict), true);
+    waiting_ = false;
+    return true;
+}
+
+std::string SqlitePreferencesStore::Reconcile(const SqliteConnection::Values& onFile) {
+    const auto stillAsStarted = [&](const std::string& key) {
+        const auto then = startedFrom_.find(key);
+        const auto now = onFile.find(key);
+        if (then == startedFrom_.end() || now == onFile.end())
+            return then == startedFrom_.end() && now == onFile.end();
+        return then->second == now->second;
+    };
+    std::vector<std::string> changed;
+    const auto note = [&](const std::string& key) {
+        if (!stillAsStarted(key) && std::find(changed.begin(), changed.end(), key) == changed.end())
+            changed.push_back(key);
+    };
+    for (const PendingBatch& batch : queue_) {
+        for (const PendingWrite& write : batch) {
+            if (write.op != PendingWrite::Op::DeleteAll) {
+                note(write.key);
+                continue;
+            }
+            for (const auto& [key, value] : startedFrom_) note(key);
+            for (const auto& [key, value] : onFile) note(key);
+        }
+    }
+    if (changed.empty()) return {};  // WriteHeld says when the held writes are saved
+
+    // A suffix no key on file ends with, so no earlier run's kept values are overwritten.
+    const auto taken = [&](const std::string& suffix) {
+        return std::any_of(onFile.begin(), onFile.end(),
+                           [&](const auto& entry) { return entry.first.ends_with(suffix); });
+    };
+    std::string suffix(kAsideSuffix);
+    for (int n = 2; taken(suffix); ++n)
+        suffix = std::string(kAsideSuffix) + "." + std::to_string(n);
+    asideSuffix_ = suffix;
+    aside_ = true;
+    for (PendingBatch& batch : queue_) MoveAside(batch);
+    std::string keys;
+    for (const auto& key : changed) keys += (keys.empty() ? "\"" : ", \"") + key + "\"";
+    return fmt::format(
+        "Preferences: {} changed while it was locked ({}); nothing on file is "
+        "overwritten: this run's progress is kept beside it under the same keys "
+        "ending in \"{}\" and is not used by the next run",
+        file_.string(), keys, suffix);
+}
+
+void SqlitePreferencesStore::MoveAside(PendingBatch& batch) const {
+    // Clearing everything would clear the other program's records too: only this run's go.
+    std::erase_if(batch, [](const PendingWrite& w) { return w.op == PendingWrite::Op::DeleteAll; });
+    for (PendingWrite& write : batch) write.key += asideSuffix_;
 }
 
 std::string SqlitePreferencesStore::CreateFolder() {
@@ -167,10 +292,6 @@ std::string SqlitePreferencesStore::ProbeWrite() {
     return frame_.ProbeWrite();
 }
 
-std::string SqlitePreferencesStore::LoadValues() {
-    return frame_.ReadAll(values_);
-}
-
 std::string SqlitePreferencesStore::OpenWorkerConnection() {
     if (std::string reason = worker_.Open(file_, kWaitingBusyTimeoutMs); !reason.empty())
         return reason;
@@ -209,6 +330,7 @@ void SqlitePreferencesStore::WorkerLoop() {
 }
 
 void SqlitePreferencesStore::Maintain() {
+    if (waiting_ && !OpenLate()) return;
     // Only held writes bring the worker to the file: holding it otherwise would make the frame
     // loop's next write wait in the queue, unsaved, for no reason.
     if (HasHeldWrites()) {
@@ -290,7 +412,9 @@ void SqlitePreferencesStore::WriteHeld(SqliteConnection& connection) {
         std::lock_guard lock(queueMutex_);
         queue_.pop_front();
     }
-    if (holding_.exchange(false))
+    // Values kept aside are written, but the player's progress is not saved where the next run
+    // reads it.
+    if (holding_.exchange(false) && !aside_)
         Report(fmt::format("Preferences: {} takes writes again; the progress kept in memory is "
                            "saved",
                            file_.string()),
@@ -300,6 +424,7 @@ void SqlitePreferencesStore::WriteHeld(SqliteConnection& connection) {
 void SqlitePreferencesStore::Enqueue(PendingBatch batch) {
     {
         std::lock_guard lock(queueMutex_);
+        if (aside_) MoveAside(batch);
         queue_.push_back(std::move(batch));
     }
     // Written before returning whenever the file takes writes, so a crash right after loses
@@ -376,7 +501,7 @@ void SqlitePreferencesStore::CommitTransaction() {
 
 bool SqlitePreferencesStore::IsProgressUnsaved() const {
     LogReports();
-    return holding_;
+    return holding_ || aside_;
 }
 
 // ---- reading ---------------------------------------------------------------------------------
@@ -412,6 +537,7 @@ bool SqlitePreferencesStore::HasKey(std::string_view key) const {
 }
 
 void SqlitePreferencesStore::Checkpoint() {
+    if (waiting_) return;  // the file is not open
     std::lock_guard checkpoint(checkpointMutex_);
     frame_.SetBusyTimeout(kWaitingBusyTimeoutMs);
     const int rc = sqlite3_wal_checkpoint_v2(frame_.db(), nullptr, SQLITE_CHECKPOINT_TRUNCATE,

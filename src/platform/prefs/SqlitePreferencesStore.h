@@ -26,8 +26,17 @@ namespace prefs {
 // behind it, and a worker thread retries them in order until the file takes them. The same
 // worker keeps the WAL small with passive checkpoints on a connection of its own. A
 // transaction's writes reach the file together or not at all.
+//
+// A file locked by another program when the game starts is handled the same way: the game
+// starts with what could be read of it, holds every write, and the worker keeps trying to
+// open it. Once it opens, the held writes go in if the file's records are still what this
+// run started from; if they changed meanwhile, nothing on file is overwritten: this run's
+// changes are kept beside them, under the same keys with kAsideSuffix appended, for the
+// rest of the run, and one error line says so.
 class SqlitePreferencesStore final : public PreferencesStore {
 public:
+    static constexpr std::string_view kAsideSuffix = ".lockedRun";
+
     struct Options {
         // Off in tests, which call Maintain() themselves instead of waiting for the worker,
         // and in the browser build, which has no threads and calls it from the frame loop.
@@ -44,6 +53,11 @@ public:
     static std::unique_ptr<PreferencesStore> OpenOrFallback(const std::filesystem::path& file);
     static std::unique_ptr<PreferencesStore> OpenOrFallback(const std::filesystem::path& file,
                                                             Options options);
+    // For a second copy of the game, whose profile another copy owns: what the file holds,
+    // read without writing anything, in a store of memory that nothing saves (empty when the
+    // file cannot be read).
+    static std::unique_ptr<PreferencesStore> CopyOfAnotherCopysProfile(
+        const std::filesystem::path& file);
 
     SqlitePreferencesStore(const SqlitePreferencesStore&) = delete;
     SqlitePreferencesStore& operator=(const SqlitePreferencesStore&) = delete;
@@ -78,13 +92,25 @@ private:
     explicit SqlitePreferencesStore(std::filesystem::path file);
     // Empty when the file is ready for use, else the reason it is not.
     std::string Open();
+    // Opens both connections and reads the file's values into `into`.
+    std::string OpenConnections(SqliteConnection::Values& into);
+    // The file is locked at start: writes are held from the first one on.
+    void WaitForTheFile(const std::string& reason);
+    // Another try to open the file locked at start; true once it is open. The caller holds
+    // no lock.
+    bool OpenLate();
+    // Whether the file's records under the held keys are what this run started from; if not,
+    // the held writes move aside and the answer is the line that says so. Both mutexes are
+    // held.
+    std::string Reconcile(const SqliteConnection::Values& onFile);
+    // This run's writes under the keys that keep them beside the file's records.
+    void MoveAside(PendingBatch& batch) const;
     std::string CreateFolder();
     std::string OpenFile();
     std::string CheckContents();
     std::string CreateSchema();
     std::string UseWal();
     std::string ProbeWrite();
-    std::string LoadValues();
     std::string OpenWorkerConnection();
     void StartWorker();
     void StopWorker();
@@ -121,6 +147,14 @@ private:
     std::mutex fileMutex_;        // one writer of held batches at a time, so they stay in order
     std::mutex checkpointMutex_;  // SQLite runs one checkpoint of a file at a time
     std::atomic<bool> holding_ = false;
+    // Set when the file was locked at start, until it opens; the worker retries it.
+    std::atomic<bool> waiting_ = false;
+    // What the file held at start, as far as it could be read: what its records must still
+    // be when it opens. Written before the worker starts, read-only after.
+    SqliteConnection::Values startedFrom_;
+    // The file changed while it was locked: this run's writes go under `asideSuffix_`.
+    std::atomic<bool> aside_ = false;
+    std::string asideSuffix_;  // guarded by queueMutex_
     std::atomic<int> walPages_ = 0;
     std::thread worker_thread_;
 };

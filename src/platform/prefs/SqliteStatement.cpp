@@ -10,6 +10,11 @@ SqliteStatement::~SqliteStatement() {
     sqlite3_finalize(statement_);
 }
 
+void SqliteStatement::Finalize() {
+    sqlite3_finalize(statement_);
+    statement_ = nullptr;
+}
+
 int SqliteStatement::Prepare(sqlite3* db, std::string_view sql) {
     sqlite3_finalize(statement_);
     statement_ = nullptr;

@@ -30,6 +30,8 @@ public:
     int Step();
     // Back to the start with no bindings; keeps the statement prepared.
     void Reset();
+    // Gone, before its database closes; Prepare makes it again.
+    void Finalize();
 
     int ColumnType(int column) const;
     std::string ColumnText(int column) const;
