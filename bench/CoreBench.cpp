@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/GameLaunch.h"
 #include "core/GameManager.h"
 #include "core/Profile.h"
 #include "platform/engine/Log.h"
@@ -22,7 +23,7 @@ namespace {
 
 // A profile as it looks after some play: five chapters, seven characters, every item list.
 void FillProfile() {
-    Profile::ResetStatics();
+    GameLaunch::Reset();
     Profile::CheckData();
     GameManager::GetChapters();
     GameManager::GetCharacters();
@@ -63,7 +64,7 @@ void BM_CatchWriteThroughSqlite(benchmark::State& state) {
         RunCatches(state);
     }
     prefs::Preferences::ResetToMemory();  // closes the file before it is removed
-    Profile::ResetStatics();
+    GameLaunch::Reset();
 }
 BENCHMARK(BM_CatchWriteThroughSqlite)
     ->Iterations(5000)
@@ -74,7 +75,7 @@ BENCHMARK(BM_CatchWriteThroughSqlite)
 void BM_CatchWriteThroughMemory(benchmark::State& state) {
     prefs::Preferences::ResetToMemory();
     RunCatches(state);
-    Profile::ResetStatics();
+    GameLaunch::Reset();
 }
 BENCHMARK(BM_CatchWriteThroughMemory)
     ->Iterations(5000)

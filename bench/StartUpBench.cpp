@@ -6,6 +6,7 @@
 // about five times that.
 #include <benchmark/benchmark.h>
 
+#include "core/GameLaunch.h"
 #include "core/content/Content.h"
 #include "platform/engine/AssetRegistry.h"
 #include "platform/engine/Log.h"
@@ -18,7 +19,7 @@ void LoadContent(benchmark::State& state, bool onDemand) {
     engine::Log::SetEcho(false);
     for (auto _ : state) {
         engine::AssetRegistry::Clear();
-        Content::ResetStatics();
+        GameLaunch::Reset();
         const bool loaded = scenes::SceneContent::Load(GS_CONTENT_DIR, onDemand) &&
                             Content::LoadAtStartUp(GS_CONTENT_DIR);
         if (!loaded) {
@@ -28,7 +29,7 @@ void LoadContent(benchmark::State& state, bool onDemand) {
         benchmark::DoNotOptimize(engine::AssetRegistry::Knows<render::Sprite>("car"));
     }
     engine::AssetRegistry::Clear();
-    Content::ResetStatics();
+    GameLaunch::Reset();
 }
 
 void BM_StartUpContentOnDemand(benchmark::State& state) {

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <vector>
 
+#include "core/GameLaunch.h"
 #include "core/GameManager.h"
 #include "core/Profile.h"
 #include "core/content/Content.h"
@@ -40,14 +41,11 @@ void StartStreet(std::uint32_t seed) {
     engine::World::Reset();
     prefs::Preferences::ResetToMemory();
     engine::AssetRegistry::Clear();
-    Profile::ResetStatics();
-    GameManager::ResetStatics();
-    Content::ResetStatics();
+    GameLaunch::Reset();
     StreetGame::Reset();
     audio::Audio::UseRecording();
     audio::Haptics::UseRecording();
     sdk::Analytics::UseRecording();
-    ui::EventSystem::Reset();
     engine::World::SetInputPhase([] { ui::EventSystem::DispatchQueued(); });
     engine::SceneManager::ClearRegistry();
     scenes::RegisterAllScenes();

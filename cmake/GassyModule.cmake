@@ -32,4 +32,14 @@ function(gs_module_tests name)
                              GS_TEST_FIXTURES="${CMAKE_SOURCE_DIR}/tests/${ARG_DIR}/fixtures"
                              GS_TEST_OUTPUT="${CMAKE_BINARY_DIR}/test-output")
   gtest_discover_tests(gs_${name}_tests DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "unit-${name}")
+  # All of the executable's tests in one process, in the listed order and shuffled with three
+  # seeds: a test that passes only in a process of its own fails here.
+  add_test(NAME gs_${name}_tests.AllInOneProcess COMMAND gs_${name}_tests)
+  set(in_one_process gs_${name}_tests.AllInOneProcess)
+  foreach(seed 11 12 13)
+    add_test(NAME gs_${name}_tests.AllInOneProcessShuffled${seed}
+             COMMAND gs_${name}_tests --gtest_shuffle --gtest_random_seed=${seed})
+    list(APPEND in_one_process gs_${name}_tests.AllInOneProcessShuffled${seed})
+  endforeach()
+  set_tests_properties(${in_one_process} PROPERTIES LABELS "unit-${name}")
 endfunction()

@@ -14,6 +14,7 @@ packages=(
   desktop-file-utils appstream librsvg2-bin dpkg-dev file
   postgresql libpqxx-dev libcpp-httplib-dev
   brotli  # the browser page, served precompressed (make serve-web)
+  python3 clang-format clang libclang-rt-dev
 )
 
 missing=()

@@ -9,14 +9,15 @@
 
 #include "core/ContentLimits.h"
 #include "core/GameManager.h"
+#include "core/Progress.h"
 #include "core/RoundHalfEven.h"
 #include "platform/engine/Log.h"
 #include "platform/prefs/Preferences.h"
 #include "platform/prefs/StoreTransaction.h"
 
 namespace {
-// A total near the 32-bit limit must not wrap round to a negative value, which the
-// profile would then store as 0.
+// Experience near the 32-bit limit must not wrap round to a negative value, which the
+// profile would then store as 0 (coins: Progress::AddCoins).
 int AddCapped(int total, int amount) {
     const auto sum = static_cast<std::int64_t>(total) + amount;
     return static_cast<int>(std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(),
@@ -91,7 +92,7 @@ void ChooseLevelController::SaveLevelProgress(bool isWin, int chapter, int level
                                               int coins, int experience, int score) {
     if (GameManager::GameType() != GameType::Record && !CanBookLevel(isWin, chapter, level)) return;
     const prefs::StoreTransaction booking(prefs::Preferences::Store());
-    GameManager::SetPlayerCoins(AddCapped(GameManager::PlayerCoins(), coins));
+    GameManager::SetPlayerCoins(Progress::AddCoins(GameManager::PlayerCoins(), coins));
     GameManager::SetPlayerExperience(AddCapped(GameManager::PlayerExperience(), experience));
     GameManager::SetPlayerLevel(GameManager::GetPlayerLevel());
     if (GameManager::GameType() == GameType::Record) return;

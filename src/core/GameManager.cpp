@@ -38,22 +38,6 @@ std::int32_t HighestUnlocked(const List& list) {
 
 }  // namespace
 
-void GameManager::ResetStatics() {
-    chapters.clear();
-    fartEffects.clear();
-    stealthFartEffects.clear();
-    specialItems.clear();
-    characters.clear();
-    opponentsWithReaction.clear();
-    fartPoint = {};
-    CharacterSwitched = false;
-    UpdateOutfit = false;
-    isCustomiseScreen = false;
-    outfitToTry = Profile::OutfitType::None;
-    PreviousScore = 0;
-    isConnectedToProfileServices = false;
-}
-
 // ---- properties ------------------------------------------------------------------------------
 
 std::string GameManager::SceneLoad() {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/GameLaunch.h"
 #include "core/Profile.h"
 #include "core/data/AssetRef.h"
 #include "core/data/ChapterData.h"
@@ -23,25 +24,24 @@
 class GameManager {
 public:
     // ---- catalogues, handed over by start-up and the level selection; empty until then ----
-    static inline std::vector<AssetRef<ChapterData>> chapters;  // index = chapter index
-    static inline std::vector<AssetRef<FartEffectData>> fartEffects;
-    static inline std::vector<AssetRef<StealthFartEffectData>> stealthFartEffects;
-    static inline std::vector<AssetRef<SpecialItemData>> specialItems;
-    static inline std::vector<AssetRef<CharacterData>> characters;  // index = character type
-    static inline std::vector<AssetRef<CharacterData>> opponentsWithReaction;
+    // (held in the launch state; these are its names)
+    static inline auto& chapters = GameLaunch::state.gameManager.chapters;  // index = chapter
+    static inline auto& fartEffects = GameLaunch::state.gameManager.fartEffects;
+    static inline auto& stealthFartEffects = GameLaunch::state.gameManager.stealthFartEffects;
+    static inline auto& specialItems = GameLaunch::state.gameManager.specialItems;
+    static inline auto& characters = GameLaunch::state.gameManager.characters;  // index = type
+    static inline auto& opponentsWithReaction = GameLaunch::state.gameManager.opponentsWithReaction;
 
     // ---- flags between screens ----
-    static inline engine::Vec3 fartPoint;
-    static inline bool CharacterSwitched = false;
-    static inline bool UpdateOutfit = false;
-    static inline bool isCustomiseScreen = false;
-    static inline Profile::OutfitType outfitToTry = Profile::OutfitType::None;
-    static inline std::int32_t PreviousScore = 0;
+    static inline engine::Vec3& fartPoint = GameLaunch::state.gameManager.fartPoint;
+    static inline bool& CharacterSwitched = GameLaunch::state.gameManager.CharacterSwitched;
+    static inline bool& UpdateOutfit = GameLaunch::state.gameManager.UpdateOutfit;
+    static inline bool& isCustomiseScreen = GameLaunch::state.gameManager.isCustomiseScreen;
+    static inline Profile::OutfitType& outfitToTry = GameLaunch::state.gameManager.outfitToTry;
+    static inline std::int32_t& PreviousScore = GameLaunch::state.gameManager.PreviousScore;
     // Set by the sign-in answer, which may arrive on another thread.
-    static inline std::atomic<bool> isConnectedToProfileServices = false;
-
-    // Catalogues empty and flags as at launch.
-    static void ResetStatics();
+    static inline std::atomic<bool>& isConnectedToProfileServices =
+        GameLaunch::state.gameManager.isConnectedToProfileServices;
 
     // ---- properties over the profile ----
     static std::string SceneLoad();

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/ArgumentOutOfRange.h"
+#include "core/GameLaunch.h"
 #include "core/profile/ProfileDefaults.h"
 #include "core/profile/ProfileFormat.h"
 #include "core/profile/ProfileJson.h"
@@ -24,45 +25,39 @@ struct Slot;
 template <>
 struct Slot<profile::MainData> {
     static constexpr std::string_view key = Profile::MainDataKey;
+    static constexpr auto cache = &GameLaunch::ProfileState::main;
 };
 template <>
 struct Slot<profile::PlayerData> {
     static constexpr std::string_view key = Profile::PlayerDataKey;
+    static constexpr auto cache = &GameLaunch::ProfileState::player;
 };
 template <>
 struct Slot<profile::LimitsData> {
     static constexpr std::string_view key = Profile::LimitsDataKey;
+    static constexpr auto cache = &GameLaunch::ProfileState::limits;
 };
 template <>
 struct Slot<profile::TimersData> {
     static constexpr std::string_view key = Profile::TimersDataKey;
+    static constexpr auto cache = &GameLaunch::ProfileState::timers;
 };
 
+// The record's place in the launch state.
 template <class Record>
-std::optional<Record>& InMemory() {
-    static std::optional<Record> record;
-    return record;
+GameLaunch::RecordCache<Record>& Cache() {
+    return GameLaunch::state.profile.*Slot<Record>::cache;
 }
 
 prefs::PreferencesStore& Store() {
     return prefs::Preferences::Store();
 }
 
-// What this run last wrote for a record, and to which store: the same text is not written
-// twice in a row. `changed` is raised whenever the record in memory is reached, since a
-// setter may change it; only a save lowers it.
+// Whether the record's last written text went to the store in use now.
 template <class Record>
-struct Written {
-    static inline std::optional<unsigned> store;  // the store's generation
-    static inline std::string text;
-    static inline bool changed = true;
-    static bool ToCurrentStore() { return store == prefs::Preferences::Generation(); }
-    static void Forget() {
-        store.reset();
-        text.clear();
-        changed = true;
-    }
-};
+bool WrittenToCurrentStore() {
+    return Cache<Record>().store == prefs::Preferences::Generation();
+}
 
 // Keeps a value that could not be read, exactly as stored, under "<key>.unreadable" (or
 // ".unreadable.2" and on when that is taken by an earlier, different value). Nothing else
@@ -177,8 +172,8 @@ Record Profile::GetData(std::string_view key) {
 
 template <class Record>
 Record& Profile::Loaded() {
-    Written<Record>::changed = true;
-    auto& record = InMemory<Record>();
+    Cache<Record>().changed = true;
+    auto& record = Cache<Record>().record;
     if (!record) record = GetData<Record>(Slot<Record>::key);
     return *record;
 }
@@ -186,18 +181,18 @@ Record& Profile::Loaded() {
 template <class Record>
 void Profile::SaveRecord() {
     std::string text = ProfileJson::Write(Loaded<Record>());
-    using Last = Written<Record>;
-    Last::changed = false;
-    if (Last::ToCurrentStore() && Last::text == text) return;
+    auto& last = Cache<Record>();
+    last.changed = false;
+    if (WrittenToCurrentStore<Record>() && last.text == text) return;
     Store().SetString(Slot<Record>::key, text);
-    Last::store = prefs::Preferences::Generation();
-    Last::text = std::move(text);
+    last.store = prefs::Preferences::Generation();
+    last.text = std::move(text);
 }
 
 template <class Record>
 void Profile::SaveAgain() {
     // Right after a setter's own save nothing has reached the record: its text is stored.
-    if (!Written<Record>::changed && Written<Record>::ToCurrentStore()) return;
+    if (!Cache<Record>().changed && WrittenToCurrentStore<Record>()) return;
     SaveRecord<Record>();
 }
 
@@ -238,17 +233,6 @@ void Profile::Save(bool main, bool player, bool limits, bool timers) {
 void Profile::DeleteAll() {
     for (auto key : {MainDataKey, PlayerDataKey, LimitsDataKey, TimersDataKey})
         Store().DeleteKey(key);
-}
-
-void Profile::ResetStatics() {
-    InMemory<MainData>().reset();
-    InMemory<PlayerData>().reset();
-    InMemory<LimitsData>().reset();
-    InMemory<TimersData>().reset();
-    Written<MainData>::Forget();
-    Written<PlayerData>::Forget();
-    Written<LimitsData>::Forget();
-    Written<TimersData>::Forget();
 }
 
 // ---- MainData ------------------------------------------------------------------------------

@@ -64,8 +64,6 @@ public:
     static void Save(bool main, bool player, bool limits, bool timers);
     // Removes the four keys; the records in memory stay and a later save writes them back.
     static void DeleteAll();
-    // A fresh launch: no record in memory.
-    static void ResetStatics();
 
     // ---- MainData ----
     static std::string SceneToLoad();

@@ -1,19 +1,19 @@
 #pragma once
 
-#include <memory>
+#include <type_traits>
 
-// A plain single-instance base: `Instance()` creates the one T with its default constructor
-// the first time it is asked for, and keeps it for the rest of the run.
+// A plain single-instance base: `Instance()` is the one T, made with its default constructor
+// the first time it is asked for. A T keeps no state of its own: what outlives a scene is in
+// the launch state.
 template <class T>
 class SingletonObject {
 public:
     static T& Instance() {
-        if (!instance) instance = std::make_unique<T>();
-        return *instance;
+        static_assert(std::is_empty_v<T>, "a singleton's state belongs in the launch state");
+        static T instance;
+        return instance;
     }
 
 protected:
     SingletonObject() = default;
-
-    static inline std::unique_ptr<T> instance;
 };

@@ -6,19 +6,17 @@
 
 // A component of which the game wants one: Instance() returns the live one, or creates a
 // scene object named after the type (T::kTypeName) with a new T on it. A destroyed
-// instance tests false through its handle, so the next call makes a new one.
+// instance tests false through its handle, so the next call makes a new one. T names the
+// handle's place in the launch state as its static `instance`.
 template <class T>
 class SingletonSceneObject : public engine::Component {
 public:
     static T& Instance() {
-        if (!instance) {
+        if (!T::instance) {
             engine::GameObject& object = engine::GameObject::Create(T::kTypeName);
-            instance = engine::Ref<T>(&object.AddComponent<T>());
+            T::instance = engine::Ref<T>(&object.AddComponent<T>());
         }
-        return *instance.get();
+        return *T::instance.get();
     }
-    static bool HasInstance() { return static_cast<bool>(instance); }
-
-protected:
-    static inline engine::Ref<T> instance;
+    static bool HasInstance() { return static_cast<bool>(T::instance); }
 };

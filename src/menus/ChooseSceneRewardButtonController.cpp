@@ -5,6 +5,7 @@
 
 #include "core/GameManager.h"
 #include "core/Profile.h"
+#include "core/Progress.h"
 #include "menus/TimersHelper.h"
 #include "platform/engine/Time.h"
 #include "platform/sdk/AdTypes.h"
@@ -114,11 +115,9 @@ void ChooseSceneRewardButtonController::CheckRewardButton() {
     SetButtonInteractable(false);
 }
 
+// After the video just paid: the last one of the day closes the button until the next window.
 void ChooseSceneRewardButtonController::CheckLimit(int) {
-    const std::int32_t left = std::max(0, Profile::CustomScreenLimitsPerDay() - 1);
-    if (CheckTimer()) TimersHelper::SetTimer(kScreenTimer);
-    Profile::SetCustomScreenLimitsPerDay(left);
-    if (left <= 0) {
+    if (Profile::CustomScreenLimitsPerDay() <= 0) {
         SetButtonInteractable(false);
         showTimeCounter = true;  // the countdown shows at the next refresh, within 1 s
     }
@@ -132,7 +131,10 @@ void ChooseSceneRewardButtonController::onRewardedVideoClosed(bool finished) {
         SetButtonInteractable(false);
         return;
     }
-    GameManager::SetPlayerCoins(GameManager::PlayerCoins() + kCoinsPerVideo);
+    // The first reward after a window ended opens the next one.
+    Progress::GrantVideoCoins(
+        {Progress::VideoPlace::CharacterScreen, kCoinsPerVideo, 0,
+         CheckTimer() ? std::optional(TimersHelper::StampNow()) : std::nullopt});
     SetCoins();
     CheckLimit(0);
     SetButtonInteractable(false);

@@ -2,6 +2,7 @@
 
 #include "core/GameManager.h"
 #include "core/Profile.h"
+#include "core/Progress.h"
 #include "menus/TimersHelper.h"
 #include "services/AnalyticsController.h"
 #include "services/MonetizationController.h"
@@ -43,15 +44,13 @@ void DailyRewardsController::OnDailyRewardButtonPressed(int coins) {
     AnalyticsController::SendEventWithParams(
         AnalyticsController::MENU_DAILY_REWARD_EVENT,
         {{AnalyticsController::DAILY_COINS_PARAM, static_cast<std::int64_t>(coins)}});
-    TimersHelper::SetTimer(kDailyTimer);
     const int day = Profile::DailyRewardCurrentDay();
     if (day >= 1 && day <= kDays) {
         const auto at = static_cast<std::size_t>(day - 1);
         if (dailyButtons[at]) dailyButtons[at]->SetInteractable(false);
         if (dailyRewardsGetIcons[at]) dailyRewardsGetIcons[at]->SetActive(true);
     }
-    Profile::SetDailyRewardCurrentDay(day + 1);
-    GameManager::SetPlayerCoins(GameManager::PlayerCoins() + coins);
+    Progress::ClaimDailyReward(coins, TimersHelper::StampNow());
     if (coinsText) coinsText->SetText(std::to_string(GameManager::PlayerCoins()));
     StartRoutine(CloseDailyRewardsPanel());
 }

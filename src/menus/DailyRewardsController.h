@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "core/GameLaunch.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
@@ -28,7 +29,7 @@ public:
     engine::Ref<ui::Label> coinsText;
     std::string localization;  // the key of a day's label, formatted with its number
 
-    static inline bool panelShowed = false;
+    static inline bool& panelShowed = GameLaunch::state.dailyRewardsController.panelShowed;
 
     void OnDailyRewardButtonPressed(int coins);
     void OnDailyRewardsBackgroundPressed();

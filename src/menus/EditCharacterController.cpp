@@ -37,12 +37,6 @@ void ShowPicture(engine::GameObject* button, AssetRef<render::Sprite> picture) {
 }
 }  // namespace
 
-void EditCharacterController::ResetStatics() {
-    _selectedOutfit = Profile::OutfitType::Outfit1;
-    _selectedFart = Profile::FartType::Fart1;
-    _selectedStealthFart = Profile::StealthFartType::StealthFart1;
-}
-
 void EditCharacterController::Awake() {
     using locale::Localization;
     youNeedToReachLevel = Localization::Get("StoreDialog.ReachLevel");
@@ -199,7 +193,7 @@ void EditCharacterController::SetCoinsField() {
     if (coinsText) coinsText->SetText(std::to_string(GameManager::PlayerCoins()));
 }
 
-void EditCharacterController::ShowOffer(const Offer& offer, std::function<void()> buy) {
+void EditCharacterController::ShowOffer(const Offer& offer, std::function<void()> bought) {
     if (!_dialogController) return;
     const auto text = [](const std::string& a, int number, const std::string& b) {
         return a + " " + std::to_string(number) + " " + b;
@@ -211,21 +205,20 @@ void EditCharacterController::ShowOffer(const Offer& offer, std::function<void()
     if (GameManager::PlayerLevel() < offer.level) {
         _dialogController->Show(text(youNeedToReachLevel, offer.level, *offer.toUnlock),
                                 DialogType::Ok, refreshCoins);
-    } else if (GameManager::PlayerCoins() >= offer.price) {
-        const int price = offer.price;
+    } else if (GameManager::PlayerCoins() >= offer.purchase.price) {
+        const Progress::Purchase purchase = offer.purchase;
         _dialogController->Show(
-            text(doYouWantToSpend, offer.price, *offer.toUnlock), DialogType::YesNo,
-            [self, price, buy = std::move(buy)](bool agreed) {
+            text(doYouWantToSpend, purchase.price, *offer.toUnlock), DialogType::YesNo,
+            [self, purchase, bought = std::move(bought)](bool agreed) {
                 // The coins are checked again: they may have changed while the dialog was up.
-                if (!agreed || !self || GameManager::PlayerCoins() < price) return;
-                GameManager::SetPlayerCoins(GameManager::PlayerCoins() - price);
-                buy();
+                if (!agreed || !self || !Progress::Buy(purchase)) return;
+                bought();
                 self->SetCoinsField();
                 self->ShowPrices();
             },
             yes, no);
     } else {
-        _dialogController->Show(text(youNeedToGet, offer.price, *offer.coinsToUnlock),
+        _dialogController->Show(text(youNeedToGet, offer.purchase.price, *offer.coinsToUnlock),
                                 DialogType::Ok, refreshCoins);
     }
 }
@@ -246,13 +239,13 @@ void EditCharacterController::OnOutfitCardPressed(int value) {
     const OutfitData* o = d ? Entry(d->outfits, value) : nullptr;
     if (!o) return;
     const engine::Ref<EditCharacterController> self(this);
-    ShowOffer({o->level, o->outfitPrice, &toUnlockThisOutfit, &coinsToUnlockThisOutfit}, [self,
-                                                                                          value] {
-        Profile::Character record = GameManager::GetCharacter(GameManager::GetSelectedCharacter());
-        record.outfits[static_cast<std::size_t>(value)].unlocked = true;
-        GameManager::SetCharacter(record);
-        if (self) self->EnableOutfit(value);
-    });
+    ShowOffer({o->level,
+               {Progress::Shelf::Outfit, value, o->outfitPrice},
+               &toUnlockThisOutfit,
+               &coinsToUnlockThisOutfit},
+              [self, value] {
+                  if (self) self->EnableOutfit(value);
+              });
 }
 
 void EditCharacterController::EnableOutfit(int value) {
@@ -271,8 +264,7 @@ void EditCharacterController::EnableOutfit(int value) {
 }
 
 void EditCharacterController::PressEffect(int value, bool owned, Offer offer,
-                                          std::function<void()> own, const Buttons& buttons,
-                                          AssetRef<render::Sprite> image,
+                                          const Buttons& buttons, AssetRef<render::Sprite> image,
                                           void (EditCharacterController::*preview)(int)) {
     SoundManagerController::ClickUiSound();
     if (owned) {
@@ -285,8 +277,7 @@ void EditCharacterController::PressEffect(int value, bool owned, Offer offer,
                                                  : engine::Ref<engine::GameObject>();
     offer.toUnlock = &toUnlockThisEffect;
     offer.coinsToUnlock = &coinsToUnlockThisEffect;
-    ShowOffer(offer, [self, value, own = std::move(own), button, image, preview] {
-        own();
+    ShowOffer(offer, [self, value, button, image, preview] {
         ShowPicture(button.get(), image);
         if (self) (self.get()->*preview)(value);
     });
@@ -296,36 +287,28 @@ void EditCharacterController::OnFartEffectPressed(int value) {
     const auto owned = GameManager::GetFartEffects();
     const FartEffectData* e = Entry(GameManager::fartEffects, value);
     if (!e || static_cast<std::size_t>(value) >= owned.size()) return;
-    PressEffect(
-        value, owned[static_cast<std::size_t>(value)].unlocked, {e->level, e->price},
-        [value] {
-            GameManager::SetFartEffect({static_cast<Profile::FartType>(value), true});
-        },
-        fartEffectsButtons, e->image, &EditCharacterController::EnableFartEffect);
+    PressEffect(value, owned[static_cast<std::size_t>(value)].unlocked,
+                {e->level, {Progress::Shelf::FartEffect, value, e->price}}, fartEffectsButtons,
+                e->image, &EditCharacterController::EnableFartEffect);
 }
 
 void EditCharacterController::OnStealthFartEffectPressed(int value) {
     const auto owned = GameManager::GetStealthFartEffects();
     const StealthFartEffectData* e = Entry(GameManager::stealthFartEffects, value);
     if (!e || static_cast<std::size_t>(value) >= owned.size()) return;
-    PressEffect(
-        value, owned[static_cast<std::size_t>(value)].unlocked, {e->level, e->price},
-        [value] {
-            GameManager::SetStealthFartEffect({static_cast<Profile::StealthFartType>(value), true});
-        },
-        stealthFartEffectsButtons, e->image, &EditCharacterController::EnableStealthFartEffect);
+    PressEffect(value, owned[static_cast<std::size_t>(value)].unlocked,
+                {e->level, {Progress::Shelf::StealthFartEffect, value, e->price}},
+                stealthFartEffectsButtons, e->image,
+                &EditCharacterController::EnableStealthFartEffect);
 }
 
 void EditCharacterController::OnSpecialItemPressed(int item) {
     const auto owned = GameManager::GetSpecialItems();
     const SpecialItemData* e = Entry(GameManager::specialItems, item);
     if (!e || static_cast<std::size_t>(item) >= owned.size()) return;
-    PressEffect(
-        item, owned[static_cast<std::size_t>(item)].unlocked, {e->level, e->price},
-        [item] {
-            GameManager::SetSpecialItem({static_cast<Profile::SpecialItemType>(item), true});
-        },
-        specialItemsButtons, e->image, &EditCharacterController::EnableSpecialItem);
+    PressEffect(item, owned[static_cast<std::size_t>(item)].unlocked,
+                {e->level, {Progress::Shelf::SpecialItem, item, e->price}}, specialItemsButtons,
+                e->image, &EditCharacterController::EnableSpecialItem);
 }
 
 void EditCharacterController::PreviewEffect(const Buttons& buttons, int item,

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "core/GameLaunch.h"
 #include "core/Profile.h"
+#include "core/Progress.h"
 #include "core/data/SpecialItemData.h"
 #include "menus/SelectionMarks.h"
 #include "platform/engine/Component.h"
@@ -64,12 +66,13 @@ public:
 
     engine::GameObject* currentEffect() const { return _currentEffect.get(); }
     // The pending selections, stored by Apply.
-    static inline Profile::OutfitType _selectedOutfit = Profile::OutfitType::Outfit1;
-    static inline Profile::FartType _selectedFart = Profile::FartType::Fart1;
-    static inline Profile::StealthFartType _selectedStealthFart =
-        Profile::StealthFartType::StealthFart1;
+    static inline Profile::OutfitType& _selectedOutfit =
+        GameLaunch::state.editCharacterController.selectedOutfit;
+    static inline Profile::FartType& _selectedFart =
+        GameLaunch::state.editCharacterController.selectedFart;
+    static inline Profile::StealthFartType& _selectedStealthFart =
+        GameLaunch::state.editCharacterController.selectedStealthFart;
     Profile::SpecialItemType _selectedSpecialItem = Profile::SpecialItemType::SpecialItem1;
-    static void ResetStatics();
 
 protected:
     void Awake() override;
@@ -82,7 +85,7 @@ private:
     // What an entry that is not owned costs, and the texts that name its kind.
     struct Offer {
         int level = 0;
-        int price = 0;
+        Progress::Purchase purchase;  // the entry and its price
         const std::string* toUnlock = nullptr;
         const std::string* coinsToUnlock = nullptr;
     };
@@ -98,11 +101,10 @@ private:
     void SetCoinsField();
     void ShowPrices();
 
-    void ShowOffer(const Offer& offer, std::function<void()> buy);
-    // Level and coins checked, coins taken, then `own` and `after`.
-    void PressEffect(int value, bool owned, Offer offer, std::function<void()> own,
-                     const Buttons& buttons, AssetRef<render::Sprite> image,
-                     void (EditCharacterController::*preview)(int));
+    // Level and coins checked; once bought, `bought` shows the new entry.
+    void ShowOffer(const Offer& offer, std::function<void()> bought);
+    void PressEffect(int value, bool owned, Offer offer, const Buttons& buttons,
+                     AssetRef<render::Sprite> image, void (EditCharacterController::*preview)(int));
     void PreviewEffect(const Buttons& buttons, int item,
                        const AssetRef<engine::ObjectTemplate>& effectTemplate,
                        const SpecialItemData* tint, bool turned);

@@ -5,6 +5,7 @@
 
 #include "core/GameManager.h"
 #include "core/Profile.h"
+#include "core/Progress.h"
 #include "menus/TimersHelper.h"
 #include "platform/engine/Log.h"
 #include "platform/sdk/AdTypes.h"
@@ -109,13 +110,8 @@ void GameStoreController::CheckRewardButton() {
     SetVideoButtonInteractable(false);
 }
 
+// The button shows the videos left after the one just paid.
 void GameStoreController::CheckLimit(int indexButton) {
-    const auto i = static_cast<std::size_t>(indexButton);
-    auto limits = Profile::GamestoreLimitsPerDay();
-    limits[i] = std::max(0, limits[i] - 1);
-    // The first reward after a window ended opens the next one.
-    if (CheckTimer()) TimersHelper::SetTimer(kStoreTimer);
-    Profile::SetGamestoreLimitsPerDay(limits);
     SetLimitText(indexButton);
     SetInteractable(indexButton);
 }
@@ -128,7 +124,10 @@ void GameStoreController::onRewardedVideoClosed(bool finished) {
         SetVideoButtonInteractable(false);
         return;
     }
-    GameManager::SetPlayerCoins(GameManager::PlayerCoins() + kCoinsPerVideo);
+    // The first reward after a window ended opens the next one.
+    Progress::GrantVideoCoins(
+        {Progress::VideoPlace::GameStore, kCoinsPerVideo, REWARDED_VIDEO_BUTTON,
+         CheckTimer() ? std::optional(TimersHelper::StampNow()) : std::nullopt});
     SetCoins();
     CheckLimit(REWARDED_VIDEO_BUTTON);
     SetVideoButtonInteractable(false);

@@ -15,13 +15,6 @@
 #include "services/AnalyticsController.h"
 #include "services/MonetizationController.h"
 
-void SplashScreenImpl::ResetStatics() {
-    initialize = false;
-    checkAnswered = false;
-    checkStatus = 0;
-    instance.reset();
-}
-
 void SplashScreenImpl::Awake() {
     instance = engine::Ref<SplashScreenImpl>(this);
     sdk::DependencyCheck::CheckAndFixDependenciesAsync(&SplashScreenImpl::CheckAndFixDependencies);

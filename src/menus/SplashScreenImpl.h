@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/GameLaunch.h"
 #include "core/SingletonSceneObject.h"
 #include "core/data/AssetRef.h"
 #include "core/data/CharacterData.h"
@@ -46,13 +47,14 @@ public:
 
     // True once the analytics layer has reported its dependencies available. Set by the
     // check's answer, which may arrive on another thread; the frame loop polls it.
-    static inline std::atomic<bool> initialize = false;
+    static inline std::atomic<bool>& initialize = GameLaunch::state.splashScreenImpl.initialize;
     // Whether the check has answered at all, and with what (for the fallback).
-    static inline std::atomic<bool> checkAnswered = false;
-    static inline std::atomic<int> checkStatus = 0;
-
-    // Back to launch (tests).
-    static void ResetStatics();
+    static inline std::atomic<bool>& checkAnswered =
+        GameLaunch::state.splashScreenImpl.checkAnswered;
+    static inline std::atomic<int>& checkStatus = GameLaunch::state.splashScreenImpl.checkStatus;
+    // The live splash screen, if any.
+    static inline engine::Ref<SplashScreenImpl>& instance =
+        GameLaunch::state.splashScreenImpl.instance;
 
 protected:
     void Awake() override;

@@ -16,8 +16,7 @@ constexpr auto kDay = hours(24);
 
 // Stamps already reported as unreadable in this run: a countdown asks every second.
 std::set<std::string>& Warned() {
-    static std::set<std::string> warned;
-    return warned;
+    return GameLaunch::state.timersHelper.warned;
 }
 
 const char* TimerName(TimersHelper::Timers timer) {
@@ -138,8 +137,12 @@ bool TimersHelper::CheckTimer(Timers timer) {
 }
 
 void TimersHelper::SetTimer(Timers timer) {
+    StoreStamp(timer, StampNow());
+}
+
+std::string TimersHelper::StampNow() {
     timeNow = engine::DeviceClock::Now();
-    StoreStamp(timer, FormatStamp(timeNow));
+    return FormatStamp(timeNow);
 }
 
 bool TimersHelper::ResetDailyRewardsProgress() {
@@ -152,11 +155,4 @@ std::optional<std::string> TimersHelper::CountdownTimer(Timers timer) {
     const LocalTime stamp = ReadStamp(timer);
     countdown = CalculateCountdown(timeNow, stamp);
     return countdown;
-}
-
-void TimersHelper::ResetStatics() {
-    timeNow = {};
-    lastStamp = {};
-    countdown.clear();
-    Warned().clear();
 }

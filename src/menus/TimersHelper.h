@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/GameLaunch.h"
 #include "platform/engine/DeviceClock.h"
 
 // The 24-hour reward windows of the store, the character screen and the daily rewards.
@@ -28,14 +29,17 @@ public:
     static constexpr std::string_view formatDateTime = "dd.MM.yyyy HH:mm:ss";
     static constexpr std::string_view timeSpanFormat = "hh\\:mm\\:ss";
 
-    static inline LocalTime timeNow{};    // the moment of the last query
-    static inline LocalTime lastStamp{};  // the stamp read by the last query
-    static inline std::string countdown;  // the last countdown text
+    // the moment of the last query, the stamp it read, and the last countdown text
+    static inline LocalTime& timeNow = GameLaunch::state.timersHelper.timeNow;
+    static inline LocalTime& lastStamp = GameLaunch::state.timersHelper.lastStamp;
+    static inline std::string& countdown = GameLaunch::state.timersHelper.countdown;
 
     // At least 24 hours since the timer's stamp (exactly 24 counts).
     static bool CheckTimer(Timers timer);
     // The timer's stamp becomes now.
     static void SetTimer(Timers timer);
+    // Now, as a stamp: for a named action of the progress that starts a window.
+    static std::string StampNow();
     // More than 48 hours since the daily reward's stamp (exactly 48 does not count).
     static bool ResetDailyRewardsProgress();
     // The character screen's window: the time left until 24 hours after its stamp as
@@ -45,9 +49,6 @@ public:
     // The stamp text of a time, and the time of a stamp text (none when unreadable).
     static std::string FormatStamp(LocalTime time);
     static std::optional<LocalTime> ParseStamp(std::string_view text);
-
-    // Back to launch: no query made, no warning given.
-    static void ResetStatics();
 
 private:
     static LocalTime ReadStamp(Timers timer);

@@ -33,10 +33,6 @@ using engine::GameObject;
 
 namespace {
 
-// The coins of the seven days, rising over the week.
-constexpr std::array<int, DailyRewardsController::kDays> kDailyCoins{50,  75,  100, 150,
-                                                                     200, 300, 500};
-
 void WireSettings(const LayoutLookup& find, MainMenuController& menu) {
     GameObject* panel = find.Object(M::kSettingsPanel);
     if (!panel) return;
@@ -97,15 +93,19 @@ void WireDailyRewards(const LayoutLookup& find, ui::Label* coins) {
     daily.DailyRewardsPanel = panel;
     daily.coinsText = coins;
     daily.localization = M::kDailyDayKey;
-    for (std::size_t i = 0; i < kDailyCoins.size(); ++i) {
+    // The coins of the days come with the content (rewards.json), which start-up loaded.
+    static_assert(GameContent::kDailyRewardDays == DailyRewardsController::kDays);
+    const std::vector<std::int32_t> dailyCoins =
+        Content::IsLoaded() ? Content::Get().dailyRewardCoins : std::vector<std::int32_t>{};
+    for (std::size_t i = 0; i < dailyCoins.size(); ++i) {
         const std::string day = M::kDailyDay + std::to_string(i);
         daily.dailyButtons[i] = find.Get<ui::Button>(day);
         daily.dailyRewardsGetIcons[i] = find.Object(day + "/" + M::kDailyCollected);
         daily.DaysText[i] = find.Get<ui::Label>(day + "/" + M::kDailyDayText);
         if (auto* amount = find.Get<ui::Label>(day + "/" + M::kDailyAmount))
-            amount->SetText(std::to_string(kDailyCoins[i]));
+            amount->SetText(std::to_string(dailyCoins[i]));
         Bind(daily.dailyButtons[i].get(), &daily,
-             &DailyRewardsController::OnDailyRewardButtonPressed, kDailyCoins[i]);
+             &DailyRewardsController::OnDailyRewardButtonPressed, dailyCoins[i]);
     }
     Bind(panel->GetComponent<ui::Button>(), &daily,
          &DailyRewardsController::OnDailyRewardsBackgroundPressed);

@@ -126,10 +126,3 @@ void MonetizationController::onConsentFormClosed(const sdk::Consent& consent) {
     engine::Log::Info(std::string("ConsentFormListener - onConsentFormClosed, consentStatus - ") +
                       sdk::Consent::StatusName(consent.getStatus()));
 }
-
-void MonetizationController::ResetToLaunch() {
-    // Answers still queued point at the form; they go with it.
-    sdk::FrameLoopQueue::Clear();
-    consentForm.reset();
-    consentManager = nullptr;
-}

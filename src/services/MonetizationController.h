@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "core/GameLaunch.h"
 #include "platform/engine/Component.h"
 #include "platform/sdk/AdTypes.h"
 #include "platform/sdk/Consent.h"
@@ -20,9 +21,11 @@ public:
     static inline const std::string PlacementDefault = "default";
 
     // A build setting (content/settings.json); never logged.
-    static inline std::string appKey;
-    static inline sdk::ConsentManager* consentManager = nullptr;
-    static inline std::unique_ptr<sdk::ConsentForm> consentForm;
+    static inline std::string& appKey = GameLaunch::state.monetizationController.appKey;
+    static inline sdk::ConsentManager*& consentManager =
+        GameLaunch::state.monetizationController.consentManager;
+    static inline std::unique_ptr<sdk::ConsentForm>& consentForm =
+        GameLaunch::state.monetizationController.consentForm;
 
     static void AdsInitialize();
     static bool CanShowAdType(int adType);
@@ -41,9 +44,6 @@ public:
     static void onConsentFormError(const sdk::ConsentError* error);
     static void onConsentFormOpened();
     static void onConsentFormClosed(const sdk::Consent& consent);
-
-    // Back to launch: no consent manager or form (tests).
-    static void ResetToLaunch();
 
 protected:
     void Awake() override;

@@ -1,5 +1,6 @@
 #include "services/SaveStatusIndicator.h"
 
+#include "core/GameLaunch.h"
 #include "platform/locale/Localization.h"
 #include "platform/prefs/Preferences.h"
 #include "services/StatusBanner.h"
@@ -13,8 +14,7 @@ bool ProgressUnsaved() {
 }  // namespace
 
 engine::Ref<engine::GameObject>& SaveStatusIndicator::Shown() {
-    static engine::Ref<engine::GameObject> shown;
-    return shown;
+    return GameLaunch::state.saveStatusIndicator.shown;
 }
 
 engine::GameObject* SaveStatusIndicator::Current() {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/GameLaunch.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
@@ -10,14 +11,6 @@
 #include "street/ScreenOnlyPlayer.h"
 
 class GameController;
-
-// What the built-in player's game came to, for the balance tool's figures.
-struct AutoPlayStats {
-    float playSeconds = 0;     // game time from the end of loading to the win or loss
-    float coveredSeconds = 0;  // of which a car was on the road
-    float heldSeconds = 0;     // of which the fart button was held
-    bool burst = false;        // the game was lost because the fart bar burst (not caught)
-};
 
 // A built-in player for demos, benchmarks, checks and the balance tool. It plays with the
 // pointer events a person makes. The perfect style holds the fart button whenever a car
@@ -28,7 +21,7 @@ struct AutoPlayStats {
 // would.
 class AutoPlayer : public engine::Component {
 public:
-    enum class Style { Perfect, HumanLike, ScreenOnly };
+    using Style = AutoPlayStyle;
     // The parts of the screen the screen-only style reads (nothing else of the game).
     struct Screen {
         engine::Ref<engine::GameObject> coverLit;
@@ -49,10 +42,10 @@ public:
     static constexpr float kCoverMargin = 0.25f;
 
     // Set by the app (--autoplay); the street scene builder then adds a player.
-    static inline bool enabled = false;
-    static inline Style style = Style::Perfect;
+    static inline bool& enabled = GameLaunch::state.autoPlayer.enabled;
+    static inline Style& style = GameLaunch::state.autoPlayer.style;
     // The figures of the game the player plays now (or played last).
-    static inline Stats stats;
+    static inline Stats& stats = GameLaunch::state.autoPlayer.stats;
 
     engine::Ref<engine::GameObject> fartButton;
     engine::Ref<engine::GameObject> stealthFartButton;

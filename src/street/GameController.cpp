@@ -9,14 +9,13 @@
 #include "core/ContentLimits.h"
 #include "core/GameManager.h"
 #include "core/Profile.h"
+#include "core/Progress.h"
 #include "core/StreetReadiness.h"
 #include "core/data/EnumNames.h"
 #include "platform/audio/Audio.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
-#include "platform/prefs/Preferences.h"
-#include "platform/prefs/StoreTransaction.h"
 #include "platform/sdk/AdTypes.h"
 #include "platform/sdk/Ads.h"
 #include "platform/tween/Sequence.h"
@@ -420,14 +419,8 @@ void GameController::Book(bool win, const GameOutcome& outcome,
                           const std::vector<profile::Task>* tasks) {
     GamePoints::PointsGame = outcome.points;
     GamePoints::Difference = outcome.difference;
-    const int chapter = GameManager::SelectedChapter();
-    const int level = GameManager::SelectedLevel();
-    if (!tasks || ChooseLevelController::CanBookLevel(win, chapter, level)) {
-        const prefs::StoreTransaction booking(prefs::Preferences::Store());
-        if (tasks) GameManager::SetLevelTasks(chapter, level, *tasks);
-        ChooseLevelController::SaveLevelProgress(win, chapter, level, outcome.rating, outcome.coins,
-                                                 outcome.experience, outcome.score);
-    }
+    Progress::BookGame(win, GameManager::SelectedChapter(), GameManager::SelectedLevel(), outcome,
+                       tasks);
     lastResult = GameResult{win, outcome.score, outcome.coins, outcome.experience, outcome.rating};
 }
 

@@ -127,7 +127,6 @@ void MainCharacterController::destroyEffects() {
 }
 
 void MainCharacterController::Start() {
-    owner_ = this;
     StartRoutine(InitializeObjects());
 }
 
@@ -192,7 +191,6 @@ void MainCharacterController::TintFart(engine::GameObject& effect, const ColorGr
 }
 
 void MainCharacterController::OnDestroy() {
-    if (owner_.get() != this) return;  // a newer street has taken over the statics
     auto destroy = [](engine::GameObject* object) {
         if (object) engine::GameObject::Destroy(object);
     };

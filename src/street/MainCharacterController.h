@@ -60,6 +60,4 @@ private:
     void Build();
 
     static inline bool& initializing_ = StreetGame::state.mainCharacterController.initializing;
-    static inline engine::Ref<MainCharacterController>& owner_ =
-        StreetGame::state.mainCharacterController.owner;  // the street that built the statics
 };

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/ChooseLevelController.h"
+#include "core/GameLaunch.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/ui/Image.h"
@@ -21,7 +22,7 @@ public:
     static constexpr float kSlideInSeconds = 0.26f;
 
     // The leaderboard the player's experience goes to; a build setting.
-    static inline std::string leaderboardId;
+    static inline std::string& leaderboardId = GameLaunch::state.resultPanel.leaderboardId;
 
     static void SlideIn(engine::GameObject* panel, engine::GameObject* body);
     // The experience towards the next player level; full at the last level.

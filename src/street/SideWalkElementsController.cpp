@@ -52,7 +52,6 @@ render::SkeletonAnimation* SkeletonOf(const SideWalkElementsController::Sidewalk
 }  // namespace
 
 void SideWalkElementsController::Awake() {
-    owner_ = this;
     initializing_ = true;
     // A reaction cut short by the end of the last game must not hold this pavement still.
     isReactionProccess = false;
@@ -242,7 +241,6 @@ bool SideWalkElementsController::CheckCompletedTask(const Sidewalk& sidewalk) {
 }
 
 void SideWalkElementsController::OnDestroy() {
-    if (owner_.get() != this) return;  // a newer street has taken over the statics
     elements.clear();
     sidewalksStorage.clear();
     taskData.reset();

@@ -84,6 +84,4 @@ private:
 
     bool hasCamera_ = false;
     static inline bool& initializing_ = StreetGame::state.sideWalkElementsController.initializing;
-    static inline engine::Ref<SideWalkElementsController>& owner_ =
-        StreetGame::state.sideWalkElementsController.owner;  // owns the statics
 };

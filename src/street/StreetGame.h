@@ -22,11 +22,6 @@
 #include "street/PooledVehicle.h"
 #include "street/Task.h"
 
-class GameController;
-class LocationController;
-class MainCharacterController;
-class SideWalkElementsController;
-class SubsidiaryCharactersController;
 class VehicleController;
 namespace render {
 class ParticleSystem;
@@ -96,7 +91,6 @@ public:
         engine::Ref<render::ParticleSystem> fartEffect;
         engine::Ref<render::ParticleSystem> stealthFartEffect;
         bool initializing = false;
-        engine::Ref<MainCharacterController> owner;
     };
 
     struct VehicleControllerState {
@@ -120,14 +114,12 @@ public:
         bool isTutor = false;
         bool isReactionProccess = false;
         bool initializing = false;
-        engine::Ref<SideWalkElementsController> owner;
     };
 
     struct SubsidiaryCharactersControllerState {
         engine::Ref<engine::GameObject> subsidiaryCharacter;
         bool isTutor = false;
         bool initializing = false;
-        engine::Ref<SubsidiaryCharactersController> owner;
     };
 
     struct State {

@@ -86,7 +86,6 @@ void SubsidiaryCharactersController::PlayIdleAnimation() {
 }
 
 void SubsidiaryCharactersController::Start() {
-    owner_ = this;
     subsidiaryCharacter.reset();
     StartRoutine(CreateSubsidiary());
 }
@@ -115,6 +114,5 @@ engine::Routine SubsidiaryCharactersController::CreateSubsidiary() {
 }
 
 void SubsidiaryCharactersController::OnDestroy() {
-    if (owner_.get() != this) return;  // a newer street has taken over the statics
     if (subsidiaryCharacter) engine::GameObject::Destroy(subsidiaryCharacter.get());
 }

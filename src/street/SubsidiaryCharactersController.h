@@ -42,6 +42,4 @@ private:
 
     static inline bool& initializing_ =
         StreetGame::state.subsidiaryCharactersController.initializing;
-    static inline engine::Ref<SubsidiaryCharactersController>& owner_ =
-        StreetGame::state.subsidiaryCharactersController.owner;  // owns the statics
 };

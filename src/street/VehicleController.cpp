@@ -308,7 +308,6 @@ bool VehicleController::CheckCompletedTask(const Vehicle& vehicle) const {
 }
 
 void VehicleController::OnDestroy() {
-    if (owner_.get() != this) return;  // a newer street has taken over the statics
     vehicles.clear();
     vehiclesStorage.clear();
 }

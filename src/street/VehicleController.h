@@ -96,5 +96,5 @@ private:
     bool hasCamera_ = false;
     static inline bool& initializing_ = StreetGame::state.vehicleController.initializing;
     static inline engine::Ref<VehicleController>& owner_ =
-        StreetGame::state.vehicleController.owner;  // the street that owns the statics
+        StreetGame::state.vehicleController.owner;  // the running street's traffic
 };

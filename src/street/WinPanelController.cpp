@@ -4,6 +4,7 @@
 
 #include "core/ContentLimits.h"
 #include "core/GameManager.h"
+#include "core/Progress.h"
 #include "platform/engine/Time.h"
 #include "platform/sdk/AdTypes.h"
 #include "platform/sdk/Ads.h"
@@ -115,7 +116,7 @@ void WinPanelController::onRewardedVideoClosed(bool finished) {
         return;
     }
     if (coinsText) coinsText->text = std::to_string(outcome_.videoCoinsText);
-    GameManager::SetPlayerCoins(GameManager::PlayerCoins() + outcome_.videoCoins);
+    Progress::GrantVideoCoins({Progress::VideoPlace::WinPanel, outcome_.videoCoins, 0, {}});
     SetShown(levelsButton, true);
     if (doubleCoinsButton) doubleCoinsButton->gameObject().SetActive(false);
 }

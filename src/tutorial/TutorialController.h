@@ -4,12 +4,14 @@
 #include <map>
 #include <optional>
 
+#include "core/GameLaunch.h"
 #include "core/SingletonObject.h"
 #include "tutorial/ITutorialStep.h"
 
 // The registry of the tutorial's steps. It remembers the current step number in the
 // preferences store ("Tutorial"), so an interrupted tutorial resumes at its step, and starts
-// the next registered step when one ends. All state is static; the instance is not used.
+// the next registered step when one ends. Its state is in the launch state; the instance
+// is not used.
 class TutorialController : public SingletonObject<TutorialController> {
 public:
     static constexpr const char* kPreferencesKey = "Tutorial";
@@ -35,5 +37,5 @@ private:
     static void SetCurrentStep(std::optional<std::int32_t> value);
     static void StartNext();
 
-    static inline StepMap steps_;
+    static inline StepMap& steps_ = GameLaunch::state.tutorialController.steps;
 };

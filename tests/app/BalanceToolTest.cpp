@@ -1,4 +1,6 @@
 // What the balance tool says while it plays and when it writes its files.
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <ostream>
@@ -66,7 +68,8 @@ protected:
     void SetUp() override {
         folder_ = std::filesystem::temp_directory_path() /
                   (std::string("gs-balance-files-") +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-" +
+                   std::to_string(::getpid()));
         std::filesystem::remove_all(folder_);
         app::BalanceGame game{0, 0, app::BalanceGame::Player::Human, 1};
         app::BalanceGame::Outcome won;

@@ -19,7 +19,7 @@
 #include "scenes/GalleryScene.h"
 #include "services/ServiceComponents.h"
 #include "street/StreetComponents.h"
-#include "support/FreshLaunch.h"
+#include "support/FreshStreetGame.h"
 
 namespace {
 
@@ -51,12 +51,11 @@ Difference Compare(SDL_Surface* a, SDL_Surface* b, int tolerance) {
     return d;
 }
 
-class GalleryPicture : public testsupport::FreshLaunch {
+class GalleryPicture : public testsupport::FreshStreetGame {
 protected:
     void SetUp() override {
-        FreshLaunch::SetUp();
+        FreshStreetGame::SetUp();
         engine::AssetRegistry::Clear();
-        ui::EventSystem::Reset();
         render::RenderComponents::Register();
         ui::UiComponents::Register();
         // The content folder holds the street's and the services' templates too.
@@ -68,7 +67,7 @@ protected:
     }
     void TearDown() override {
         engine::AssetRegistry::Clear();
-        FreshLaunch::TearDown();
+        FreshStreetGame::TearDown();
     }
 };
 

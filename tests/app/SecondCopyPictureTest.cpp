@@ -47,8 +47,7 @@ TEST_F(SecondCopyPicture, TheQuestionIsDrawnOverTheStartUpScreenInEveryScript) {
             ASSERT_TRUE(picture_);
             prefs::Preferences::Install(std::make_unique<prefs::MemoryPreferencesStore>(
                 prefs::MemoryPreferencesStore::Kind::CopyOfAnotherCopysProfile));
-            Profile::ResetStatics();
-            Profile::CheckData();
+            Launch();  // the copy starts on that profile
             GameManager::SetGameLanguage(language.code);
             LanguageTable::ApplyStoredLanguage();
             ASSERT_TRUE(engine::SceneManager::Open("SplashScene"));

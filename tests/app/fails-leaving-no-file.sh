@@ -7,15 +7,16 @@ file=$1
 shift
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
-rm -f "$file" "$file.part"
+rm -f "$file" "$file".part*
 status=0
 (
   trap '' XFSZ  # the write fails with an error instead of the limit's signal
   ulimit -f 8
   exec "$@" --data-dir "$data"
 ) || status=$?
-if [ "$status" -eq 0 ] || [ -e "$file" ] || [ -e "$file.part" ]; then
-  ls -l "$file" "$file.part" 2>/dev/null
+left=$(ls "$file" "$file".part* 2>/dev/null)
+if [ "$status" -eq 0 ] || [ -n "$left" ]; then
+  echo "$left"
   echo "fails-leaving-no-file: exit code $status; FILE or its temporary file left behind" >&2
   exit 1
 fi

@@ -182,7 +182,7 @@ TEST_F(GameManagerTest, TheStreetIsLoadedWhenNoStreetComponentIsInitialising) {
     StreetReadiness::Remove("FakeStreetController");
 }
 
-TEST_F(GameManagerTest, ResetStaticsReturnsCataloguesAndFlagsToTheirLaunchValues) {
+TEST_F(GameManagerTest, TheLaunchResetReturnsCataloguesAndFlagsToTheirLaunchValues) {
     GameManager::chapters.push_back(std::make_shared<ChapterData>());
     GameManager::characters.push_back(std::make_shared<CharacterData>());
     GameManager::fartPoint = {1, 2, 3};
@@ -192,7 +192,7 @@ TEST_F(GameManagerTest, ResetStaticsReturnsCataloguesAndFlagsToTheirLaunchValues
     GameManager::PreviousScore = 40;
     GameManager::isConnectedToProfileServices = true;
 
-    GameManager::ResetStatics();
+    GameLaunch::Reset();
 
     EXPECT_TRUE(GameManager::chapters.empty());
     EXPECT_TRUE(GameManager::characters.empty());

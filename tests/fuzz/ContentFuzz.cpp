@@ -10,6 +10,7 @@
 #include <iterator>
 #include <string>
 
+#include "core/GameLaunch.h"
 #include "core/content/Content.h"
 #include "platform/engine/AssetRegistry.h"
 #include "platform/engine/Log.h"
@@ -18,8 +19,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kFiles[] = {"chapters.json", "locations.json", "characters.json",
-                                  "effects.json", "placeholders.json"};
+constexpr const char* kFiles[] = {"chapters.json", "locations.json",    "characters.json",
+                                  "effects.json",  "placeholders.json", "rewards.json"};
 
 // A copy of the shipped data files, made once per run.
 const fs::path& ContentCopy() {
@@ -47,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         .write(reinterpret_cast<const char*>(data) + 1, static_cast<std::streamsize>(size - 1));
     engine::Log::ClearCapture();
     engine::AssetRegistry::Clear();
-    Content::ResetStatics();
+    GameLaunch::Reset();
     const bool loaded = Content::LoadAtStartUp(dir);
     // A file that does not load says why in exactly one error line.
     const auto errors =

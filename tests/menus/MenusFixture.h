@@ -18,36 +18,24 @@
 #include "platform/sdk/Analytics.h"
 #include "platform/sdk/RecordingAdService.h"
 #include "platform/sdk/RecordingAnalytics.h"
-#include "support/FreshLaunch.h"
+#include "support/FreshStreetGame.h"
 
 // A fresh launch on an empty in-memory profile with the real localisation sheet, recording
 // sound, haptics, analytics and ads, and the device clock set to a known moment.
-class MenusTest : public testsupport::FreshLaunch {
+class MenusTest : public testsupport::FreshStreetGame {
 protected:
     static constexpr double kFrame = 1.0 / 60.0;
 
     void SetUp() override {
-        testsupport::FreshLaunch::SetUp();
-        prefs::Preferences::ResetToMemory();
-        Profile::ResetStatics();
-        GameManager::ResetStatics();
-        TimersHelper::ResetStatics();
-        engine::Application::Reset();
+        testsupport::FreshStreetGame::SetUp();
         audio::Audio::UseRecording();
         audio::Haptics::UseRecording();
         analytics = &sdk::Analytics::UseRecording();
         analytics->SetCollectionEnabled(true);
         ads = &sdk::Ads::UseRecording();
-        locale::Localization::Reset();
         ASSERT_TRUE(locale::Localization::LoadSheet("Localization"));
         engine::DeviceClock::Set(kStart);
         Profile::CheckData();
-    }
-
-    void TearDown() override {
-        locale::Localization::Reset();
-        engine::Application::Reset();
-        testsupport::FreshLaunch::TearDown();
     }
 
     static audio::RecordingAudioManager& Audio() {

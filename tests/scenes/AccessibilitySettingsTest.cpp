@@ -23,9 +23,8 @@ protected:
     }
     void OpenStore() {
         prefs::Preferences::Install(prefs::SqlitePreferencesStore::OpenOrFallback(file_));
-        Profile::ResetStatics();
-        GameManager::ResetStatics();
-        Profile::CheckData();
+        Launch();
+        LanguageTable::ApplyStoredLanguage();
     }
     // The game quits (its store saves and closes) and starts again on the same file.
     void Restart() {

@@ -30,10 +30,6 @@ std::string EffectPath(const std::string& tab, const std::string& prefix, int i)
 
 class ChooseCharacterSceneTest : public ChooseScreenTest {
 protected:
-    void TearDown() override {
-        EditCharacterController::ResetStatics();
-        ChooseScreenTest::TearDown();
-    }
     static ChooseCharacterController& Screen() {
         return Get<ChooseCharacterController>("ChooseCharacterController");
     }

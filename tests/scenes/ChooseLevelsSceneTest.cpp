@@ -131,9 +131,7 @@ TEST_F(ChooseLevelsSceneTest, AStoredProfileOfFourChaptersOpensTheFifthOnlyAfter
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         prefs::Preferences::ResetToMemory();
-        ResetStatics();
-        ASSERT_TRUE(Content::LoadAtStartUp(GS_CONTENT_DIR));
-        Profile::CheckData();
+        Launch();
         GameManager::GetChapters();
         for (int chapter = 0; chapter < 4; ++chapter)
             for (int level = 0; level < (chapter == 3 ? c.furthestLevel : 8); ++level)
@@ -147,9 +145,7 @@ TEST_F(ChooseLevelsSceneTest, AStoredProfileOfFourChaptersOpensTheFifthOnlyAfter
         store.SetString(Profile::MainDataKey, profile::ProfileJson::Write(main));
 
         // The next launch reads it.
-        ResetStatics();
-        ASSERT_TRUE(Content::LoadAtStartUp(GS_CONTENT_DIR));
-        Profile::CheckData();
+        Launch();
         GameManager::SetChapterPage(5);
         Open("ChooseLevelsScene");
         ASSERT_EQ(Profile::Chapters().size(), 5u);

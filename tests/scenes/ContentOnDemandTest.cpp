@@ -16,7 +16,7 @@
 #include "platform/render/SkeletonData.h"
 #include "platform/render/Sprite.h"
 #include "scenes/SceneContent.h"
-#include "support/FreshLaunch.h"
+#include "support/FreshStreetGame.h"
 
 namespace {
 
@@ -71,12 +71,12 @@ Loaded Load(bool onDemand) {
     return loaded;
 }
 
-class ContentOnDemand : public testsupport::FreshLaunch {
+class ContentOnDemand : public testsupport::FreshStreetGame {
 protected:
     void TearDown() override {
         // Other tests of this run load the content themselves when it is missing.
         engine::AssetRegistry::Clear();
-        FreshLaunch::TearDown();
+        FreshStreetGame::TearDown();
     }
 };
 

@@ -401,7 +401,7 @@ TEST_F(GameFlowTest, PauseTogglesStoreTheSettingsAndSetTheVolumes) {
     EXPECT_EQ(Audio().musicVolume(), 0);
     EXPECT_EQ(Audio().soundVolume(), 0);
     // Stored: the next start of the profile reads the settings off.
-    Profile::ResetStatics();
+    Launch();
     EXPECT_FALSE(GameManager::GameMusic());
     EXPECT_FALSE(GameManager::GameSounds());
     EXPECT_FALSE(GameManager::GameVibration());

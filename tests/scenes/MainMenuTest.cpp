@@ -19,9 +19,7 @@ protected:
     }
     // The game quits and starts again on the same stored profile.
     void Relaunch() {
-        Profile::ResetStatics();
-        GameManager::ResetStatics();
-        locale::Localization::Reset();
+        Launch();
         LanguageTable::ApplyStoredLanguage();
         OpenMenu();
     }

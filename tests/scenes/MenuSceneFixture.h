@@ -20,12 +20,11 @@
 
 // The street scene's fresh launch, plus what the menus need: the localisation sheet in the
 // stored language, an analytics check and sign-in that answer at once, the device clock at
-// a known moment and the menus' statics as at launch.
+// a known moment.
 class MenuSceneTest : public StreetSceneTest {
 protected:
     void SetUp() override {
         StreetSceneTest::SetUp();
-        ResetMenuStatics();
         engine::DeviceClock::Set(kStart);
         sdk::DependencyCheck::Configure(sdk::DependencyStatus::Available, 0);
         analytics_->SetCollectionEnabled(false);  // the start-up scene switches it on
@@ -34,8 +33,6 @@ protected:
     void TearDown() override {
         sdk::DependencyCheck::JoinAll();
         sdk::GameServices::JoinAll();
-        ResetMenuStatics();
-        locale::Localization::Reset();
         StreetSceneTest::TearDown();
     }
 
@@ -47,15 +44,6 @@ protected:
         }
     }
     static void StepSeconds(double seconds) { Step(static_cast<int>(seconds * 60.0 + 0.5)); }
-
-    static void ResetMenuStatics() {
-        MonetizationController::ResetToLaunch();
-        SplashScreenImpl::ResetStatics();
-        DailyRewardsController::panelShowed = false;
-        TimersHelper::ResetStatics();
-        engine::Application::Reset();
-        sdk::PushMessaging::Reset();
-    }
 
     static std::string ActiveScene() { return engine::SceneManager::GetActiveScene().name(); }
 

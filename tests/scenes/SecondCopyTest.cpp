@@ -21,8 +21,7 @@ protected:
     void StartAsSecondCopy() {
         prefs::Preferences::Install(std::make_unique<prefs::MemoryPreferencesStore>(
             prefs::MemoryPreferencesStore::Kind::CopyOfAnotherCopysProfile));
-        Profile::ResetStatics();
-        Profile::CheckData();
+        Launch();  // the copy starts on that profile
         Profile::SetGameLanguage(15);
         LanguageTable::ApplyStoredLanguage();
         ASSERT_TRUE(engine::SceneManager::Open(PlumvaleScenes::SplashScene));

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/GameLaunch.h"
 #include "core/GameManager.h"
 #include "core/Profile.h"
 #include "core/content/Content.h"
@@ -21,6 +22,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/World.h"
+#include "platform/locale/Localization.h"
 #include "platform/prefs/Preferences.h"
 #include "platform/prefs/PreferencesStore.h"
 #include "platform/render/Screen.h"
@@ -45,12 +47,12 @@
 #include "street/StreetGame.h"
 #include "street/SubsidiaryCharactersController.h"
 #include "street/VehicleController.h"
-#include "support/FreshLaunch.h"
+#include "support/FreshStreetGame.h"
 
 // A fresh launch of the game with the real content and scene list on an empty in-memory
 // profile, recording audio, haptics, analytics and ads; the street scene is opened by name
 // and played with presses on its objects, as a finger would.
-class StreetSceneTest : public testsupport::FreshLaunch {
+class StreetSceneTest : public testsupport::FreshStreetGame {
 public:
     static AssetRef<TaskData> MakeTask(::Tasks type, int objective,
                                        GameData::Vehicles vehicle = GameData::Vehicles::None,
@@ -60,40 +62,31 @@ protected:
     static constexpr double kFrame = 1.0 / 60.0;
 
     void SetUp() override {
-        testsupport::FreshLaunch::SetUp();
-        prefs::Preferences::ResetToMemory();
-        ResetStatics();
+        testsupport::FreshStreetGame::SetUp();
         audio::Audio::UseRecording();
         audio::Haptics::UseRecording();
         analytics_ = &sdk::Analytics::UseRecording();
         analytics_->SetCollectionEnabled(true);
         ads_ = &sdk::Ads::UseRecording();
-        ui::EventSystem::Reset();
-        render::Screen::Reset();
         engine::World::SetInputPhase([] { ui::EventSystem::DispatchQueued(); });
         engine::SceneManager::ClearRegistry();
         scenes::RegisterAllScenes();
         // The pictures, skeletons and templates load once per run (they are read-only);
-        // the data assets and everything else start afresh for every test.
+        // the texts, the data assets and everything else start afresh for every test.
         if (!engine::AssetRegistry::Has<engine::ObjectTemplate>(scenes::StreetScreen::kLayout)) {
             ASSERT_TRUE(scenes::SceneContent::Load(GS_CONTENT_DIR));
         }
+        Launch();
+    }
+
+    // The game starts on the store in use: its state as at launch, then the texts and the
+    // data assets loaded and the profile read, as start-up does.
+    static void Launch() {
+        GameLaunch::Reset();
+        StreetGame::Reset();
+        ASSERT_TRUE(locale::Localization::Load(std::string(GS_CONTENT_DIR) + "/Localization.csv"));
         ASSERT_TRUE(Content::LoadAtStartUp(GS_CONTENT_DIR));
         Profile::CheckData();
-    }
-
-    void TearDown() override {
-        testsupport::FreshLaunch::TearDown();
-        ResetStatics();
-    }
-
-    static void ResetStatics() {
-        Profile::ResetStatics();
-        GameManager::ResetStatics();
-        Content::ResetStatics();
-        StreetGame::Reset();
-        AutoPlayer::enabled = false;
-        engine::Time::timeScale = 1;
     }
 
     static audio::RecordingAudioManager& Audio() {

@@ -4,7 +4,7 @@
 #include "platform/sdk/Analytics.h"
 #include "platform/sdk/InstallReferrer.h"
 #include "services/AndroidInstallReferrerController.h"
-#include "support/FreshLaunch.h"
+#include "support/FreshGame.h"
 
 namespace {
 
@@ -92,7 +92,7 @@ TEST(AndroidInstallReferrerController, PatternsFromTheAuthoringDataAreApplied) {
     EXPECT_EQ(Controller::Apply("{1} {0", "v"), "{1} {0");
 }
 
-class InstallReferrerOnCreation : public testsupport::FreshLaunch {};
+class InstallReferrerOnCreation : public testsupport::FreshGame {};
 
 TEST_F(InstallReferrerOnCreation, EachCreatedComponentSendsOneReportWithItsOwnFormats) {
     auto& sink = sdk::Analytics::UseRecording();

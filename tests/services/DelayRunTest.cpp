@@ -3,11 +3,11 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "services/DelayRun.h"
-#include "support/FreshLaunch.h"
+#include "support/FreshGame.h"
 
 namespace {
 
-class DelayRunTest : public testsupport::FreshLaunch {};
+class DelayRunTest : public testsupport::FreshGame {};
 
 TEST_F(DelayRunTest, RunsOnRealTimeAlsoWhileThePauseHoldsTheGame) {
     auto& target = engine::GameObject::Create("Target");

@@ -8,26 +8,23 @@
 #include "platform/sdk/FrameLoopQueue.h"
 #include "platform/sdk/RecordingAdService.h"
 #include "services/MonetizationController.h"
-#include "support/FreshLaunch.h"
+#include "support/FreshGame.h"
 
 namespace {
 
 using engine::Log;
 using engine::LogLevel;
 
-class MonetizationControllerTest : public testsupport::FreshLaunch {
+class MonetizationControllerTest : public testsupport::FreshGame {
 protected:
     void SetUp() override {
-        FreshLaunch::SetUp();
-        prefs::Preferences::ResetToMemory();
-        MonetizationController::ResetToLaunch();
+        FreshGame::SetUp();
         MonetizationController::appKey = std::string(48, 'c');
         ads = &sdk::Ads::UseRecording();
     }
     void TearDown() override {
-        MonetizationController::ResetToLaunch();
+        FreshGame::TearDown();
         sdk::ConsentForm::SetDialog(nullptr);
-        FreshLaunch::TearDown();
     }
     static void CreateController() {
         engine::GameObject::Create("Monetization").AddComponent<MonetizationController>();

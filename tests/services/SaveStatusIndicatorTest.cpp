@@ -8,24 +8,19 @@
 #include "platform/prefs/Preferences.h"
 #include "platform/ui/Label.h"
 #include "services/SaveStatusIndicator.h"
-#include "support/FreshLaunch.h"
+#include "support/FreshGame.h"
 
 namespace {
 
 using locale::Localization;
 
-class SaveStatusIndicatorTest : public testsupport::FreshLaunch {
+class SaveStatusIndicatorTest : public testsupport::FreshGame {
 protected:
     void SetUp() override {
-        FreshLaunch::SetUp();
+        FreshGame::SetUp();
         Localization::LoadText(
             "Key,English,German\nProfile.NotSaving,Progress is not being saved,"
             "Der Fortschritt wird nicht gespeichert\n");
-    }
-    void TearDown() override {
-        prefs::Preferences::ResetToMemory();
-        Localization::Reset();
-        FreshLaunch::TearDown();
     }
     static std::string Shown() {
         auto* banner = SaveStatusIndicator::Current();

@@ -9,14 +9,14 @@
 #include "services/ServiceComponents.h"
 #include "services/StringToUpperCase.h"
 #include "services/TweenUIMove.h"
-#include "support/FreshLaunch.h"
+#include "support/FreshGame.h"
 
 namespace {
 
-class ServiceComponentsTest : public testsupport::FreshLaunch {
+class ServiceComponentsTest : public testsupport::FreshGame {
 protected:
     void SetUp() override {
-        FreshLaunch::SetUp();
+        FreshGame::SetUp();
         render::RenderComponents::Register();
         ui::UiComponents::Register();
         ServiceComponents::Register();

@@ -12,20 +12,17 @@
 #include "platform/prefs/PreferencesStore.h"
 #include "services/SoundManagerController.h"
 #include "services/VibrationController.h"
-#include "support/FreshLaunch.h"
+#include "support/FreshGame.h"
 
 namespace {
 
 using Kind = audio::AudioEvent::Kind;
 using Vibration::VibrationController;
 
-class SoundAndHaptics : public testsupport::FreshLaunch {
+class SoundAndHaptics : public testsupport::FreshGame {
 protected:
     void SetUp() override {
-        FreshLaunch::SetUp();
-        prefs::Preferences::ResetToMemory();
-        Profile::ResetStatics();
-        GameManager::ResetStatics();
+        FreshGame::SetUp();
         Profile::CheckData();
         auto bank = std::make_shared<audio::SoundBank>();
         for (const char* name :
@@ -37,11 +34,6 @@ protected:
         sound = &audio::Audio::UseRecording();
         sound->SetBank(bank);
         haptics = &audio::Haptics::UseRecording();
-    }
-    void TearDown() override {
-        Profile::ResetStatics();
-        GameManager::ResetStatics();
-        FreshLaunch::TearDown();
     }
     audio::RecordingAudioManager* sound = nullptr;
     audio::RecordingHaptics* haptics = nullptr;

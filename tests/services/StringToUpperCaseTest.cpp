@@ -3,11 +3,11 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectTemplate.h"
 #include "services/StringToUpperCase.h"
-#include "support/FreshLaunch.h"
+#include "support/FreshGame.h"
 
 namespace {
 
-class StringToUpperCaseTest : public testsupport::FreshLaunch {};
+class StringToUpperCaseTest : public testsupport::FreshGame {};
 
 TEST_F(StringToUpperCaseTest, ALabelShowsCapitalsOnceItHasStarted) {
     const engine::ObjectTemplate button("PlayButton", [](engine::GameObject& root) {

@@ -4,11 +4,11 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "services/TweenUIMove.h"
-#include "support/FreshLaunch.h"
+#include "support/FreshGame.h"
 
 namespace {
 
-class TweenUIMoveTest : public testsupport::FreshLaunch {
+class TweenUIMoveTest : public testsupport::FreshGame {
 protected:
     TweenUIMove& Mover(std::vector<TweenUIMove::Way> ways) {
         auto& element = engine::GameObject::Create("Panel");

@@ -4,11 +4,11 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
-#include "support/FreshLaunch.h"
+#include "support/FreshStreetGame.h"
 
 namespace {
 
-class CloudScriptTest : public testsupport::FreshLaunch {
+class CloudScriptTest : public testsupport::FreshStreetGame {
 protected:
     // A cloud at `x`, under a parent of `scale` when it is not 1; it has drifted one frame.
     static CloudScript& Cloud(float x, float scale = 1) {

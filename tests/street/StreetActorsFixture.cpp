@@ -21,22 +21,8 @@
 #include "street/StreetGame.h"
 #include "street/SubsidiaryCharactersController.h"
 
-namespace {
-
-void ResetStatics() {
-    Profile::ResetStatics();
-    GameManager::ResetStatics();
-    Content::ResetStatics();
-    StreetGame::Reset();
-    engine::Time::timeScale = 1;
-}
-
-}  // namespace
-
 void StreetActorsTest::SetUp() {
-    testsupport::FreshLaunch::SetUp();
-    prefs::Preferences::ResetToMemory();
-    ResetStatics();
+    testsupport::FreshStreetGame::SetUp();
     audio::Audio::UseRecording();
     // The content is read-only for these tests, so it is read once per run.
     static std::shared_ptr<const GameContent> loaded;
@@ -61,11 +47,6 @@ void StreetActorsTest::SetUp() {
     GameManager::specialItems = content.specialItems;
     Select(GameType::Record, 0);
     engine::Log::ClearCapture();
-}
-
-void StreetActorsTest::TearDown() {
-    testsupport::FreshLaunch::TearDown();
-    ResetStatics();
 }
 
 void StreetActorsTest::Select(::GameType type, int chapter, int levelIndex,

@@ -18,12 +18,12 @@
 #include "platform/engine/Time.h"
 #include "street/SideWalkElementsController.h"
 #include "street/VehicleController.h"
-#include "support/FreshLaunch.h"
+#include "support/FreshStreetGame.h"
 
 // A fresh launch with the real content on an empty in-memory profile, and a street of only
 // the actors: a camera, the location builder, the player character, the traffic, the
 // pavement and the bystander, each of which a test may leave out or change.
-class StreetActorsTest : public testsupport::FreshLaunch {
+class StreetActorsTest : public testsupport::FreshStreetGame {
 public:
     static AssetRef<TaskData> MakeTask(::Tasks type, int objective,
                                        GameData::Vehicles vehicle = GameData::Vehicles::None,
@@ -45,7 +45,6 @@ protected:
     };
 
     void SetUp() override;
-    void TearDown() override;
 
     // Selects a record game or a level of a chapter; `level` replaces that level's data.
     static void Select(::GameType type, int chapter, int levelIndex = 0,

@@ -19,25 +19,14 @@
 #include "street/StreetGame.h"
 #include "street/SubsidiaryCharactersController.h"
 #include "street/VehicleController.h"
+#include "support/FieldCount.h"
 
 // Every member of the street's one state, reached through the name the game's code uses, with
 // a value no fresh game holds: `dirty` leaves that value behind as a finished game would,
 // `stale` tells whether it is still there.
 namespace streetmembers {
 
-// Members of an aggregate, counted by how many initialisers it takes: adding a member to the
-// state without a row here fails the count test.
-struct AnyValue {
-    template <class T>
-    operator T() const;  // NOLINT: converts to every member type, never called
-};
-template <class T, class... Values>
-constexpr std::size_t FieldCount() {
-    if constexpr (requires { T{std::declval<Values>()..., AnyValue{}}; })
-        return FieldCount<T, Values..., AnyValue>();
-    else
-        return sizeof...(Values);
-}
+using testsupport::FieldCount;
 
 enum class Group {
     gameController,
@@ -220,8 +209,6 @@ inline const std::vector<Member>& All() {
         GS_COMPONENT(mainCharacterController, MainCharacterController::stealthFartEffect,
                      render::ParticleSystem),
         GS_RAISED(mainCharacterController, initializing),
-        GS_COMPONENT(mainCharacterController, StreetGame::state.mainCharacterController.owner,
-                     MainCharacterController),
 
         GS_VALUE(vehicleController, VehicleController::vehiclesCount, 4321),
         GS_LIST(vehicleController, VehicleController::vehicles, PooledVehicle),
@@ -244,16 +231,11 @@ inline const std::vector<Member>& All() {
         GS_FLAG(sideWalkElementsController, SideWalkElementsController::isTutor),
         GS_FLAG(sideWalkElementsController, SideWalkElementsController::isReactionProccess),
         GS_RAISED(sideWalkElementsController, initializing),
-        GS_COMPONENT(sideWalkElementsController, StreetGame::state.sideWalkElementsController.owner,
-                     SideWalkElementsController),
 
         GS_OBJECT(subsidiaryCharactersController,
                   SubsidiaryCharactersController::subsidiaryCharacter),
         GS_FLAG(subsidiaryCharactersController, SubsidiaryCharactersController::isTutor),
         GS_RAISED(subsidiaryCharactersController, initializing),
-        GS_COMPONENT(subsidiaryCharactersController,
-                     StreetGame::state.subsidiaryCharactersController.owner,
-                     SubsidiaryCharactersController),
     };
     return members;
 }

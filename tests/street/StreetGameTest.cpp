@@ -3,18 +3,18 @@
 #include <gtest/gtest.h>
 
 #include "StreetGameMembers.h"
-#include "support/FreshLaunch.h"
+#include "support/FreshStreetGame.h"
 
 namespace {
 
 using streetmembers::FieldCount;
 using streetmembers::Group;
 
-class StreetGameTest : public testsupport::FreshLaunch {
+class StreetGameTest : public testsupport::FreshStreetGame {
 protected:
     void TearDown() override {
         StreetGame::Reset();
-        testsupport::FreshLaunch::TearDown();
+        testsupport::FreshStreetGame::TearDown();
     }
 };
 

@@ -4,22 +4,22 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/prefs/Preferences.h"
-#include "support/FreshLaunch.h"
+#include "support/FreshStreetGame.h"
 #include "tutorial/TutorialController.h"
 
 namespace {
 
 using engine::GameObject;
 
-class TutorialStepUiButtonTest : public testsupport::FreshLaunch {
+class TutorialStepUiButtonTest : public testsupport::FreshStreetGame {
 protected:
     void SetUp() override {
-        testsupport::FreshLaunch::SetUp();
+        testsupport::FreshStreetGame::SetUp();
         prefs::Preferences::ResetToMemory();
         TutorialController::Steps().clear();
     }
     void TearDown() override {
-        testsupport::FreshLaunch::TearDown();
+        testsupport::FreshStreetGame::TearDown();
         TutorialController::Steps().clear();
     }
 

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "core/GameLaunch.h"
 #include "core/content/ContentError.h"
 #include "core/content/ContentLoader.h"
 #include "core/content/PlaceholderAssets.h"
@@ -10,8 +11,7 @@
 
 namespace {
 std::shared_ptr<const GameContent>& Current() {
-    static std::shared_ptr<const GameContent> content;
-    return content;
+    return GameLaunch::state.content.content;
 }
 }  // namespace
 
@@ -41,8 +41,4 @@ const GameContent& Content::Get() {
 
 void Content::Install(std::shared_ptr<const GameContent> content) {
     Current() = std::move(content);
-}
-
-void Content::ResetStatics() {
-    Current().reset();
 }

@@ -19,6 +19,4 @@ public:
     // The loaded content; throws std::logic_error before a successful load.
     static const GameContent& Get();
     static void Install(std::shared_ptr<const GameContent> content);
-    // As at launch: nothing loaded.
-    static void ResetStatics();
 };

@@ -234,5 +234,17 @@ GameContent ContentLoader::Load(const std::filesystem::path& directory) {
         content.specialItems =
             ReadList<SpecialItemData>(top.Member("specialItems"), ReadSpecialItem);
     });
+    ReadFile(directory, "rewards.json", [&](const ContentNode& top) {
+        top.ExpectMembers({"dailyRewardCoins"});
+        const ContentNode days = top.Member("dailyRewardCoins");
+        const auto items = days.Items();
+        if (items.size() != GameContent::kDailyRewardDays)
+            days.Fail(std::to_string(GameContent::kDailyRewardDays) + " amounts, one a day");
+        for (const ContentNode& day : items) {
+            const std::int32_t coins = day.Int();
+            if (coins <= 0) day.Fail("coins above 0");
+            content.dailyRewardCoins.push_back(coins);
+        }
+    });
     return content;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "core/data/AssetRef.h"
@@ -20,4 +22,8 @@ struct GameContent {
     std::vector<AssetRef<FartEffectData>> fartEffects;
     std::vector<AssetRef<StealthFartEffectData>> stealthFartEffects;
     std::vector<AssetRef<SpecialItemData>> specialItems;
+    // The coins of the daily reward's days, first day first (rewards.json).
+    std::vector<std::int32_t> dailyRewardCoins;
+
+    static constexpr std::size_t kDailyRewardDays = 7;
 };

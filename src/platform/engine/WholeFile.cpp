@@ -1,5 +1,8 @@
 #include "platform/engine/WholeFile.h"
 
+#include <unistd.h>
+
+#include <string>
 #include <system_error>
 
 #include "platform/engine/Log.h"
@@ -7,7 +10,9 @@
 namespace engine {
 
 std::filesystem::path WholeFile::TemporaryName(const std::filesystem::path& target) {
-    return target.string() + ".part";
+    // One temporary name per process: two runs writing the same file at once each finish
+    // their own and the last rename wins, instead of one renaming the other's half.
+    return target.string() + ".part." + std::to_string(getpid());
 }
 
 bool WholeFile::Write(const std::filesystem::path& target, const Writer& write) {

@@ -17,7 +17,7 @@ public:
 
     // False when the writer failed or the finished file could not take the target's name.
     static bool Write(const std::filesystem::path& target, const Writer& write);
-    // The temporary name a write of `target` uses.
+    // The temporary name a write of `target` uses in this process.
     static std::filesystem::path TemporaryName(const std::filesystem::path& target);
 };
 

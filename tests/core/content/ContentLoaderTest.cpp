@@ -136,6 +136,16 @@ TEST_F(ContentLoaderTest, BrokenContentStopsStartUpWithOneErrorNamingFileFieldAn
                     [](json& d) { d["chapters"][1]["assetName"] = d["chapters"][0]["assetName"]; });
          },
          {"chapters.json", "chapters[1].assetName", "no other chapter has"}},
+        {"six daily rewards",
+         [](const ContentCopy& c) {
+             c.Edit("rewards.json", [](json& d) { d["dailyRewardCoins"].erase(6); });
+         },
+         {"rewards.json", "dailyRewardCoins", "7 amounts"}},
+        {"a daily reward of no coins",
+         [](const ContentCopy& c) {
+             c.Edit("rewards.json", [](json& d) { d["dailyRewardCoins"][2] = 0; });
+         },
+         {"rewards.json", "dailyRewardCoins[2]", "above 0"}},
         {"placeholder list missing",
          [](const ContentCopy& c) { fs::remove(c.dir() / "placeholders.json"); },
          {"placeholders.json", "missing"}},
@@ -151,7 +161,7 @@ TEST_F(ContentLoaderTest, BrokenContentStopsStartUpWithOneErrorNamingFileFieldAn
         SCOPED_TRACE(broken.what);
         engine::AssetRegistry::Clear();
         engine::Log::ClearCapture();
-        Content::ResetStatics();
+        GameLaunch::Reset();
         ContentCopy copy;
         broken.damage(copy);
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
@@ -14,12 +15,24 @@
 
 namespace {
 
-const audio::SoundBank& Bank() {
-    static const auto bank = [] {
+// The set is rendered once per run; whether its recipes logged an error is kept with it, since
+// other tests in the same run log lines of their own.
+struct RenderedSet {
+    std::shared_ptr<const audio::SoundBank> bank;
+    bool recipeErrors = false;
+};
+const RenderedSet& Rendered() {
+    static const RenderedSet set = [] {
         engine::Log::SetEcho(false);
-        return audio::SoundSetLoader::Load(GS_CONTENT_DIR);
+        engine::Log::ClearCapture();
+        RenderedSet rendered{audio::SoundSetLoader::Load(GS_CONTENT_DIR)};
+        rendered.recipeErrors = engine::Log::Contains("Sound recipes", engine::LogLevel::Error);
+        return rendered;
     }();
-    return *bank;
+    return set;
+}
+const audio::SoundBank& Bank() {
+    return *Rendered().bank;
 }
 
 const std::vector<float>& Samples(const std::string& name) {
@@ -66,7 +79,7 @@ TEST(SoundSet, HoldsEveryNameTheGamePlays) {
         CollectContentSounds(nlohmann::json::parse(in, nullptr, false), wanted);
     }
     for (const auto& name : wanted) EXPECT_TRUE(Bank().Has(name)) << name;
-    EXPECT_FALSE(engine::Log::Contains("Sound recipes", engine::LogLevel::Error));
+    EXPECT_FALSE(Rendered().recipeErrors);
 }
 
 TEST(SoundSet, EverySoundIsAudibleAndNeverClips) {

@@ -1,5 +1,7 @@
 // The log file a player finds in the data folder: every line of the run, the runs before
 // kept under numbered names, and a folder that takes no file costs nothing but a warning.
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -27,8 +29,10 @@ protected:
     void SetUp() override {
         engine::Log::SetEcho(false);
         engine::Log::ClearCapture();
+        // A folder of this process's own: the same test may run in another process at once.
         folder_ = fs::path(GS_TEST_OUTPUT) / "log-file" /
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name();
+                  (std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                   "-" + std::to_string(::getpid()));
         fs::remove_all(folder_);
     }
     void TearDown() override {

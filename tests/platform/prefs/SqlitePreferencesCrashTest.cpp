@@ -1,6 +1,4 @@
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -11,6 +9,7 @@
 #include "platform/prefs/PrefsTestHelpers.h"
 #include "platform/prefs/SqlitePreferencesStore.h"
 #include "platform/prefs/StoreCases.h"
+#include "support/KilledChild.h"
 #include "support/TempFolder.h"
 
 namespace prefs::testing {
@@ -25,9 +24,9 @@ std::string KeyOf(int i) {
     return "key" + std::to_string(i);
 }
 
-// Writes keys until killed, telling the parent after each write has returned. Never returns:
-// the child must not run the parent's tests or exit handlers.
-[[noreturn]] void WriteUntilKilled(const std::filesystem::path& file, int reportFd) {
+// Writes keys until killed, reporting after each write has returned.
+void WriteUntilKilled(const std::filesystem::path& file,
+                      const testsupport::KilledChild::Report& report) {
     Log::ClearCapture();
     auto store = SqlitePreferencesStore::OpenOrFallback(file);
     for (int i = 0; i < kMaxWrites; ++i) {
@@ -37,37 +36,18 @@ std::string KeyOf(int i) {
         else
             store->SetInt(KeyOf(i), i);
         if (!ErrorLines().empty()) _exit(2);  // includes falling back to memory
-        if (write(reportFd, &i, sizeof i) != sizeof i) _exit(3);
+        report(i);
     }
-    _exit(4);
 }
 
 TEST(SqlitePreferencesCrashTest, AKilledWriterLosesNoFinishedWrite) {
     Log::SetEcho(false);
     testsupport::TempFolder folder;
     const auto file = folder / "profile.db";
-    int fds[2];
-    ASSERT_EQ(pipe(fds), 0);
-    const pid_t child = fork();
-    ASSERT_NE(child, -1);
-    if (child == 0) {
-        close(fds[0]);
-        WriteUntilKilled(file, fds[1]);
-    }
-    close(fds[1]);
-
-    std::vector<int> done;
-    int i = 0;
-    while (done.size() < kReportsBeforeKill && read(fds[0], &i, sizeof i) == sizeof i)
-        done.push_back(i);
-    kill(child, SIGKILL);
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    // Writes reported before the kill landed are still in the pipe.
-    while (read(fds[0], &i, sizeof i) == sizeof i) done.push_back(i);
-    close(fds[0]);
-    ASSERT_TRUE(WIFSIGNALED(status))
-        << "the writer stopped by itself, exit code " << WEXITSTATUS(status);
+    const auto child = testsupport::KilledChild::Run(
+        [&file](const auto& report) { WriteUntilKilled(file, report); }, kReportsBeforeKill);
+    ASSERT_TRUE(child.killed) << "the writer stopped by itself, exit code " << child.exitCode;
+    const std::vector<int>& done = child.reported;
     ASSERT_GE(done.size(), static_cast<std::size_t>(kReportsBeforeKill));
 
     Log::ClearCapture();

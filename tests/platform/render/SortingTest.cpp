@@ -1,6 +1,8 @@
 // Drawing order: sorting layer first (in the project's list), then sorting order, then
 // the order of the scene's objects; hidden and switched-off drawables are left out.
 #include <ostream>
+#include <string>
+
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
@@ -82,9 +84,12 @@ TEST_F(Sorting, HiddenAndSwitchedOffDrawablesAreLeftOut) {
 }
 
 TEST_F(Sorting, AnUnknownLayerDrawsOnDefaultAndIsReportedOnce) {
-    EXPECT_EQ(render::SortingLayers::IndexOf("Missing Layer"), 0);
-    EXPECT_EQ(render::SortingLayers::IndexOf("Missing Layer"), 0);
-    EXPECT_EQ(engine::Log::Count("Unknown sorting layer \"Missing Layer\""), 1u);
+    // A layer is reported once per run, so every pass of this test asks for a new name.
+    static int pass = 0;
+    const std::string missing = "Missing Layer " + std::to_string(++pass);
+    EXPECT_EQ(render::SortingLayers::IndexOf(missing), 0);
+    EXPECT_EQ(render::SortingLayers::IndexOf(missing), 0);
+    EXPECT_EQ(engine::Log::Count("Unknown sorting layer \"" + missing + "\""), 1u);
     EXPECT_LT(render::SortingLayers::IndexOf("First Layer Vehicles"),
               render::SortingLayers::IndexOf("Second Layer Vehicles"));
     EXPECT_LT(render::SortingLayers::IndexOf("Second Layer Vehicles"),
