@@ -131,10 +131,6 @@ void PrintTo(const BackCase& c, std::ostream* os) {
 
 class BackKeyTest : public ChooseScreenTest, public ::testing::WithParamInterface<BackCase> {
 protected:
-    void TearDown() override {
-        ChooseCharacter::EditCharacterController::ResetStatics();
-        ChooseScreenTest::TearDown();
-    }
     static void PressBack() {
         ui::EventSystem::KeyDown(ui::Key::Escape);
         Step();

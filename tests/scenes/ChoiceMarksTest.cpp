@@ -50,13 +50,7 @@ const MarkCase kMarks[] = {
      2},
 };
 
-class ChoiceMarksTest : public ChooseScreenTest, public ::testing::WithParamInterface<MarkCase> {
-protected:
-    void TearDown() override {
-        ChooseCharacter::EditCharacterController::ResetStatics();
-        ChooseScreenTest::TearDown();
-    }
-};
+class ChoiceMarksTest : public ChooseScreenTest, public ::testing::WithParamInterface<MarkCase> {};
 
 void PrintTo(const MarkCase& c, std::ostream* os) {
     *os << c.name;
@@ -78,10 +72,6 @@ INSTANTIATE_TEST_SUITE_P(Screens, ChoiceMarksTest, ::testing::ValuesIn(kMarks),
 
 class PriceTagsTest : public ChooseScreenTest {
 protected:
-    void TearDown() override {
-        ChooseCharacter::EditCharacterController::ResetStatics();
-        ChooseScreenTest::TearDown();
-    }
     // Hidden tabs and pages are shown to read the tags on them.
     static void ShowWithItsPage(const std::string& card) {
         for (engine::GameObject* o = Object(card).parent(); o && o->name() != "EditPanel";
