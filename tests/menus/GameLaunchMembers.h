@@ -86,7 +86,7 @@ bool Holds(const std::vector<std::shared_ptr<const T>>& list) {
     Member{#name, Group::group, [] { name.push_back(StaleAsset<type>()); }, \
            [] { return Holds<type>(name); }}
 #define GS_SET(group, name) \
-    Member{#name, Group::group, [] { name = {}; name.emplace(); }, [] { return name.has_value(); }}
+    Member{#name, Group::group, [] { name.emplace(); }, [] { return name.has_value(); }}
 // One profile record's cache: the record read, the store and text last written, and the
 // flag that a save is due (false only right after a save).
 #define GS_RECORD(field, type) \
