@@ -20,6 +20,7 @@
 #include "platform/sdk/ConsentManager.h"
 #include "services/MonetizationController.h"
 #include "services/SaveStatusIndicator.h"
+#include "services/SoundStatusNotice.h"
 #include "street/AutoPlayer.h"
 #include "street/ResultPanel.h"
 #include "support/FieldCount.h"
@@ -38,6 +39,7 @@ enum class Group {
     content,
     monetizationController,
     saveStatusIndicator,
+    soundStatusNotice,
     autoPlayer,
     resultPanel,
     tutorialController,
@@ -135,6 +137,9 @@ inline const std::vector<Member>& All() {
         Member{"SaveStatusIndicator's banner", Group::saveStatusIndicator,
                [] { GameLaunch::state.saveStatusIndicator.shown = &StaleHolder(); },
                [] { return SaveStatusIndicator::Current() == &StaleHolder(); }},
+        Member{"SoundStatusNotice's banner", Group::soundStatusNotice,
+               [] { GameLaunch::state.soundStatusNotice.shown = &StaleHolder(); },
+               [] { return SoundStatusNotice::Current() == &StaleHolder(); }},
 
         GS_FLAG(autoPlayer, AutoPlayer::enabled),
         GS_VALUE(autoPlayer, AutoPlayer::style, AutoPlayer::Style::HumanLike),
