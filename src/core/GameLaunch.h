@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/FinishedGames.h"
 #include "core/ResettableAtomic.h"
 #include "core/data/AssetRef.h"
 #include "core/data/ChapterData.h"
@@ -136,6 +137,12 @@ public:
         ResettableAtomic<int> checkStatus = 0;
     };
 
+    struct FinishedGamesState {
+        FinishedGames::Recorder recorder;
+        FinishedGames::Listener listener;
+        std::optional<FinishedGameReplay> last;
+    };
+
     struct State {
         GameManagerState gameManager;
         ProfileState profile;
@@ -149,6 +156,7 @@ public:
         DailyRewardsControllerState dailyRewardsController;
         TimersHelperState timersHelper;
         SplashScreenImplState splashScreenImpl;
+        FinishedGamesState finishedGames;
     };
 
     static State state;
