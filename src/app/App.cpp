@@ -49,6 +49,7 @@
 #include "services/SoundStatusNotice.h"
 #include "street/AutoPlayer.h"
 #include "street/GameController.h"
+#include "street/ResultPanel.h"
 
 namespace app {
 
@@ -264,7 +265,10 @@ std::optional<int> App::Begin() {
     // game chosen on the command line) does it here, so its video buttons work.
     if (first != "SplashScene") MonetizationController::AdsInitialize();
     if (toReplay_) replay_ = ReplaySession::Play(std::move(*toReplay_));
-    if (options_.record) replay_ = ReplaySession::Record(*options_.record, seed_, options_);
+    if (options_.record) {
+        replay_ = ReplaySession::Record(*options_.record, seed_, options_);
+        ResultPanel::finishedReplay = [this] { return replay_->FinishedText(); };
+    }
     engine::World::SetDrawPhase([this] { backend_->Draw(); });
     engine::SceneManager::Open(first);
     limit_ = FrameLimit();

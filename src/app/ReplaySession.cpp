@@ -137,9 +137,9 @@ void ReplaySession::InputPhase() {
 bool ReplaySession::WriteRecording() {
     if (!recorder_ || written_) return true;
     written_ = true;
-    const std::string text = replay::ReplayText::Write(recorder_->Finish(LastResult()));
+    if (!finished_) finished_ = replay::ReplayText::Write(recorder_->Finish(LastResult()));
     std::ofstream out(file_, std::ios::binary | std::ios::trunc);
-    out << text;
+    out << *finished_;
     out.close();
     if (!out) {
         engine::Log::Error(fmt::format("Replay: {} could not be written", file_.string()));
@@ -147,6 +147,12 @@ bool ReplaySession::WriteRecording() {
     }
     engine::Log::Info(fmt::format("Replay: written to {}", file_.string()));
     return true;
+}
+
+std::optional<std::string> ReplaySession::FinishedText() {
+    if (!recorder_ || !GameController::lastResult) return std::nullopt;
+    if (!finished_) finished_ = replay::ReplayText::Write(recorder_->Finish(LastResult()));
+    return finished_;
 }
 
 std::string ReplaySession::Mismatch() const {

@@ -45,6 +45,8 @@ public:
     bool PlayedOut() const { return player_ && player_->Finished(); }
     // Writes the recorded game with its result (once); false with a logged line on failure.
     bool WriteRecording();
+    // The recorded game's text with its result, once it has one; what WriteRecording writes.
+    std::optional<std::string> FinishedText();
     // The line that says the replay did not come to what it claims; empty when it did.
     std::string Mismatch() const;
 
@@ -53,6 +55,7 @@ private:
     std::unique_ptr<replay::ReplayPlayer> player_;
     std::filesystem::path file_;
     bool written_ = false;
+    std::optional<std::string> finished_;
 };
 
 }  // namespace app

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -106,6 +107,9 @@ public:
 
     struct ResultPanelState {
         std::string leaderboardId;
+        // The replay of the game that has just booked its result, for the shared
+        // leaderboard; unset when this run records none.
+        std::function<std::optional<std::string>()> finishedReplay;
     };
 
     struct TutorialControllerState {

@@ -5,6 +5,7 @@
 #include "core/GameManager.h"
 #include "core/Profile.h"
 #include "platform/sdk/GameServices.h"
+#include "platform/sdk/SharedLeaderboard.h"
 #include "platform/tween/Sequence.h"
 #include "services/ReducedMotion.h"
 
@@ -51,6 +52,11 @@ void ResultPanel::FillLevelSummary(const std::vector<Task>& tasks, const GameOut
 }
 
 void ResultPanel::ReportExperience() {
+    // The shared leaderboard has an identity of its own and needs no sign-in: it trusts
+    // nothing but the replay, which it plays again.
+    if (sdk::SharedLeaderboard::IsOn() && finishedReplay) {
+        if (auto replay = finishedReplay()) sdk::SharedLeaderboard::Submit(*replay);
+    }
     if (!GameManager::isConnectedToProfileServices) return;
     sdk::GameServices::ReportScore(GameManager::PlayerExperience(), leaderboardId, {});
 }

@@ -142,6 +142,9 @@ inline const std::vector<Member>& All() {
                [] { return AutoPlayer::stats.playSeconds == 4321; }},
 
         GS_VALUE(resultPanel, ResultPanel::leaderboardId, kStaleText),
+        Member{"ResultPanel::finishedReplay", Group::resultPanel,
+               [] { ResultPanel::finishedReplay = [] { return std::optional(kStaleText); }; },
+               [] { return static_cast<bool>(ResultPanel::finishedReplay); }},
 
         Member{"TutorialController::Steps", Group::tutorialController,
                [] { TutorialController::Steps()[4321] = nullptr; },
