@@ -150,8 +150,10 @@ bool ReplaySession::WriteRecording() {
 }
 
 std::optional<std::string> ReplaySession::FinishedText() {
-    if (!recorder_ || !GameController::lastResult) return std::nullopt;
+    // One game is recorded: a later game of the same run has no replay to hand out.
+    if (!recorder_ || !GameController::lastResult || handedOut_) return std::nullopt;
     if (!finished_) finished_ = replay::ReplayText::Write(recorder_->Finish(LastResult()));
+    handedOut_ = true;
     return finished_;
 }
 

@@ -45,7 +45,8 @@ public:
     bool PlayedOut() const { return player_ && player_->Finished(); }
     // Writes the recorded game with its result (once); false with a logged line on failure.
     bool WriteRecording();
-    // The recorded game's text with its result, once it has one; what WriteRecording writes.
+    // The recorded game's text with its result, once it has one (what WriteRecording writes);
+    // handed out once.
     std::optional<std::string> FinishedText();
     // The line that says the replay did not come to what it claims; empty when it did.
     std::string Mismatch() const;
@@ -56,6 +57,7 @@ private:
     std::filesystem::path file_;
     bool written_ = false;
     std::optional<std::string> finished_;
+    bool handedOut_ = false;
 };
 
 }  // namespace app

@@ -161,10 +161,13 @@ void SendGame(const ScoreQueue::Entry& entry) {
                  Queue().Remove(number);
                  s.boardWanted = true;
                  const Json body = Json::parse(answer.body, nullptr, false);
-                 const auto credited = body.is_object() ? body.value("experience", Json()) : Json();
+                 const auto figure = [&body](const char* name) {
+                     const Json value = body.is_object() ? body.value(name, Json()) : Json();
+                     return value.is_number_integer() ? value.dump() : std::string("?");
+                 };
                  engine::Log::Info("Scores: a game was verified and credited with " +
-                                   (credited.is_number_integer() ? credited.dump() : "its") +
-                                   " experience");
+                                   figure("credited") + " experience (in all " +
+                                   figure("experience") + ", rank " + figure("rank") + ")");
              } else if (RefusedForGood(answer.status)) {
                  Queue().Remove(number);
                  engine::Log::Warning("Scores: the shared leaderboard refused a game for good (" +
