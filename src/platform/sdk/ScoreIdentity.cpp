@@ -1,6 +1,6 @@
 #include "platform/sdk/ScoreIdentity.h"
 
-#include <unistd.h>
+#include <sys/random.h>
 
 #include <array>
 

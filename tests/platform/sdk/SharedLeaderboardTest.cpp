@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,9 @@ struct GameAnswer {
     bool staysQueued;
     const char* logged;
 };
+void PrintTo(const GameAnswer& c, std::ostream* os) {
+    *os << c.name;
+}
 class GameAnswers : public SharedLeaderboardTest,
                     public ::testing::WithParamInterface<GameAnswer> {};
 
@@ -234,6 +238,9 @@ struct AddressCase {
     std::optional<std::string> found;
     const char* logged;
 };
+void PrintTo(const AddressCase& c, std::ostream* os) {
+    *os << c.name;
+}
 class ScoreAddress : public ::testing::TestWithParam<AddressCase> {};
 
 TEST_P(ScoreAddress, ComesFromTheEnvironmentOrTheDataFolder) {
