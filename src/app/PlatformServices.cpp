@@ -1,5 +1,6 @@
 #include "app/PlatformServices.h"
 
+#include "core/FinishedGames.h"
 #include "platform/engine/Time.h"
 #include "platform/prefs/DataFolder.h"
 #include "platform/sdk/AdOverlay.h"
@@ -56,6 +57,12 @@ void PlatformServices::Start(const std::filesystem::path& contentDir,
     if (dataFolder) {
         if (const auto address = sdk::ScoreServiceAddress::Find(dataFolder))
             sdk::SharedLeaderboard::Configure(sdk::HttpTransport::ForAddress(*address));
+    }
+    // Each booked game, right after its result panel opened and reported the experience.
+    if (sdk::SharedLeaderboard::IsOn()) {
+        FinishedGames::SetListener([](const FinishedGameReplay& game) {
+            sdk::SharedLeaderboard::Submit(game.replay, std::to_string(game.street));
+        });
     }
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -9,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/FinishedGames.h"
 #include "core/ResettableAtomic.h"
 #include "core/data/AssetRef.h"
 #include "core/data/ChapterData.h"
@@ -111,9 +111,6 @@ public:
 
     struct ResultPanelState {
         std::string leaderboardId;
-        // The replay of the game that has just booked its result, for the shared
-        // leaderboard; unset when this run records none.
-        std::function<std::optional<std::string>()> finishedReplay;
     };
 
     struct TutorialControllerState {
@@ -144,6 +141,12 @@ public:
         ResettableAtomic<int> checkStatus = 0;
     };
 
+    struct FinishedGamesState {
+        FinishedGames::Recorder recorder;
+        FinishedGames::Listener listener;
+        std::optional<FinishedGameReplay> last;
+    };
+
     struct State {
         GameManagerState gameManager;
         ProfileState profile;
@@ -158,6 +161,7 @@ public:
         DailyRewardsControllerState dailyRewardsController;
         TimersHelperState timersHelper;
         SplashScreenImplState splashScreenImpl;
+        FinishedGamesState finishedGames;
     };
 
     static State state;

@@ -4,9 +4,7 @@
 
 #include "core/GameManager.h"
 #include "core/Profile.h"
-#include "platform/sdk/FrameLoopQueue.h"
 #include "platform/sdk/GameServices.h"
-#include "platform/sdk/SharedLeaderboard.h"
 #include "platform/tween/Sequence.h"
 #include "services/ReducedMotion.h"
 
@@ -53,15 +51,6 @@ void ResultPanel::FillLevelSummary(const std::vector<Task>& tasks, const GameOut
 }
 
 void ResultPanel::ReportExperience() {
-    // The shared leaderboard has an identity of its own and needs no sign-in: it trusts
-    // nothing but the replay, which it plays again. The panel opens just before the game
-    // books its result, and the replay ends with that result: it goes on the next frame.
-    if (sdk::SharedLeaderboard::IsOn() && finishedReplay) {
-        sdk::FrameLoopQueue::Post([] {
-            if (!finishedReplay) return;
-            if (auto replay = finishedReplay()) sdk::SharedLeaderboard::Submit(*replay);
-        });
-    }
     if (!GameManager::isConnectedToProfileServices) return;
     sdk::GameServices::ReportScore(GameManager::PlayerExperience(), leaderboardId, {});
 }

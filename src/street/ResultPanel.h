@@ -24,10 +24,6 @@ public:
     // The leaderboard the player's experience goes to; a build setting.
     static inline std::string& leaderboardId = GameLaunch::state.resultPanel.leaderboardId;
 
-    // The text of the finished game's replay, which the shared leaderboard checks; set by
-    // whatever records the game.
-    static inline auto& finishedReplay = GameLaunch::state.resultPanel.finishedReplay;
-
     static void SlideIn(engine::GameObject* panel, engine::GameObject* body);
     // The experience towards the next player level; full at the last level.
     static float ExperienceFill();
@@ -38,7 +34,5 @@ public:
     static void FillLevelSummary(const std::vector<Task>& tasks, const GameOutcome& outcome,
                                  ui::Label* scoreText, engine::GameObject* newRecord,
                                  engine::GameObject* objectivesPanel, const TaskRows& rows);
-    // The experience to the game services' leaderboard (signed in), and the finished game's
-    // replay to the shared one (when it is on).
     static void ReportExperience();
 };

@@ -47,6 +47,7 @@ enum class Group {
     dailyRewardsController,
     timersHelper,
     splashScreenImpl,
+    finishedGames,
 };
 
 struct Member {
@@ -147,9 +148,6 @@ inline const std::vector<Member>& All() {
                [] { return AutoPlayer::stats.playSeconds == 4321; }},
 
         GS_VALUE(resultPanel, ResultPanel::leaderboardId, kStaleText),
-        Member{"ResultPanel::finishedReplay", Group::resultPanel,
-               [] { ResultPanel::finishedReplay = [] { return std::optional(kStaleText); }; },
-               [] { return static_cast<bool>(ResultPanel::finishedReplay); }},
 
         Member{"TutorialController::Steps", Group::tutorialController,
                [] { TutorialController::Steps()[4321] = nullptr; },
@@ -178,6 +176,20 @@ inline const std::vector<Member>& All() {
         GS_FLAG(splashScreenImpl, SplashScreenImpl::initialize),
         GS_FLAG(splashScreenImpl, SplashScreenImpl::checkAnswered),
         GS_VALUE(splashScreenImpl, SplashScreenImpl::checkStatus, 4321),
+
+        Member{"FinishedGames' recorder", Group::finishedGames,
+               [] {
+                   FinishedGames::SetRecorder(
+                       [] { return FinishedGameReplay{.replay = kStaleText}; });
+               },
+               [] { return static_cast<bool>(GameLaunch::state.finishedGames.recorder); }},
+        Member{"FinishedGames' listener", Group::finishedGames,
+               [] { FinishedGames::SetListener([](const FinishedGameReplay&) {}); },
+               [] { return static_cast<bool>(GameLaunch::state.finishedGames.listener); }},
+        Member{
+            "FinishedGames::Last", Group::finishedGames,
+            [] { GameLaunch::state.finishedGames.last = FinishedGameReplay{.replay = kStaleText}; },
+            [] { return FinishedGames::Last().has_value(); }},
     };
     return members;
 }

@@ -177,7 +177,6 @@ TEST_F(GameSubmitsTest, APlayedGameIsVerifiedRankedAndShownOnTheLeaderboard) {
     options.level = 0;
     options.autoplay = true;
     options.dataDir = folder.Path();
-    options.record = folder / "game.replay";
     app::App game(options);
     ASSERT_FALSE(game.Begin());
     ASSERT_TRUE(SharedLeaderboard::IsOn());

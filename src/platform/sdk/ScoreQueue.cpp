@@ -9,13 +9,19 @@ std::string ScoreQueue::EntryKey(long long number) {
     return "Scores.Queue." + std::to_string(number);
 }
 
-void ScoreQueue::Add(const std::string& replay) {
+std::string ScoreQueue::StreetKey(long long number) {
+    return EntryKey(number) + ".Street";
+}
+
+void ScoreQueue::Add(const std::string& replay, const std::string& street) {
     const prefs::StoreTransaction together(store_);
     const long long next = Next();
     store_.SetString(EntryKey(next), replay);
+    if (!street.empty()) store_.SetString(StreetKey(next), street);
     store_.SetInt(kNextKey, next + 1);
     if (Size() > kMaxEntries) {
         store_.DeleteKey(EntryKey(First()));
+        store_.DeleteKey(StreetKey(First()));
         SkipRemoved();
         engine::Log::Warning("Scores: more than " + std::to_string(kMaxEntries) +
                              " games wait to be sent; the oldest of them is dropped");
@@ -29,9 +35,22 @@ std::optional<ScoreQueue::Entry> ScoreQueue::Oldest() const {
     return std::nullopt;
 }
 
+bool ScoreQueue::Replace(const std::string& street, const std::string& replay,
+                         std::optional<long long> sending) {
+    if (street.empty()) return false;
+    for (long long n = First(); n < Next(); ++n) {
+        if (n == sending || store_.GetString(StreetKey(n), "") != street) continue;
+        if (!store_.HasKey(EntryKey(n))) continue;
+        store_.SetString(EntryKey(n), replay);
+        return true;
+    }
+    return false;
+}
+
 void ScoreQueue::Remove(long long number) {
     const prefs::StoreTransaction together(store_);
     store_.DeleteKey(EntryKey(number));
+    store_.DeleteKey(StreetKey(number));
     SkipRemoved();
 }
 

@@ -26,14 +26,19 @@ public:
 
     explicit ScoreQueue(prefs::PreferencesStore& store) : store_(store) {}
 
-    // Adds a finished game's replay, in one transaction.
-    void Add(const std::string& replay);
+    // Adds a finished game's replay with the street it was played in, in one transaction.
+    void Add(const std::string& replay, const std::string& street = {});
+    // A continued game books again in the same street, with a longer replay: it takes the
+    // place of that street's entry when one still waits (not `sending`). False when none.
+    bool Replace(const std::string& street, const std::string& replay,
+                 std::optional<long long> sending);
     std::optional<Entry> Oldest() const;
     // Takes an entry out (sent and answered), in one transaction.
     void Remove(long long number);
     long long Size() const;
 
     static std::string EntryKey(long long number);
+    static std::string StreetKey(long long number);
 
 private:
     long long First() const { return store_.GetInt(kFirstKey, 0); }

@@ -20,7 +20,8 @@ struct State {
     bool registered = false;
     bool renamePending = false;
     bool boardWanted = false;
-    bool busy = false;  // a request is on its way
+    bool busy = false;                 // a request is on its way
+    std::optional<long long> sending;  // the queued game on its way
     double now = 0;
     double retryAt = 0;
     double retryDelay = SharedLeaderboard::kFirstRetrySeconds;
@@ -63,6 +64,7 @@ bool Reachable(const HttpAnswer& answer) {
 void Heard(const HttpAnswer& answer) {
     auto& s = Shared();
     s.busy = false;
+    s.sending.reset();
     if (Reachable(answer)) {
         if (s.reach == SharedLeaderboard::Reach::Offline)
             engine::Log::Info("Scores: the shared leaderboard answers again");
@@ -154,6 +156,7 @@ bool RefusedForGood(int status) {
 }
 
 void SendGame(const ScoreQueue::Entry& entry) {
+    Shared().sending = entry.number;
     Send({"POST", "/v1/games", Credentials(), entry.replay, "text/plain"},
          [number = entry.number](HttpAnswer answer) {
              auto& s = Shared();
@@ -238,9 +241,10 @@ SharedLeaderboard::Reach SharedLeaderboard::Reachability() {
     return Shared().reach;
 }
 
-void SharedLeaderboard::Submit(const std::string& replay) {
+void SharedLeaderboard::Submit(const std::string& replay, const std::string& street) {
     if (!IsOn()) return;
-    Queue().Add(replay);
+    auto queue = Queue();
+    if (!queue.Replace(street, replay, Shared().sending)) queue.Add(replay, street);
     Shared().retryAt = std::min(Shared().retryAt, Shared().now);  // a new game is worth a try
 }
 

@@ -32,8 +32,10 @@ public:
     static bool IsOn();
     static Reach Reachability();
 
-    // A finished game's replay goes into the profile's queue, to be sent when it can.
-    static void Submit(const std::string& replay);
+    // A finished game's replay goes into the profile's queue, to be sent when it can. A
+    // game continued in the same street (`street`) replaces its earlier replay while that
+    // still waits.
+    static void Submit(const std::string& replay, const std::string& street = {});
     static long long QueuedGames();
     // Asks for the top of the board and the player's rank; they come with a later Pump.
     static void RefreshBoard();

@@ -178,6 +178,24 @@ TEST_F(SharedLeaderboardTest, QueuedGamesGoOldestFirstAndANewNameIsCheckedAndSen
     EXPECT_NE(service_->sent[0].body.find("Zoë the Quick"), std::string::npos);
 }
 
+TEST_F(SharedLeaderboardTest, AContinuedGameReplacesItsFirstBookingWhileThatStillWaits) {
+    service_->reachable = false;
+    SharedLeaderboard::Submit("street 7, first booking", "7");
+    PumpFor(1);
+    SharedLeaderboard::Submit("street 7, continued and booked again", "7");
+    SharedLeaderboard::Submit("street 8", "8");
+    EXPECT_EQ(SharedLeaderboard::QueuedGames(), 2);
+    service_->reachable = true;
+    service_->sent.clear();
+    PumpFor(10);
+    std::vector<std::string> bodies;
+    for (const auto& r : service_->sent) {
+        if (r.path == "/v1/games") bodies.push_back(r.body);
+    }
+    EXPECT_EQ(bodies,
+              (std::vector<std::string>{"street 7, continued and booked again", "street 8"}));
+}
+
 TEST(SharedLeaderboardOff, WithoutAnAddressNothingIsQueuedOrSent) {
     prefs::Preferences::ResetToMemory();
     SharedLeaderboard::Configure(nullptr);
