@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
         Beat{"LateFrameKeepsTheBeat", {1.0, 1.020, 1.030}, {1.0, 1.020, 1.032}},
         // More than a period behind (a stall, or frames resuming after a still picture):
         // a new beat from there, not a burst of frames to catch up.
-        Beat{"StallStartsANewBeat", {1.0, 1.050, 1.051, 1.060}, {1.0, 1.050, 1.066, 1.082}},
+        Beat{"StallStartsANewBeat", {1.0, 1.050, 1.051, 1.070}, {1.0, 1.050, 1.066, 1.082}},
         // A clock that went back never makes a frame wait more than a period.
         Beat{"NeverMoreThanAPeriodAhead", {2.0, 1.0}, {2.0, 1.016}}),
     [](const ::testing::TestParamInfo<Beat>& info) { return std::string(info.param.name); });
