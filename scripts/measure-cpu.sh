@@ -102,7 +102,7 @@ measure() {
   "$game" --seed 1 --size 1280x720 --data-dir "$data/$label" 2>"$menu" &
   pid=$!
   for _ in $(seq 100); do
-    grep -q "main menu's first frame" "$menu" && break
+    grep -qs "main menu's first frame" "$menu" && break
     sleep 0.1
   done
   sleep 3    # its panels have slid in
