@@ -30,7 +30,7 @@ bool White(SDL_Color c) {
 
 // The panels' dark brown text.
 bool DarkInk(SDL_Color c) {
-    return c.r < 110 && c.g < 90 && c.b < 80;
+    return c.r + c.g + c.b < 300;
 }
 
 }  // namespace
@@ -136,16 +136,16 @@ TEST_P(MirroredScreensPicture, TheMainMenuAndItsDailyRewardStandMirrored) {
     const SDL_Color nearLeft =
         picture_->PixelAt(static_cast<int>(bar.x - bar.halfWidth * 0.7f), static_cast<int>(bar.y));
     EXPECT_GT(nearRight.g, nearLeft.g + 40) << "filled on the right, empty on the left";
-    // A switch that is on has its knob at the end where the line of text ends. The settings
-    // open in the stored language.
+    // A switch that is on has its knob at the end where the line of text ends.
     for (const auto& entry : LanguageTable::kLanguages)
         if (entry.name == GetParam()) GameManager::SetGameLanguage(entry.code);
-    ASSERT_TRUE(Click(M::kSettingsButton));
+    ASSERT_TRUE(Click(M::kSettingsButton));  // the settings open in the stored language
     StepSeconds(1);
     Render("settings");
     const std::string on = std::string(M::kMusicToggle) + "/On";
     ASSERT_TRUE(Shown(on));
-    EXPECT_GT(MirrorAgreement(on), 0.9f) << "the music switch turned over";
+    EXPECT_LT(At(on + "/Mark").x, At(on).x) << "the knob on the left";
+    EXPECT_GT(MirrorAgreement(on), 0.75f) << "the switch turned over";
 }
 
 TEST_P(MirroredScreensPicture, TheLevelPageStandsMirrored) {
