@@ -98,6 +98,10 @@ public:
         engine::Ref<engine::GameObject> shown;
     };
 
+    struct SoundStatusNoticeState {
+        engine::Ref<engine::GameObject> shown;
+    };
+
     struct AutoPlayerState {
         bool enabled = false;
         AutoPlayStyle style = AutoPlayStyle::Perfect;
@@ -142,6 +146,7 @@ public:
         ContentState content;
         MonetizationControllerState monetizationController;
         SaveStatusIndicatorState saveStatusIndicator;
+        SoundStatusNoticeState soundStatusNotice;
         AutoPlayerState autoPlayer;
         ResultPanelState resultPanel;
         TutorialControllerState tutorialController;

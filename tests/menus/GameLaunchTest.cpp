@@ -33,6 +33,7 @@ TEST_F(GameLaunchTest, EveryMemberOfTheStateHasARowInTheMemberTable) {
         {Group::content, FieldCount<S::ContentState>()},
         {Group::monetizationController, FieldCount<S::MonetizationControllerState>()},
         {Group::saveStatusIndicator, FieldCount<S::SaveStatusIndicatorState>()},
+        {Group::soundStatusNotice, FieldCount<S::SoundStatusNoticeState>()},
         {Group::autoPlayer, FieldCount<S::AutoPlayerState>()},
         {Group::resultPanel, FieldCount<S::ResultPanelState>()},
         {Group::tutorialController, FieldCount<S::TutorialControllerState>()},
