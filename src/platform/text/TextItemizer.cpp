@@ -30,10 +30,16 @@ TextItemizer::TextItemizer(std::u32string paragraph, const Covers& covers)
     }
 
     // Characters of a script take its face; shared ones take the face of the text
-    // around them when that font has them, else the Latin font.
+    // around them when that font has them, else the Latin font, else another face of the
+    // paragraph that has them (an Arabic question mark after a Latin name).
     const FontFace han = ScriptInfo::HanFaceFor(text_);
     std::vector<std::optional<FontFace>> strong(n);
-    for (std::size_t i = 0; i < n; ++i) strong[i] = ScriptInfo::FaceOf(text_[i], han);
+    std::vector<FontFace> used;  // the paragraph's faces, in order of appearance
+    for (std::size_t i = 0; i < n; ++i) {
+        strong[i] = ScriptInfo::FaceOf(text_[i], han);
+        if (strong[i] && std::find(used.begin(), used.end(), *strong[i]) == used.end())
+            used.push_back(*strong[i]);
+    }
     std::optional<FontFace> previous;
     for (std::size_t i = 0; i < n; ++i) {
         if (strong[i]) {
@@ -48,9 +54,18 @@ TextItemizer::TextItemizer(std::u32string paragraph, const Covers& covers)
         std::optional<FontFace> around = previous;
         for (std::size_t k = i + 1; !around && k < n; ++k) around = strong[k];
         const FontFace wanted = around.value_or(FontFace::Latin);
-        faces_[i] = covers(wanted, text_[i]) || !covers(FontFace::Latin, text_[i])
-                        ? wanted
-                        : FontFace::Latin;
+        faces_[i] = wanted;
+        if (covers(wanted, text_[i])) continue;
+        if (covers(FontFace::Latin, text_[i])) {
+            faces_[i] = FontFace::Latin;
+            continue;
+        }
+        for (FontFace face : used) {
+            if (covers(face, text_[i])) {
+                faces_[i] = face;
+                break;
+            }
+        }
     }
 }
 

@@ -84,6 +84,18 @@ TEST(Fonts, CharactersAFontLacksFallBackToTheLatinFont) {
     EXPECT_EQ(runs[2].face, FontFace::Latin);
 }
 
+TEST(Fonts, ASharedCharacterNeitherNeighbourNorLatinHasTakesAnotherFaceOfTheParagraph) {
+    // An Arabic question mark after a Latin name: only the Arabic font draws it.
+    const auto onlyArabicAsks = [](FontFace face, char32_t c) {
+        return c != U'\u061F' || face == FontFace::Arabic;
+    };
+    const TextItemizer items(engine::Utf8::Decode("هل تستمتع بـ GASSY STREET؟"), onlyArabicAsks);
+    const auto runs = items.LogicalRuns(0, items.text().size());
+    ASSERT_FALSE(runs.empty());
+    EXPECT_EQ(runs.back().utf8, "؟");
+    EXPECT_EQ(runs.back().face, FontFace::Arabic);
+}
+
 TEST(Fonts, HanTakesTheRegionalFormTheParagraphCallsFor) {
     auto hanFace = [](const char* s) {
         const TextItemizer items(engine::Utf8::Decode(s), CoversAll);
