@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/FinishedGames.h"
 #include "core/ResettableAtomic.h"
 #include "core/data/AssetRef.h"
 #include "core/data/ChapterData.h"
@@ -140,6 +141,12 @@ public:
         ResettableAtomic<int> checkStatus = 0;
     };
 
+    struct FinishedGamesState {
+        FinishedGames::Recorder recorder;
+        FinishedGames::Listener listener;
+        std::optional<FinishedGameReplay> last;
+    };
+
     struct State {
         GameManagerState gameManager;
         ProfileState profile;
@@ -154,6 +161,7 @@ public:
         DailyRewardsControllerState dailyRewardsController;
         TimersHelperState timersHelper;
         SplashScreenImplState splashScreenImpl;
+        FinishedGamesState finishedGames;
     };
 
     static State state;

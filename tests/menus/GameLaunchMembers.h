@@ -47,6 +47,7 @@ enum class Group {
     dailyRewardsController,
     timersHelper,
     splashScreenImpl,
+    finishedGames,
 };
 
 struct Member {
@@ -175,6 +176,20 @@ inline const std::vector<Member>& All() {
         GS_FLAG(splashScreenImpl, SplashScreenImpl::initialize),
         GS_FLAG(splashScreenImpl, SplashScreenImpl::checkAnswered),
         GS_VALUE(splashScreenImpl, SplashScreenImpl::checkStatus, 4321),
+
+        Member{"FinishedGames' recorder", Group::finishedGames,
+               [] {
+                   FinishedGames::SetRecorder(
+                       [] { return FinishedGameReplay{.replay = kStaleText}; });
+               },
+               [] { return static_cast<bool>(GameLaunch::state.finishedGames.recorder); }},
+        Member{"FinishedGames' listener", Group::finishedGames,
+               [] { FinishedGames::SetListener([](const FinishedGameReplay&) {}); },
+               [] { return static_cast<bool>(GameLaunch::state.finishedGames.listener); }},
+        Member{
+            "FinishedGames::Last", Group::finishedGames,
+            [] { GameLaunch::state.finishedGames.last = FinishedGameReplay{.replay = kStaleText}; },
+            [] { return FinishedGames::Last().has_value(); }},
     };
     return members;
 }

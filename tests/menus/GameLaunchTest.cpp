@@ -41,6 +41,7 @@ TEST_F(GameLaunchTest, EveryMemberOfTheStateHasARowInTheMemberTable) {
         {Group::dailyRewardsController, FieldCount<S::DailyRewardsControllerState>()},
         {Group::timersHelper, FieldCount<S::TimersHelperState>()},
         {Group::splashScreenImpl, FieldCount<S::SplashScreenImplState>()},
+        {Group::finishedGames, FieldCount<S::FinishedGamesState>()},
     };
     EXPECT_EQ(std::size(cases), FieldCount<S::State>());
     EXPECT_EQ(FieldCount<S::ProfileState>(), 4u);
