@@ -30,16 +30,10 @@ TextItemizer::TextItemizer(std::u32string paragraph, const Covers& covers)
     }
 
     // Characters of a script take its face; shared ones take the face of the text
-    // around them when that font has them, else the Latin font, else another face of the
-    // paragraph that has them (an Arabic question mark after a Latin name).
+    // around them when that font has them, else the Latin font.
     const FontFace han = ScriptInfo::HanFaceFor(text_);
     std::vector<std::optional<FontFace>> strong(n);
-    std::vector<FontFace> used;  // the paragraph's faces, in order of appearance
-    for (std::size_t i = 0; i < n; ++i) {
-        strong[i] = ScriptInfo::FaceOf(text_[i], han);
-        if (strong[i] && std::find(used.begin(), used.end(), *strong[i]) == used.end())
-            used.push_back(*strong[i]);
-    }
+    for (std::size_t i = 0; i < n; ++i) strong[i] = ScriptInfo::FaceOf(text_[i], han);
     std::optional<FontFace> previous;
     for (std::size_t i = 0; i < n; ++i) {
         if (strong[i]) {
@@ -51,18 +45,23 @@ TextItemizer::TextItemizer(std::u32string paragraph, const Covers& covers)
             faces_[i] = faces_[i - 1];
             continue;
         }
-        std::optional<FontFace> around = previous;
-        for (std::size_t k = i + 1; !around && k < n; ++k) around = strong[k];
-        const FontFace wanted = around.value_or(FontFace::Latin);
+        const auto next = [&] {
+            for (std::size_t k = i + 1; k < n; ++k)
+                if (strong[k]) return strong[k];
+            return std::optional<FontFace>();
+        };
+        const FontFace wanted = previous ? *previous : next().value_or(FontFace::Latin);
         faces_[i] = wanted;
         if (covers(wanted, text_[i])) continue;
-        if (covers(FontFace::Latin, text_[i])) {
-            faces_[i] = FontFace::Latin;
-            continue;
-        }
-        for (FontFace face : used) {
-            if (covers(face, text_[i])) {
-                faces_[i] = face;
+        // The Latin font, else (a sign neither has: an Arabic question mark after a Latin
+        // name) the font of the text after it, else any font that has it.
+        std::vector<FontFace> others{FontFace::Latin};
+        if (const auto after = next()) others.push_back(*after);
+        for (int face = 0; face < kFontFaceCount; ++face)
+            others.push_back(static_cast<FontFace>(face));
+        for (const FontFace other : others) {
+            if (covers(other, text_[i])) {
+                faces_[i] = other;
                 break;
             }
         }
