@@ -345,6 +345,7 @@ int App::End() {
     prefs::Preferences::Close();
     const bool finished = backend_->Finish();
     engine::World::SetDrawPhase({});
+    engine::World::SetInputPhase({});
     engine::LogFile::Close();
     if (!finished) return 1;
     if (!replay_->WriteRecording(true)) return 1;
