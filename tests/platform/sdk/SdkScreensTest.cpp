@@ -1,6 +1,8 @@
 // The platform's own screens: the video overlay, the consent dialog, the leaderboard.
 #include <gtest/gtest.h>
 
+#include "support/FakeScoreService.h"
+
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
@@ -16,6 +18,7 @@
 #include "platform/sdk/LeaderboardScreen.h"
 #include "platform/sdk/LocalAdService.h"
 #include "platform/sdk/MemoryLeaderboardStore.h"
+#include "platform/sdk/SharedLeaderboard.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Label.h"
@@ -60,51 +63,76 @@ protected:
 };
 
 TEST_F(SdkScreensTest, TheVideoOverlayCountsDownAndClosingEarlyGivesNoReward) {
-    sdk::SdkSettings settings;
-    settings.adLoadSeconds = 0.5;
-    settings.adVideoSeconds = 10;
-    auto service = std::make_unique<sdk::LocalAdService>(settings);
-    service->SetOverlay([](bool show) {
-        if (show) sdk::AdOverlay::Open();
-    });
-    auto& ads = *service;
-    sdk::Ads::Install(std::move(service));
-    Closed listener;
-    sdk::Ads::setRewardedVideoCallbacks(&listener);
-    ads.setAutoCache(sdk::AdType::REWARDED_VIDEO, true);
-    ads.initialize(std::string(48, 'e'), sdk::AdType::REWARDED_VIDEO, true);
-    Frames(8);
-    ASSERT_TRUE(ads.show(sdk::AdType::REWARDED_VIDEO, "default"));
-    Frames(31);  // 3.1 s of the video
-    ASSERT_NE(Find(sdk::AdOverlay::kObjectName), nullptr);
-    EXPECT_EQ(Find(sdk::AdOverlay::kObjectName)->Find("Countdown")->GetComponent<ui::Label>()->text,
-              "Reward in 7 s");
-    Press(sdk::AdOverlay::kObjectName, "Close");
-    Frames(2);
-    EXPECT_EQ(listener.closed, std::vector<bool>{false});
-    EXPECT_EQ(Find(sdk::AdOverlay::kObjectName), nullptr);
+    for (const bool byBack : {false, true}) {  // its X, or the Back key (Esc)
+        SCOPED_TRACE(byBack ? "Back" : "X");
+        sdk::SdkSettings settings;
+        settings.adLoadSeconds = 0.5;
+        settings.adVideoSeconds = 10;
+        auto service = std::make_unique<sdk::LocalAdService>(settings);
+        service->SetOverlay([](bool show) {
+            if (show) sdk::AdOverlay::Open();
+        });
+        auto& ads = *service;
+        sdk::Ads::Install(std::move(service));
+        Closed listener;
+        sdk::Ads::setRewardedVideoCallbacks(&listener);
+        ads.setAutoCache(sdk::AdType::REWARDED_VIDEO, true);
+        ads.initialize(std::string(48, 'e'), sdk::AdType::REWARDED_VIDEO, true);
+        Frames(8);
+        ASSERT_TRUE(ads.show(sdk::AdType::REWARDED_VIDEO, "default"));
+        Frames(31);  // 3.1 s of the video
+        ASSERT_NE(Find(sdk::AdOverlay::kObjectName), nullptr);
+        EXPECT_EQ(
+            Find(sdk::AdOverlay::kObjectName)->Find("Countdown")->GetComponent<ui::Label>()->text,
+            "Reward in 7 s");
+        if (byBack) {
+            ui::EventSystem::KeyDown(ui::Key::Escape);
+            ui::EventSystem::KeyUp(ui::Key::Escape);
+        } else {
+            Press(sdk::AdOverlay::kObjectName, "Close");
+        }
+        Frames(2);
+        EXPECT_EQ(listener.closed, std::vector<bool>{false});
+        EXPECT_EQ(Find(sdk::AdOverlay::kObjectName), nullptr);
+        sdk::Ads::setRewardedVideoCallbacks(nullptr);
+    }
 }
 
-TEST_F(SdkScreensTest, TheConsentDialogReportsTheChoice) {
-    prefs::Preferences::ResetToMemory();
-    sdk::ConsentForm::SetDialog([](sdk::ConsentForm& form) { sdk::ConsentDialog::Open(form); });
-    struct Heard final : sdk::ConsentFormListener {
-        std::vector<sdk::ConsentStatus> closed;
-        void onConsentFormLoaded() override {}
-        void onConsentFormError(const sdk::ConsentError*) override {}
-        void onConsentFormOpened() override {}
-        void onConsentFormClosed(const sdk::Consent& c) override { closed.push_back(c.status); }
-    } heard;
-    sdk::ConsentForm form(&heard);
-    form.load();
-    Frames(1);
-    form.showAsDialog();
-    Frames(1);
-    Press(sdk::ConsentDialog::kObjectName, "NonPersonalised");
-    Frames(2);
-    EXPECT_EQ(heard.closed, std::vector<sdk::ConsentStatus>{sdk::ConsentStatus::NON_PERSONALIZED});
-    EXPECT_EQ(Find(sdk::ConsentDialog::kObjectName), nullptr);
-    sdk::ConsentForm::SetDialog(nullptr);
+TEST_F(SdkScreensTest, TheConsentDialogReportsTheChoiceAndBackDeclines) {
+    struct Case {
+        const char* answer;  // the button pressed; none: the Back key (Esc)
+        sdk::ConsentStatus status;
+    };
+    const Case cases[] = {{"Personalised", sdk::ConsentStatus::PERSONALIZED},
+                          {"NonPersonalised", sdk::ConsentStatus::NON_PERSONALIZED},
+                          {nullptr, sdk::ConsentStatus::NON_PERSONALIZED}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer ? c.answer : "Back");
+        prefs::Preferences::ResetToMemory();
+        sdk::ConsentForm::SetDialog([](sdk::ConsentForm& form) { sdk::ConsentDialog::Open(form); });
+        struct Heard final : sdk::ConsentFormListener {
+            std::vector<sdk::ConsentStatus> closed;
+            void onConsentFormLoaded() override {}
+            void onConsentFormError(const sdk::ConsentError*) override {}
+            void onConsentFormOpened() override {}
+            void onConsentFormClosed(const sdk::Consent& c) override { closed.push_back(c.status); }
+        } heard;
+        sdk::ConsentForm form(&heard);
+        form.load();
+        Frames(1);
+        form.showAsDialog();
+        Frames(1);
+        if (c.answer) {
+            Press(sdk::ConsentDialog::kObjectName, c.answer);
+        } else {
+            ui::EventSystem::KeyDown(ui::Key::Escape);
+            ui::EventSystem::KeyUp(ui::Key::Escape);
+        }
+        Frames(2);
+        EXPECT_EQ(heard.closed, std::vector<sdk::ConsentStatus>{c.status});
+        EXPECT_EQ(Find(sdk::ConsentDialog::kObjectName), nullptr);
+        sdk::ConsentForm::SetDialog(nullptr);
+    }
 }
 
 TEST_F(SdkScreensTest, TheLeaderboardListsTheBestScoresHighestFirst) {
@@ -154,6 +182,55 @@ TEST_F(SdkScreensTest, TheLeaderboardCallsThisPlayerInTheirLanguageAndEscapeClos
         EXPECT_EQ(Find(sdk::LeaderboardScreen::kObjectName), nullptr) << "Escape closes it";
         sdk::GameServices::Reset();
     }
+}
+
+// Beside the local list, the shared board comes in while the screen is up: loading first,
+// then its rows and the player's rank; offline says so and keeps the local list.
+TEST_F(SdkScreensTest, TheSharedBoardComesInBesideTheLocalListAndOfflineIsSaid) {
+    auto service = std::make_shared<testsupport::FakeScoreService>();
+    sdk::SharedLeaderboard::Configure(std::make_unique<testsupport::FakeScoreTransport>(service));
+    sdk::GameServices::SetLeaderboardId("exp");
+    sdk::GameServices::Activate();
+    sdk::GameServices::Authenticate(true, {});
+    sdk::GameServices::JoinAll();
+    sdk::GameServices::ReportScore(1250, "exp", {});
+    const auto shown = [](const char* name) {
+        auto* object = Find(sdk::LeaderboardScreen::kObjectName)->Find(name);
+        return object && object->activeInHierarchy();
+    };
+    const auto text = [](const char* name) {
+        return Find(sdk::LeaderboardScreen::kObjectName)->Find(name)->GetComponent<ui::Label>();
+    };
+
+    sdk::LeaderboardScreen::Open();
+    EXPECT_EQ(text("Row1")->text, "1.  Player   1250") << "the local list stays";
+    EXPECT_TRUE(shown(sdk::LeaderboardScreen::kLoadingKey));
+    EXPECT_FALSE(shown("Shared1"));
+    for (int i = 0; i < 6; ++i) {
+        sdk::SharedLeaderboard::Pump(0.1 * i);
+        Frames(1);
+    }
+    EXPECT_FALSE(shown(sdk::LeaderboardScreen::kLoadingKey));
+    ASSERT_TRUE(shown("Shared1"));
+    EXPECT_EQ(text("Shared1")->text, "1.  Ana   900");
+    EXPECT_FALSE(shown("Shared2"));
+    ASSERT_TRUE(shown(sdk::LeaderboardScreen::kRankKey));
+    EXPECT_EQ(text(sdk::LeaderboardScreen::kRankKey)->textArgs(),
+              (std::vector<std::string>{"2", "Player 0a0a", "40"}));
+    Press(sdk::LeaderboardScreen::kObjectName, "Close");
+    Frames(1);
+
+    service->reachable = false;
+    sdk::SharedLeaderboard::Configure(std::make_unique<testsupport::FakeScoreTransport>(service));
+    sdk::LeaderboardScreen::Open();
+    for (int i = 0; i < 4; ++i) {
+        sdk::SharedLeaderboard::Pump(0.1 * i);
+        Frames(1);
+    }
+    EXPECT_TRUE(shown(sdk::LeaderboardScreen::kOfflineKey));
+    EXPECT_FALSE(shown(sdk::LeaderboardScreen::kLoadingKey));
+    EXPECT_EQ(text("Row1")->text, "1.  Player   1250");
+    sdk::SharedLeaderboard::Reset();
 }
 
 }  // namespace
