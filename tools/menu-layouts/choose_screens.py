@@ -226,7 +226,8 @@ def task_row(name, with_marks, icon=None, active=False):
     every language) with its done or not-done mark."""
     children = [
         node("Icon", (-530, 0), (120, 70), [image(icon, raycast=False, aspect=True)]),
-        text("Objective", (-60, 0) if with_marks else (20, 0), (820 if with_marks else 980, 80), plain="",
+        # 20 units clear of the picture, so a right-to-left text does not run into it.
+        text("Objective", (-50, 0) if with_marks else (30, 0), (800 if with_marks else 960, 80), plain="",
              font=40, color=INK, align="middleLeft"),
     ]
     if with_marks:
