@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "core/GameManager.h"
+#include "core/Introductions.h"
 #include "core/PlumvaleScenes.h"
 #include "menus/CompleteLevelPanelController.h"
 #include "menus/NewLevelPanelController.h"
@@ -29,6 +30,8 @@ std::optional<int> Number(std::string_view text) {
 }  // namespace
 
 void ChooseLevelController::Start() {
+    // Found: the main menu stops pointing here.
+    Introductions::MarkSeen(Introductions::Topic::LevelPage);
     SetCoinsField();
     EnableGameStore(false);
     EnableSavedChapter();

@@ -1,32 +1,41 @@
 #include "menus/CompleteLevelPanelController.h"
 
+#include <string>
+
 #include "core/GameManager.h"
-#include "menus/LevelPanel.h"
 #include "services/AnalyticsController.h"
 #include "services/SoundManagerController.h"
 
 namespace ChooseLevels {
 
 namespace {
-void SetActive(const std::vector<engine::Ref<engine::GameObject>>& objects, std::size_t i,
-               bool active) {
-    if (i < objects.size() && objects[i]) objects[i]->SetActive(active);
+template <class T>
+T* Row(const std::vector<engine::Ref<T>>& list, std::size_t i) {
+    return i < list.size() ? list[i].get() : nullptr;
+}
+
+void SetActive(engine::GameObject* object, bool active) {
+    if (object) object->SetActive(active);
+}
+
+// "12/25" as one label, so a right-to-left language keeps the figure in this order.
+void ShowFigure(ui::Label* label, int collected, int objective) {
+    if (label) label->SetText(std::to_string(collected) + "/" + std::to_string(objective));
 }
 }  // namespace
 
 void CompleteLevelPanelController::Awake() {
-    for (const auto& row : taskPanels)
+    for (const auto& row : view.taskPanels)
         if (row) row->SetActive(false);
 }
 
 void CompleteLevelPanelController::Show() {
-    LevelPanel::Show(completeLevelPanel.get(), completeBackgrPanel.get(), taskPanels,
-                     playButton.get(), kSlideX);
+    LevelPanel::Show(view, kSlideX);
     StartRoutine(InitializeObjects());
 }
 
 void CompleteLevelPanelController::Hide() {
-    if (completeLevelPanel) completeLevelPanel->SetActive(false);
+    if (view.panel) view.panel->SetActive(false);
 }
 
 engine::Routine CompleteLevelPanelController::InitializeObjects() {
@@ -37,36 +46,29 @@ engine::Routine CompleteLevelPanelController::InitializeObjects() {
 void CompleteLevelPanelController::Fill() {
     const int chapter = GameManager::SelectedChapter();
     const int levelIndex = GameManager::SelectedLevel();
-    LevelPanel::ShowLevelLabel(currentLevel.get());
+    LevelPanel::ShowLevelLabel(view.currentLevel.get());
     const auto level = LevelPanel::SelectedLevelData();
     if (!level) return;
-    const int best = GameManager::GetLevelScore(chapter, levelIndex);
-    if (scoreObjective)
-        scoreObjective->SetText(std::to_string(best) + "/" + std::to_string(level->points));
+    const std::size_t rows = LevelPanel::Fill(view, *level);
+    ShowFigure(scoreCollected.get(), GameManager::GetLevelScore(chapter, levelIndex),
+               level->points);
 
     const auto stored = GameManager::GetLevelTasks(chapter, levelIndex);
-    const auto collected = [&](std::size_t i) {
-        return i < stored.size() ? stored[i].collected : 0;
-    };
-    const auto objective = [&](std::size_t i) {
-        return level->tasks[i] ? level->tasks[i]->objective : 0;
-    };
-    const std::size_t rows = LevelPanel::FillTasks(
-        *level, taskPanel.get(), taskPanels, taskObjectives, taskSprites, [&](std::size_t i) {
-            return std::to_string(collected(i)) + "/" + std::to_string(objective(i));
-        });
     for (std::size_t i = 0; i < rows; ++i) {
-        const bool done = collected(i) >= objective(i);
-        SetActive(taskComplete, i, done);
-        SetActive(taskIncomplete, i, !done);
+        const int collected = i < stored.size() ? stored[i].collected : 0;
+        const int objective = level->tasks[i] ? level->tasks[i]->objective : 0;
+        ShowFigure(Row(taskCollected, i), collected, objective);
+        const bool done = collected >= objective;
+        SetActive(Row(taskComplete, i), done);
+        SetActive(Row(taskIncomplete, i), !done);
     }
     ShowStars(GameManager::GetLevelRating(chapter, levelIndex));
 }
 
 void CompleteLevelPanelController::ShowStars(int rating) {
-    SetActive(stars, 1, rating >= 1);
-    SetActive(stars, 0, rating >= 2);
-    SetActive(stars, 2, rating == 3);
+    SetActive(Row(stars, 1), rating >= 1);
+    SetActive(Row(stars, 0), rating >= 2);
+    SetActive(Row(stars, 2), rating == 3);
 }
 
 void CompleteLevelPanelController::StartClicked() {
@@ -75,13 +77,13 @@ void CompleteLevelPanelController::StartClicked() {
         {{AnalyticsController::CHAPTER_PARAM, std::int64_t{GameManager::SelectedChapter()}},
          {AnalyticsController::LEVEL_PARAM, std::int64_t{GameManager::SelectedLevel()}}});
     Hide();
-    LevelPanel::Play(playButton.get());
+    LevelPanel::Play(view);
 }
 
 void CompleteLevelPanelController::CloseClicked() {
     SoundManagerController::ClickUiSound();
     AnalyticsController::SendEvent("LevelsCloseCompletedLevelDialog");
-    LevelPanel::SlideOut(completeBackgrPanel.get(), kSlideX, kSlideAwayX);
+    LevelPanel::SlideOut(view, kSlideX, kSlideAwayX);
     StartRoutine(HideDelayed());
 }
 

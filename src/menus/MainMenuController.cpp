@@ -1,6 +1,7 @@
 #include "menus/MainMenuController.h"
 
 #include "core/GameManager.h"
+#include "core/Introductions.h"
 #include "core/PlumvaleScenes.h"
 #include "menus/DialogController.h"
 #include "menus/GameStoreController.h"
@@ -48,6 +49,8 @@ void MainMenuController::Start() {
     }
     Show(levelNotification.get(), false);
     Show(gameStore.get(), false);
+    Show(playLevelsPointer.get(),
+         TutorialController::Finished() && !Introductions::Seen(Introductions::Topic::LevelPage));
     if (levelProgressBar) levelProgressBar->fillAmount = PlayerLevelProgress::Current().fill;
 }
 

@@ -30,6 +30,8 @@ public:
     AssetRef<ChapterData> chapterNewYork;
     engine::Ref<GameStoreController> gameStoreController;
     engine::Ref<engine::GameObject> profilePanel;
+    // Round Play levels once the tutorial is done, until the level page has been opened.
+    engine::Ref<engine::GameObject> playLevelsPointer;
 
     void OnLevelPressed();
     void onStoreClick();

@@ -1,20 +1,18 @@
 #include "menus/NewLevelPanelController.h"
 
 #include "core/GameManager.h"
-#include "menus/LevelPanel.h"
 #include "services/AnalyticsController.h"
 #include "services/SoundManagerController.h"
 
 namespace ChooseLevels {
 
 void NewLevelPanelController::Show() {
-    LevelPanel::Show(newLevelPanel.get(), newLevelBackgPanel.get(), taskPanels, playButton.get(),
-                     kSlideX);
+    LevelPanel::Show(view, kSlideX);
     StartRoutine(InitializeObjects());
 }
 
 void NewLevelPanelController::Hide() {
-    if (newLevelPanel) newLevelPanel->SetActive(false);
+    if (view.panel) view.panel->SetActive(false);
 }
 
 engine::Routine NewLevelPanelController::InitializeObjects() {
@@ -23,15 +21,8 @@ engine::Routine NewLevelPanelController::InitializeObjects() {
 }
 
 void NewLevelPanelController::Fill() {
-    LevelPanel::ShowLevelLabel(currentLevel.get());
-    const auto level = LevelPanel::SelectedLevelData();
-    if (!level) return;
-    if (scoreObjective) scoreObjective->SetText(std::to_string(level->points));
-    LevelPanel::FillTasks(*level, taskPanel.get(), taskPanels, taskObjectives, taskSprites,
-                          [&](std::size_t i) {
-                              const auto& task = level->tasks[i];
-                              return std::to_string(task ? task->objective : 0);
-                          });
+    LevelPanel::ShowLevelLabel(view.currentLevel.get());
+    if (const auto level = LevelPanel::SelectedLevelData()) LevelPanel::Fill(view, *level);
 }
 
 void NewLevelPanelController::StartClicked() {
@@ -39,13 +30,13 @@ void NewLevelPanelController::StartClicked() {
         "LevelsPlayNewLevelDialog",
         {{AnalyticsController::CHAPTER_PARAM, std::int64_t{GameManager::SelectedChapter()}},
          {AnalyticsController::LEVEL_PARAM, std::int64_t{GameManager::SelectedLevel()}}});
-    LevelPanel::Play(playButton.get());
+    LevelPanel::Play(view);
 }
 
 void NewLevelPanelController::CloseClicked() {
     SoundManagerController::ClickUiSound();
     AnalyticsController::SendEvent("LevelsCloseNewLevelDialog");
-    LevelPanel::SlideOut(newLevelBackgPanel.get(), kSlideX, kSlideAwayX);
+    LevelPanel::SlideOut(view, kSlideX, kSlideAwayX);
     StartRoutine(HideDelayed());
 }
 

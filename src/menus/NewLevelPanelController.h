@@ -1,32 +1,19 @@
 #pragma once
 
-#include <vector>
-
+#include "menus/LevelPanel.h"
 #include "platform/engine/Component.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Object.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Label.h"
 
 namespace ChooseLevels {
 
-// The panel of a level not won yet: its number, points objective and tasks, and Play.
-// It slides in from the left and out to the right.
+// The panel of a level not won yet: its number, what it asks in words ("Score 44 points",
+// "Catch 1 taxi") with the pictures, and Play. It slides in from the left and out to the
+// right.
 class NewLevelPanelController : public engine::Component {
 public:
     static constexpr float kSlideX = -200;
     static constexpr float kSlideAwayX = 2200;
 
-    engine::Ref<engine::GameObject> newLevelPanel;
-    engine::Ref<engine::GameObject> newLevelBackgPanel;
-    engine::Ref<ui::Label> scoreObjective;
-    engine::Ref<ui::Label> currentLevel;
-    engine::Ref<engine::GameObject> taskPanel;
-    std::vector<engine::Ref<engine::GameObject>> taskPanels;
-    std::vector<engine::Ref<ui::Label>> taskObjectives;
-    std::vector<engine::Ref<ui::Image>> taskSprites;
-    engine::Ref<ui::Button> playButton;
+    LevelPanelView view;
 
     void Show();
     void Hide();

@@ -48,17 +48,23 @@ ChooseLevelController::Cards WireCards(const LayoutLookup& find, ChooseLevelCont
     return cards;
 }
 
-template <class Panel>
-void WireRows(const LayoutLookup& find, const std::string& panel, Panel& c) {
-    const std::string row = panel + "/Body/Tasks/Row";
+// The fields both level panels share: the list is the points row, then the task rows.
+ChooseLevels::LevelPanelView WireView(const LayoutLookup& find, const std::string& panel) {
+    const std::string list = panel + "/Body/Tasks";
+    const std::string row = list + "/Row";
     const int n = ChooseLevelsScreen::kTaskRows;
-    c.taskPanel = find.Object(panel + "/Body/Tasks");
-    c.taskPanels = find.Rows<GameObject>(row, n, "");
-    c.taskObjectives = find.Rows<ui::Label>(row, n, "Objective");
-    c.taskSprites = find.Rows<ui::Image>(row, n, "Icon");
-    c.scoreObjective = find.Get<ui::Label>(panel + "/Body/Score");
-    c.currentLevel = find.Get<ui::Label>(panel + "/Body/Level");
-    c.playButton = find.Get<ui::Button>(panel + "/Body/Play");
+    ChooseLevels::LevelPanelView view;
+    view.panel = find.Object(panel);
+    view.body = find.Object(panel + "/Body");
+    view.currentLevel = find.Get<ui::Label>(panel + "/Body/Level");
+    view.pointsRow = find.Object(list + "/Points");
+    view.scoreObjective = find.Get<ui::Label>(list + "/Points/Objective");
+    view.taskPanel = find.Object(list);
+    view.taskPanels = find.Rows<GameObject>(row, n, "");
+    view.taskObjectives = find.Rows<ui::Label>(row, n, "Objective");
+    view.taskSprites = find.Rows<ui::Image>(row, n, "Icon");
+    view.playButton = find.Get<ui::Button>(panel + "/Body/Play");
+    return view;
 }
 
 NewLevelPanelController* WireNewLevelPanel(const LayoutLookup& find,
@@ -67,10 +73,8 @@ NewLevelPanelController* WireNewLevelPanel(const LayoutLookup& find,
     GameObject* root = find.Object(name);
     if (!root) return nullptr;
     auto& panel = root->AddComponent<NewLevelPanelController>();
-    panel.newLevelPanel = root;
-    panel.newLevelBackgPanel = find.Object(name + "/Body");
-    WireRows(find, name, panel);
-    Bind(panel.playButton.get(), &panel, &NewLevelPanelController::StartClicked);
+    panel.view = WireView(find, name);
+    Bind(panel.view.playButton.get(), &panel, &NewLevelPanelController::StartClicked);
     Bind(find.Get<ui::Button>(name + "/Body/Close"), &panel,
          &NewLevelPanelController::CloseClicked);
     Bind(find.Get<ui::Button>(name + "/Body/Hero"), &screen,
@@ -84,14 +88,14 @@ CompleteLevelPanelController* WireCompleteLevelPanel(const LayoutLookup& find,
     GameObject* root = find.Object(name);
     if (!root) return nullptr;
     auto& panel = root->AddComponent<CompleteLevelPanelController>();
-    panel.completeLevelPanel = root;
-    panel.completeBackgrPanel = find.Object(name + "/Body");
-    WireRows(find, name, panel);
+    panel.view = WireView(find, name);
+    panel.scoreCollected = find.Get<ui::Label>(name + "/Body/Tasks/Points/Collected");
     const std::string row = name + "/Body/Tasks/Row";
+    panel.taskCollected = find.Rows<ui::Label>(row, ChooseLevelsScreen::kTaskRows, "Collected");
     panel.taskComplete = find.Rows<GameObject>(row, ChooseLevelsScreen::kTaskRows, "Done");
     panel.taskIncomplete = find.Rows<GameObject>(row, ChooseLevelsScreen::kTaskRows, "NotDone");
     panel.stars = find.Rows<GameObject>(name + "/Body/Stars/Star", 3, "");
-    Bind(panel.playButton.get(), &panel, &CompleteLevelPanelController::StartClicked);
+    Bind(panel.view.playButton.get(), &panel, &CompleteLevelPanelController::StartClicked);
     Bind(find.Get<ui::Button>(name + "/Body/Close"), &panel,
          &CompleteLevelPanelController::CloseClicked);
     Bind(find.Get<ui::Button>(name + "/Body/Hero"), &screen,

@@ -132,6 +132,7 @@ void BuildMainMenuScene(engine::Scene&) {
     menu.playerLevelNumb = find.Get<ui::Label>(M::kLevelNumber);
     menu.playerCoins = find.Get<ui::Label>(M::kCoins);
     menu.tutorialButton = find.Get<ui::Button>(M::kTutorial);
+    menu.playLevelsPointer = find.Object(M::kPlayLevelsPointer);
     menu.levelProgressBar = find.Get<ui::Image>(M::kLevelProgress);
     if (Content::IsLoaded() && !Content::Get().chapters.empty())
         menu.chapterNewYork = Content::Get().chapters.front();

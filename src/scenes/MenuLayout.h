@@ -40,6 +40,7 @@ inline constexpr const char* kLevelNotification = "LevelButton/Notification";
 inline constexpr const char* kCoins = "Coins/Value";
 inline constexpr const char* kStoreButton = "Coins/StoreButton";
 inline constexpr const char* kPlayLevels = "Buttons/PlayLevels";
+inline constexpr const char* kPlayLevelsPointer = "Buttons/PlayLevels/Pointer";
 inline constexpr const char* kPlayRecord = "Buttons/PlayRecord";
 inline constexpr const char* kTutorial = "Buttons/Tutorial";
 inline constexpr const char* kSettingsButton = "SettingsButton";

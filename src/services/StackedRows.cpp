@@ -24,3 +24,14 @@ float StackShownRows(engine::GameObject& box, float gap, float padding) {
     }
     return height;
 }
+
+float FitBoxToShownRows(engine::GameObject& box, float gap, float padding) {
+    auto* own = box.GetComponent<ui::RectTransform>();
+    if (!own) return StackShownRows(box, gap, padding);
+    const float before = own->sizeDelta.y;
+    own->sizeDelta.y = 0;
+    const float height = StackShownRows(box, gap, padding);
+    own->sizeDelta.y = height > 0 ? height : before;
+    if (height > 0) StackShownRows(box, gap, padding);
+    return height;
+}

@@ -245,14 +245,7 @@ engine::Routine GameController::initTasks() {
 // The task box is as tall as its shown rows, stacked from its top edge: no empty panel hangs
 // over the street below the last one.
 void GameController::FitTaskBar() {
-    auto* box = taskBar ? taskBar->GetComponent<ui::RectTransform>() : nullptr;
-    if (!box) return;
-    // Sized first, so the rows stack from the new top edge.
-    box->sizeDelta.y = 0;
-    const float height = StackShownRows(*taskBar, kTaskRowGap, kTaskBarPadding);
-    if (height <= 0) return;
-    box->sizeDelta.y = height;
-    StackShownRows(*taskBar, kTaskRowGap, kTaskBarPadding);
+    if (taskBar) FitBoxToShownRows(*taskBar, kTaskRowGap, kTaskBarPadding);
 }
 
 // Seen once: marked as soon as it shows, so a game left early does not show it again.

@@ -30,8 +30,16 @@ public:
     // closed mid-step); the stored step number stays, so the tutorial resumes there.
     static void Forget(const ITutorialStep& step);
 
+    // The street's tutorial has its steps 0 to 3 (scenes/TutorialScreen).
+    static constexpr std::int32_t kStepCount = 4;
+
     // The stored step number, or none before the tutorial has started.
     static std::optional<std::int32_t> CurrentStep();
+    // Whether the tutorial has been played (or skipped) to its end.
+    static bool Finished() {
+        const auto step = CurrentStep();
+        return step && *step >= kStepCount;
+    }
 
 private:
     static void SetCurrentStep(std::optional<std::int32_t> value);

@@ -84,3 +84,66 @@ TEST_F(MenuTextFit, EveryMenuLabelFitsItsBoxInEveryLanguage) {
         locale::Localization::SetLanguage("English");
     }
 }
+
+// Every counted task text ("Catch 25 ambulances", "Score 1300 points") in each language fits,
+// at its own font size (wrapped where the row wraps), the rows that show it: both level panels' and
+// the street's task box; and those texts stay readable on a phone (34 canvas units or more).
+TEST_F(MenuTextFit, EveryTaskTextFitsTheLevelPanelsAndTheTaskBoxInEveryLanguage) {
+    auto screen = backend::OffscreenBackend::Open(1920, 1080);
+    ASSERT_TRUE(screen);
+    backend::SdlFonts fonts;
+    const render::ScreenRect canvas{0, 0, 1920, 1080};
+    std::vector<std::string> bases;
+    for (const std::string& key : locale::Localization::Keys())
+        if (key.starts_with("Task.") && key.ends_with(".Other"))
+            bases.push_back(key.substr(0, key.size() - 6));
+    ASSERT_GT(bases.size(), 30u);
+    struct Row {
+        const char* scene;
+        const char* path;
+    };
+    const Row rows[] = {{"ChooseLevelsScene", "NewLevelPanel/Body/Tasks/Row0/Objective"},
+                        {"ChooseLevelsScene", "NewLevelPanel/Body/Tasks/Points/Objective"},
+                        {"ChooseLevelsScene", "CompleteLevelPanel/Body/Tasks/Row0/Objective"},
+                        {"ChooseLevelsScene", "CompleteLevelPanel/Body/Tasks/Points/Objective"},
+                        {"RecordGameScene", "TaskBar/Row0/Objective"},
+                        {"RecordGameScene", "TaskBar/Points/Objective"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.scene) + " " + row.path);
+        ASSERT_TRUE(engine::SceneManager::Open(row.scene));
+        engine::Scene& scene = engine::SceneManager::GetActiveScene();
+        for (std::size_t i = 0; i < scene.rootCount(); ++i) ShowAll(*scene.GetRoot(i));
+        const engine::GameObject& target = Object(row.path);
+        const auto* label = target.GetComponent<ui::Label>();
+        ASSERT_NE(label, nullptr);
+        EXPECT_GE(label->fontSize, 34) << "readable on the phone page";
+        float width = 0, height = 0;
+        for (const ui::LayoutElement& e : ui::CanvasLayout::Compute(scene, canvas)) {
+            if (e.object != &target) continue;
+            width = e.rectMax.x - e.rectMin.x;
+            height = e.rectMax.y - e.rectMin.y;
+        }
+        ASSERT_GT(width, 0);
+        text::TextLayout::Box box;
+        box.width = width;
+        box.height = height;
+        box.alignment = label->alignment;
+        box.wrap = label->wrap;
+        const float px = static_cast<float>(backend::SdlFonts::PixelSize(label->fontSize));
+        for (const std::string& language : locale::Localization::Languages()) {
+            ASSERT_TRUE(locale::Localization::SetLanguage(language));
+            for (const std::string& base : bases) {
+                // Tasks ask for a few catches; a points target runs into thousands.
+                const bool points = base == "Task.Points";
+                for (long long n : {1, 2, 3, 5, 11, 25, points ? 1300 : 21}) {
+                    const std::string text = locale::Localization::Counted(base, n);
+                    const text::TextBlock block =
+                        text::TextLayout::Layout(text, px, label->bold, box, fonts);
+                    EXPECT_LE(block.width, width + 1) << language << ": \"" << text << "\"";
+                    EXPECT_LE(block.height, height + 1) << language << ": \"" << text << "\"";
+                }
+            }
+        }
+        locale::Localization::SetLanguage("English");
+    }
+}

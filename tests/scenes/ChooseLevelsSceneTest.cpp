@@ -161,21 +161,25 @@ TEST_F(ChooseLevelsSceneTest, AStoredProfileOfFourChaptersOpensTheFifthOnlyAfter
     }
 }
 
-TEST_F(ChooseLevelsSceneTest,
-       TheNewLevelPanelNamesTheLevelItsPointsAndTasksAndSlidesInFromTheLeft) {
+TEST_F(ChooseLevelsSceneTest, TheNewLevelPanelSaysInWordsWhatTheLevelAsksAndSlidesInFromTheLeft) {
     Open("ChooseLevelsScene");
     engine::Time::timeScale = 0;  // the panels slide on real time
     PressCard(1, 0);
     const auto& level = *Content::Get().chapters[0]->levels[0];
     EXPECT_EQ(Text("NewLevelPanel/Body/Level"), "LEVEL 1-1");
-    EXPECT_EQ(Text("NewLevelPanel/Body/Score"), std::to_string(level.points));
+    EXPECT_TRUE(Shown("NewLevelPanel/Body/Tasks/Points"));
+    EXPECT_EQ(Text("NewLevelPanel/Body/Tasks/Points/Objective"), "Score 42 points");
+    EXPECT_NE(Get<ui::Image>("NewLevelPanel/Body/Tasks/Points/Icon").sprite, nullptr);
+    EXPECT_EQ(Text("NewLevelPanel/Body/Tasks/Row0/Objective"), "Catch 1 taxi");
     for (std::size_t i = 0; i < 4; ++i) {
         const std::string row = "NewLevelPanel/Body/Tasks/Row" + std::to_string(i);
         ASSERT_EQ(Shown(row), i < level.tasks.size()) << row;
         if (i >= level.tasks.size()) continue;
-        EXPECT_EQ(Text(row + "/Objective"), std::to_string(level.tasks[i]->objective));
         EXPECT_EQ(Get<ui::Image>(row + "/Icon").sprite, level.tasks[i]->sprite);
     }
+    // The list is as tall as its two rows: the points target above the taxi.
+    EXPECT_GT(Object("NewLevelPanel/Body/Tasks/Points").transform.localPosition.y,
+              Object("NewLevelPanel/Body/Tasks/Row0").transform.localPosition.y + 80);
     StepSeconds(0.3);
     EXPECT_LT(BodyX("NewLevelPanel"), -50);
     StepSeconds(0.6);
@@ -205,18 +209,21 @@ TEST_F(ChooseLevelsSceneTest, TheCompletedPanelShowsTheBestScoreMarksAndStarsInT
     EXPECT_EQ(GameManager::PreviousScore, 640);
     EXPECT_TRUE(Shown("CompleteLevelPanel"));
     EXPECT_FALSE(Shown("NewLevelPanel"));
-    EXPECT_EQ(Text("CompleteLevelPanel/Body/Score"), "640/" + std::to_string(level.points));
+    EXPECT_EQ(Text("CompleteLevelPanel/Body/Tasks/Points/Objective"), "Score 42 points");
+    EXPECT_EQ(Text("CompleteLevelPanel/Body/Tasks/Points/Collected"),
+              "640/" + std::to_string(level.points));
     EXPECT_TRUE(Shown("CompleteLevelPanel/Body/Stars/Star1"));
     EXPECT_TRUE(Shown("CompleteLevelPanel/Body/Stars/Star0"));
     EXPECT_FALSE(Shown("CompleteLevelPanel/Body/Stars/Star2"));
     const std::string row0 = "CompleteLevelPanel/Body/Tasks/Row0";
-    EXPECT_EQ(Text(row0 + "/Objective"), std::to_string(level.tasks[0]->objective) + "/" +
+    EXPECT_EQ(Text(row0 + "/Objective"), "Catch 1 taxi");
+    EXPECT_EQ(Text(row0 + "/Collected"), std::to_string(level.tasks[0]->objective) + "/" +
                                              std::to_string(level.tasks[0]->objective));
     EXPECT_TRUE(Shown(row0 + "/Done"));
     EXPECT_FALSE(Shown(row0 + "/NotDone"));
     if (level.tasks.size() > 1) {
         const std::string row1 = "CompleteLevelPanel/Body/Tasks/Row1";
-        EXPECT_EQ(Text(row1 + "/Objective"), "0/" + std::to_string(level.tasks[1]->objective));
+        EXPECT_EQ(Text(row1 + "/Collected"), "0/" + std::to_string(level.tasks[1]->objective));
         EXPECT_FALSE(Shown(row1 + "/Done"));
         EXPECT_TRUE(Shown(row1 + "/NotDone"));
     }

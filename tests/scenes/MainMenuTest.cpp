@@ -3,6 +3,7 @@
 #include "MenuSceneFixture.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Toggle.h"
+#include "tutorial/TutorialController.h"
 
 namespace {
 
@@ -215,3 +216,30 @@ TEST_F(MainMenuTest, APageNoBrowserOpensIsExplainedInTheDialog) {
 }
 
 }  // namespace
+
+// After the tutorial the menu points to Play levels, and stops once the level page has been
+// opened, also after a restart; before the tutorial is done it does not point.
+TEST_F(MainMenuTest, AfterTheTutorialTheMenuPointsToPlayLevelsUntilTheLevelPageIsOpened) {
+    OpenMenu();
+    EXPECT_FALSE(Shown(M::kPlayLevelsPointer)) << "the tutorial comes first";
+    prefs::Preferences::Store().SetInt(TutorialController::kPreferencesKey, 2);
+    Relaunch();
+    EXPECT_FALSE(Shown(M::kPlayLevelsPointer)) << "half-way through the tutorial";
+
+    prefs::Preferences::Store().SetInt(TutorialController::kPreferencesKey,
+                                       TutorialController::kStepCount);
+    Relaunch();
+    EXPECT_TRUE(Shown(M::kPlayLevelsPointer));
+    Relaunch();
+    EXPECT_TRUE(Shown(M::kPlayLevelsPointer)) << "until the level page is opened";
+
+    ASSERT_TRUE(Click(M::kPlayLevels));
+    for (int i = 0; i < 30 && engine::SceneManager::GetActiveScene().name() !=
+                                  PlumvaleScenes::ChooseLevelsScene;
+         ++i)
+        Step();
+    Step(2);
+    ASSERT_EQ(engine::SceneManager::GetActiveScene().name(), PlumvaleScenes::ChooseLevelsScene);
+    Relaunch();
+    EXPECT_FALSE(Shown(M::kPlayLevelsPointer));
+}

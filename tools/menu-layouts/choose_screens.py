@@ -220,42 +220,48 @@ def hero_card(buttons):
     ] + buttons)
 
 
-def task_rows(with_marks):
-    rows = []
-    for i in range(TASK_ROWS):
-        children = [
-            node("Icon", (-170, 0), (150, 80), [image(raycast=False, aspect=True)]),
-            text("Objective", (60, 0), (220, 80), plain="0", font=48, color=INK, align="middleLeft"),
-        ]
-        if with_marks:
-            children.append(node("Done", (220, 0), (80, 80), [image("StreetUi.Check", raycast=False)], active=False))
-            children.append(node("NotDone", (220, 0), (80, 80), [image("Menu.Cross", raycast=False)], active=False))
-        rows.append(node(f"Row{i}", (-170 + (i % 2) * 520, 40 - (i // 2) * 100), (500, 90),
-                         [image("StreetUi.RowIncomplete", raycast=False)], children, active=False))
-    return node("Tasks", (0, -60), (1060, 220), children=rows)
+def task_row(name, with_marks, icon=None, active=False):
+    """One line of a level panel's list: the picture, what is asked in words ("Catch 2 buses"),
+    and on a won level what was collected as one label ("1/2", read the same way round in
+    every language) with its done or not-done mark."""
+    children = [
+        node("Icon", (-530, 0), (120, 70), [image(icon, raycast=False, aspect=True)]),
+        # 20 units clear of the picture, so a right-to-left text does not run into it.
+        text("Objective", (-50, 0) if with_marks else (30, 0), (800 if with_marks else 960, 80), plain="",
+             font=40, color=INK, align="middleLeft"),
+    ]
+    if with_marks:
+        children.append(text("Collected", (440, 0), (160, 80), plain="0/0", font=44, color=INK, align="middleRight"))
+        children.append(node("Done", (560, 0), (70, 70), [image("StreetUi.Check", raycast=False)], active=False))
+        children.append(node("NotDone", (560, 0), (70, 70), [image("Menu.Cross", raycast=False)], active=False))
+    return node(name, None, (1200, 84), [image("StreetUi.RowIncomplete", raycast=False)], children,
+                active=None if active else False)
+
+
+def task_rows(with_marks, y):
+    """The level's points target, then its tasks; the panel stacks the shown rows and makes the
+    list as tall as they are, centred on `y`."""
+    rows = [task_row("Points", with_marks, icon="StreetUi.Star", active=True)]
+    rows += [task_row(f"Row{i}", with_marks) for i in range(TASK_ROWS)]
+    return node("Tasks", (0, y), (1240, 84), children=rows)
 
 
 def level_panel(name, completed):
     children = [
-        text("Level", (0, 300), (900, 130), "Levels.LevelLabel", font=80, color=INK),
-        text("PointsCaption", (-220, 185), (400, 80), "Levels.Points", font=46, color=INK, align="middleRight"),
-        text("Score", (220, 185), (400, 80), plain="0", font=56, color=INK, align="middleLeft"),
-        task_rows(completed),
-        caption_button("Play", (120, -270), (420, 150), "StreetUi.ButtonGreen", "Levels.Play", font=60),
-        icon_button("Hero", (-260, -270), (200, 150), "StreetUi.ButtonBlue", "Menu.Hero"),
-        icon_button("Close", (520, 330), (144, 144), "StreetUi.RoundButton", "Menu.Cross", escape=True),
+        text("Level", (0, 340), (900, 130), "Levels.LevelLabel", font=80, color=INK),
+        task_rows(completed, 0 if completed else 70),
+        caption_button("Play", (120, -330), (420, 150), "StreetUi.ButtonGreen", "Levels.Play", font=60),
+        icon_button("Hero", (-260, -330), (200, 150), "StreetUi.ButtonBlue", "Menu.Hero"),
+        icon_button("Close", (620, 370), (144, 144), "StreetUi.RoundButton", "Menu.Cross", escape=True),
     ]
     if completed:
         # Element 1 lights first, then 0, then 2.
-        children.append(node("Stars", (0, 100), (420, 110), children=[
+        children.append(node("Stars", (0, 210), (420, 110), children=[
             node(f"Slot{i}", (-150 + i * 150, 0), (110, 110), [image("StreetUi.StarSlot", raycast=False)])
             for i in range(3)] + [
             node(f"Star{i}", (x, 0), (110, 110), [image("StreetUi.Star", raycast=False)], active=False)
             for i, x in ((1, -150), (0, 0), (2, 150))]))
-        children[1]["position"] = [-220, 205]
-        children[2]["position"] = [220, 205]
-        children[3]["position"] = [0, -80]
-    return dim_panel(name, (1180, 780), children)
+    return dim_panel(name, (1380, 860), children)
 
 
 def levels_layout():

@@ -94,6 +94,15 @@ def button(name, pos, size, sprite, key=None, font=52, icon=None, escape=False, 
     return node(name, pos, comps, children, active)
 
 
+def play_levels_pointer():
+    """After the tutorial, a frame round Play levels and an arrow at it, until the player has
+    opened the level page once (the main menu shows it)."""
+    arrow = node("Arrow", (95, 0), [rect((120, 120), anchor=[1, 0.5]),
+                                    image("Tutorial.ArrowLeft", raycast=False, flipWhenMirrored=True)])
+    return node("Pointer", None, [rect(stretch=True, size=[40, 40]), image("Menu.SelectFrame", raycast=False)],
+                [arrow], active=False)
+
+
 def close_button(pos):
     return button("Close", pos, (CONTROL, CONTROL), "StreetUi.ButtonRed", icon="Menus.Close",
                   escape=True)
@@ -337,7 +346,7 @@ def main_menu():
         coins,
         node("Buttons", (0, -140), [rect((700, 600))], [
             button("PlayLevels", (0, 190), (680, 170), "StreetUi.ButtonGreen", "Menu.PlayLevels",
-                   60),
+                   60, extra=[play_levels_pointer()]),
             button("PlayRecord", (0, 0), (680, 170), "StreetUi.ButtonOrange", "Menu.PlayRecord",
                    60),
             button("Tutorial", (0, -190), (680, 170), "StreetUi.ButtonBlue", "Menu.Tutorial", 60),
