@@ -2,6 +2,8 @@
 // passed, their random numbers drawn), is recorded in the game and handed over as it books;
 // the game's own --replay plays that file headless on a fresh launch to the same booking.
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -208,9 +210,17 @@ TEST_P(MenuGameReplayTest, ReplaysHeadlessToTheSameBooking) {
         }));
     }
 
-    const std::string file = fmt::format("{}/MenuGameReplay.{}.replay", GS_TEST_OUTPUT, c.name);
-    std::filesystem::create_directories(GS_TEST_OUTPUT);
-    std::ofstream(file, std::ios::binary) << game.replay;
+    // Each replay handed over is kept, by its bookings; the score service's tests name a
+    // folder of their own for them.
+    const char* folder = std::getenv("GS_MENU_GAME_REPLAYS");
+    const std::string out = folder ? folder : GS_TEST_OUTPUT;
+    std::filesystem::create_directories(out);
+    for (const FinishedGameReplay& handed : handed_) {
+        std::ofstream(fmt::format("{}/MenuGameReplay.{}.{}.replay", out, c.name, handed.bookings),
+                      std::ios::binary)
+            << handed.replay;
+    }
+    const std::string file = fmt::format("{}/MenuGameReplay.{}.{}.replay", out, c.name, bookings);
     const Playback played = PlayBack(file);
     EXPECT_EQ(played.status, 0) << played.out;  // 0: it booked exactly the claim, in its last frame
     const std::string line = fmt::format(
