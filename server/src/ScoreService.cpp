@@ -212,13 +212,16 @@ void ScoreService::Routes() {
                                           verdict.result.won,
                                           verdict.result.points,
                                           std::max(0, verdict.result.experience),
-                                          r.FrameCount()};
-                    const auto total = store_.Credit(game);
-                    if (!total) return Refuse(response, 409, "this game has been credited already");
+                                          r.FrameCount(),
+                                          r.seed,
+                                          r.clocks.frame};
+                    const auto credited = store_.Credit(game);
+                    if (!credited)
+                        return Refuse(response, 409, "this game has been credited already");
                     const auto standing = store_.StandingOf(id);
                     Reply(response, 200,
-                          Json{{"credited", game.experience},
-                               {"experience", *total},
+                          Json{{"credited", credited->experience},
+                               {"experience", credited->total},
                                {"rank", standing ? standing->rank : 0}});
                 });
 

@@ -1,5 +1,7 @@
 #include "ScoreStore.h"
 
+#include <algorithm>
+
 #include <pqxx/pqxx>
 
 #include "Identity.h"
@@ -99,22 +101,33 @@ bool ScoreStore::IsCredited(const std::string& replayHash) {
     return !work.exec_params("SELECT 1 FROM games WHERE replay_hash = $1", replayHash).empty();
 }
 
-std::optional<long long> ScoreStore::Credit(const Game& g) {
+std::optional<ScoreStore::Credited> ScoreStore::Credit(const Game& g) {
     Lease lease(*this);
     pqxx::work work(*lease);
+    // The player's row first: two replays of one street sent at once are credited one after
+    // the other.
+    work.exec_params("SELECT 1 FROM players WHERE id = $1 FOR UPDATE", g.playerId);
+    const auto street = work.exec_params(
+        "SELECT COALESCE(SUM(experience), 0) FROM games WHERE player_id = $1 AND "
+        "street_seed = $2 AND street_frame = $3 AND record_game = $4 AND chapter = $5 AND "
+        "level = $6",
+        g.playerId, g.streetSeed, g.streetFrame, g.recordGame, g.chapter, g.level);
+    const long long already = street[0][0].as<long long>();
+    const int credited = static_cast<int>(std::max(0LL, g.experience - already));
     const auto inserted = work.exec_params(
         "INSERT INTO games (replay_hash, player_id, record_game, chapter, level, won, points, "
-        "experience, frames) VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9) "
+        "experience, frames, street_seed, street_frame) "
+        "VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11) "
         "ON CONFLICT (replay_hash) DO NOTHING RETURNING replay_hash",
-        g.replayHash, g.playerId, g.recordGame, g.chapter, g.level, g.won, g.points, g.experience,
-        g.frames);
+        g.replayHash, g.playerId, g.recordGame, g.chapter, g.level, g.won, g.points, credited,
+        g.frames, g.streetSeed, g.streetFrame);
     if (inserted.empty()) return std::nullopt;
     const auto total = work.exec_params(
         "UPDATE players SET experience = experience + $2, updated_at = now() WHERE id = $1 "
         "RETURNING experience",
-        g.playerId, g.experience);
+        g.playerId, credited);
     work.commit();
-    return total[0][0].as<long long>();
+    return Credited{credited, total[0][0].as<long long>()};
 }
 
 std::vector<ScoreStore::Standing> ScoreStore::Board(int limit) {

@@ -26,8 +26,14 @@ public:
         int level = 0;
         bool won = false;
         int points = 0;
-        int experience = 0;
+        int experience = 0;  // what the replay earns
         long long frames = 0;
+        long long streetSeed = 0;  // the street: its seed and the frame it started at
+        long long streetFrame = 0;
+    };
+    struct Credited {
+        int experience = 0;   // what this replay added to its street
+        long long total = 0;  // the player's experience now
     };
     struct Standing {
         long long rank = 0;
@@ -52,7 +58,8 @@ public:
     bool IsCredited(const std::string& replayHash);
     // Books the game and adds its experience to the player's, in one transaction; the
     // player's new total, or nothing when this replay was credited before.
-    std::optional<long long> Credit(const Game& game);
+    // A replay of a street already credited adds only what it earns beyond that.
+    std::optional<Credited> Credit(const Game& game);
 
     std::vector<Standing> Board(int limit);
     std::optional<Standing> StandingOf(const std::string& id);

@@ -8,6 +8,7 @@
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <tuple>
 
 #include <unistd.h>
 
@@ -45,6 +46,23 @@ std::string Record(const std::string& name, const std::string& flags) {
                                 " --record " + file + " >/dev/null 2>&1";
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
     return ReadFile(file);
+}
+
+// The replays handed over by a game that the scene test plays from the menus, lost,
+// continued after a rewarded video and lost again: by bookings (1, then the longer 2).
+std::map<int, std::string> ContinuedMenuGame() {
+    const std::string name = "NewYorkRecordContinuedByVideo";
+    const std::string folder = std::string(::testing::TempDir()) + "/menu-game";
+    const std::string command = fmt::format(
+        "GS_MENU_GAME_REPLAYS='{}' {} --gtest_filter=FromTheMenus/MenuGameReplayTest."
+        "ReplaysHeadlessToTheSameBooking/{} >/dev/null 2>&1",
+        folder, GS_MENU_GAME_TESTS, name);
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    std::map<int, std::string> replays;
+    for (int bookings : {1, 2})
+        replays[bookings] =
+            ReadFile(fmt::format("{}/MenuGameReplay.{}.{}.replay", folder, name, bookings));
+    return replays;
 }
 
 // The replay with one of its lines changed.
@@ -197,6 +215,39 @@ TEST_F(ScoreServiceTest, CreditsAReplayedGameAndRanksThePlayers) {
     ASSERT_EQ(records["records"].size(), 1u);
     EXPECT_EQ(records["records"][0]["chapter"], 2);
     EXPECT_EQ(records["records"][0]["name"], "Grace Hopper");
+}
+
+TEST_F(ScoreServiceTest, AMenuGameAndItsContinueAreCreditedOnceForTheirStreet) {
+    const auto replays = ContinuedMenuGame();
+    ASSERT_NE(replays.at(1).find("\nclocks "), std::string::npos);
+    ASSERT_EQ(replays.at(1).find("\nclocks 0 "), std::string::npos) << "not a mid-session start";
+    const int first = ClaimedExperience(replays.at(1));
+    const int whole = ClaimedExperience(replays.at(2));
+    ASSERT_GT(first, 0);
+    ASSERT_GE(whole, first);
+
+    const Player p = NewPlayer(40);
+    ASSERT_EQ(Register(p, "Continuer"), 201);
+    // The first booking's replay, then the longer one of the same street: the street's
+    // experience once.
+    for (const auto& [bookings, credited, total] :
+         {std::tuple{1, first, first}, std::tuple{2, whole - first, whole}}) {
+        const auto answer = Submit(p, replays.at(bookings));
+        ASSERT_TRUE(answer);
+        ASSERT_EQ(answer->status, 200) << answer->body;
+        EXPECT_EQ(Json::parse(answer->body)["credited"], credited) << bookings;
+        EXPECT_EQ(Json::parse(answer->body)["experience"], total) << bookings;
+    }
+    // The other way round, on empty tables: the longer first, and the shorter adds nothing.
+    StartService(0);
+    ASSERT_EQ(Register(p, "Continuer"), 201);
+    for (const auto& [bookings, credited] : {std::pair{2, whole}, std::pair{1, 0}}) {
+        const auto answer = Submit(p, replays.at(bookings));
+        ASSERT_TRUE(answer);
+        ASSERT_EQ(answer->status, 200) << answer->body;
+        EXPECT_EQ(Json::parse(answer->body)["credited"], credited) << bookings;
+    }
+    EXPECT_EQ(Get("/v1/players/" + p.id)["experience"], whole);
 }
 
 TEST_F(ScoreServiceTest, ANameCanBeChangedAndIsCheckedAgain) {

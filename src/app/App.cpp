@@ -76,6 +76,10 @@ std::string SceneNames() {
 
 App::App(Options options) : options_(std::move(options)) {}
 
+App::~App() {
+    engine::World::SetInputPhase([] { ui::EventSystem::DispatchQueued(); });
+}
+
 std::optional<long long> App::FrameLimit() const {
     if (options_.frames) return options_.frames;
     if (options_.demo) return kDemoFrames;

@@ -21,6 +21,11 @@ namespace app {
 class App {
 public:
     explicit App(Options options);
+    // The frame loop's input phase goes on without this run's replays (a test's world may
+    // step on after it).
+    ~App();
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
 
     // Returns the process exit code.
     int Run();

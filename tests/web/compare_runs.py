@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """The web build under node against the native build: the headless demo's result line for
-three seeds, and a screenshot, which must match within 2 per channel. Each run is the
+three seeds, games recorded on the web replayed natively, and a screenshot, which must match
+within 2 per channel. Each run is the
 README's command as written, from the repository's root, with nothing in the environment
 telling node where Debian's modules are; a run without the game's files must fail."""
 import argparse
@@ -67,6 +68,24 @@ def main():
         if not same:
             sys.stderr.write(f"native exit {native_rc}:\n{native_err[-2000:]}\n"
                              f"web exit {web_rc}:\n{web_err[-2000:]}\n")
+
+    # A game recorded by the web build replays natively to the same result: the file is the
+    # same on both, and so is the game it plays (a level game and a record game).
+    for name, game in (("level", ["--seed", "5"]),
+                       ("record", ["--seed", "6", "--player", "human", "--game-type", "Record",
+                                   "--chapter", "3"])):
+        with tempfile.TemporaryDirectory(prefix="gassy-web-replay-") as folder:
+            replay = Path(folder) / f"web-{name}.replay"
+            web_rc, web_out, web_err = run(node_command(args.page) + ["--headless", "--demo"] + game
+                                           + ["--record", "/host" + str(replay)], env)
+            native_rc, native_out, native_err = run([args.native, "--replay", str(replay)], env)
+            web, native = demo_line(web_out), demo_line(native_out)
+            same = web_rc == 0 and native_rc == 0 and web is not None and web == native
+            check(same, f"{name} game recorded on the web, replayed natively: web [{web}] "
+                  f"native [{native}]")
+            if not same:
+                sys.stderr.write(f"web exit {web_rc}:\n{web_err[-2000:]}\n"
+                                 f"native exit {native_rc}:\n{native_err[-2000:]}\n")
 
     native_png, web_png = out / "native-screenshot.png", out / "web-screenshot.png"
     for p in (native_png, web_png):
