@@ -193,7 +193,7 @@ int ReplayVerifier::PlayInThisProcess(const std::filesystem::path& file) {
     options.headless = true;
     // Its own result line goes out with the rest; the answer is the last line.
     app::App(options).Run();
-    const auto& result = GameController::lastResult;
+    const auto result = app::ReplaySession::Booked();
     if (!result) {
         std::printf("played none\n");
     } else {

@@ -18,6 +18,7 @@
 #include "Identity.h"
 #include "Migrations.h"
 #include "ScoreService.h"
+#include "replay/Replay.h"
 
 namespace {
 
@@ -256,7 +257,9 @@ protected:
         if (what == "MalformedJson")
             return client_->Post("/v1/players", "{\"id\": ", "application/json");
         if (what == "OversizedRequest") return Submit(p, std::string(5u << 20, 'a'));
-        if (what == "MalformedReplay") return Submit(p, "gassy-replay 1\nseed 1\n");
+        if (what == "MalformedReplay")
+            return Submit(p,
+                          fmt::format("gassy-replay {}\nseed 1\n", replay::Replay::kFormatVersion));
         if (what == "OtherVersion")
             return Submit(p, Edited(*wonLevel_, "game-version 0.1", "game-version 0.0"));
         if (what == "OtherContent") {

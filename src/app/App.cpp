@@ -263,8 +263,14 @@ std::optional<int> App::Begin() {
     // The start-up scene initialises the ad SDK; a run that opens another scene first (a
     // game chosen on the command line) does it here, so its video buttons work.
     if (first != "SplashScene") MonetizationController::AdsInitialize();
-    if (toReplay_) replay_ = ReplaySession::Play(std::move(*toReplay_));
-    if (options_.record) replay_ = ReplaySession::Record(*options_.record, seed_, options_);
+    if (toReplay_) {
+        replay_ = std::make_unique<ReplaySession>(std::move(*toReplay_));
+    } else {
+        // A game chosen on the command line plays its street on the run's seed.
+        const auto firstSeed = first == kStreetScene ? std::optional(seed_) : std::nullopt;
+        replay_ = std::make_unique<ReplaySession>(firstSeed, options_.record);
+    }
+    replay_->Attach();
     engine::World::SetDrawPhase([this] { backend_->Draw(); });
     engine::SceneManager::Open(first);
     limit_ = FrameLimit();
@@ -323,9 +329,10 @@ bool App::Frame() {
     }
     ++frames_;
     if (limit_ && frames_ >= *limit_) return false;
-    if (GameController::lastResult && replay_ && !replay_->WriteRecording()) return false;
-    if ((options_.demo || options_.replay) && GameController::lastResult) return false;
-    if (replay_ && replay_->PlayedOut()) return false;
+    if (!replay_->WriteRecording(false)) return false;
+    // A replay plays to its last frame: a continued game books more than once.
+    if (options_.demo && GameController::lastResult) return false;
+    if (replay_->PlayedOut()) return false;
     if (engine::Application::QuitRequested()) return false;
     return true;
 }
@@ -340,9 +347,9 @@ int App::End() {
     engine::World::SetDrawPhase({});
     engine::LogFile::Close();
     if (!finished) return 1;
-    if (options_.record && !replay_->WriteRecording()) return 1;
+    if (!replay_->WriteRecording(true)) return 1;
     if (options_.demo || options_.replay) PrintDemoResult(seed_, frames_);
-    if (const std::string mismatch = replay_ ? replay_->Mismatch() : ""; !mismatch.empty()) {
+    if (const std::string mismatch = replay_->Mismatch(); !mismatch.empty()) {
         std::fprintf(stderr, "gassy-street: %s\n", mismatch.c_str());
         return 1;
     }

@@ -7,13 +7,18 @@
 #include "app/Options.h"
 #include "core/AccessibilityOptions.h"
 #include "core/GameManager.h"
+#include "core/Profile.h"
 #include "platform/engine/ContentFolder.h"
 #include "platform/engine/FileText.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/World.h"
 #include "platform/render/Screen.h"
+#include "platform/sdk/AdTypes.h"
 #include "platform/sdk/Ads.h"
-#include "platform/sdk/RewardedVideoListener.h"
 #include "replay/ContentHash.h"
+#include "replay/ReplayAdService.h"
 #include "replay/ReplayText.h"
 #include "street/GameController.h"
 
@@ -21,29 +26,12 @@ namespace app {
 
 namespace {
 
-using Outcome = replay::ReplayEvent::VideoOutcome;
-
-std::optional<replay::ReplayResult> LastResult() {
-    const auto& result = GameController::lastResult;
-    if (!result) return std::nullopt;
-    return replay::ReplayResult{result->won, result->points, result->coins, result->experience,
-                                result->stars};
-}
+constexpr const char* kStreetScene = "RecordGameScene";
 
 std::string Describe(const std::optional<replay::ReplayResult>& r) {
     if (!r) return "no result";
     return fmt::format("{} with {} points, {} coins, {} experience, {} stars",
                        r->won ? "won" : "lost", r->points, r->coins, r->experience, r->stars);
-}
-
-void DeliverVideo(Outcome outcome) {
-    sdk::Ads::Deliver([outcome](sdk::RewardedVideoListener& listener) {
-        if (outcome == Outcome::Failed) {
-            listener.onRewardedVideoShowFailed();
-        } else {
-            listener.onRewardedVideoClosed(outcome == Outcome::Finished);
-        }
-    });
 }
 
 }  // namespace
@@ -94,34 +82,99 @@ void ReplaySession::ChooseGame(const replay::Replay& r, Options& options) {
     options.level = r.level;
 }
 
-std::unique_ptr<ReplaySession> ReplaySession::Play(replay::Replay r) {
+std::optional<replay::ReplayResult> ReplaySession::Booked() {
+    const auto& result = GameController::lastResult;
+    if (!result) return std::nullopt;
+    return replay::ReplayResult{result->won, result->points, result->streetCoins,
+                                result->streetExperience, result->stars};
+}
+
+ReplaySession::ReplaySession(std::optional<std::uint32_t> firstSeed,
+                             std::optional<std::filesystem::path> file)
+    : nextSeed_(firstSeed), file_(std::move(file)) {}
+
+ReplaySession::ReplaySession(replay::Replay r) : nextSeed_(r.seed) {
     GameManager::SetSelectedCharacter(static_cast<Profile::CharacterType>(r.character));
     AccessibilityOptions::SetTapToToggle(r.tapToToggle);
     AccessibilityOptions::SetReducedMotion(r.reducedMotion);
-    auto session = std::make_unique<ReplaySession>();
-    session->player_ = std::make_unique<replay::ReplayPlayer>(std::move(r), DeliverVideo);
-    session->player_->Begin();
-    return session;
+    Profile::SetRatePanelNeverClick(r.rateNever);
+    Profile::SetRatePanelLevelWinCount(r.rateLevelWins);
+    Profile::SetRatePanelRecordScoreCount(r.rateRecordScores);
+    sdk::Ads::Install(std::make_unique<replay::ReplayAdService>(r));
+    player_ = std::make_unique<replay::ReplayPlayer>(std::move(r));
+    player_->Begin();
 }
 
-std::unique_ptr<ReplaySession> ReplaySession::Record(std::filesystem::path file, std::uint32_t seed,
-                                                     const Options& options) {
+ReplaySession::~ReplaySession() {
+    if (!attached_) return;
+    engine::SceneManager::SetSceneEnterHook({});
+    FinishedGames::SetRecorder({});
+}
+
+void ReplaySession::Attach() {
+    attached_ = true;
+    engine::SceneManager::SetSceneEnterHook(
+        [this](const std::string& scene) { SceneEntered(scene); });
+    FinishedGames::SetRecorder([this] { return Finished(); });
+}
+
+void ReplaySession::SceneEntered(const std::string& scene) {
+    recorder_.reset();
+    if (scene == kStreetScene) StartStreet();
+}
+
+// A street starts the same wherever it was chosen: the random source seeded afresh with a
+// seed the replay keeps, and the clocks written down (or, played back, put where the
+// recording found them), so that nothing the menus did before changes how it plays.
+void ReplaySession::StartStreet() {
+    const std::uint32_t seed =
+        std::exchange(nextSeed_, std::nullopt).value_or(engine::Random::NextSeed());
+    engine::Random::InitState(seed);
+    if (player_) {
+        player_->StartStreet();
+        return;
+    }
+    // The tutorial's street is no game of the board: it books nothing.
+    if (GameController::isTutor) return;
+    if (contentHash_.empty()) contentHash_ = ContentHash();
     replay::Replay header;
     header.gameVersion = GameVersion();
-    header.contentHash = ContentHash();
+    header.contentHash = contentHash_;
     header.seed = seed;
-    header.recordGame = options.gameType == "Record";
-    header.chapter = options.chapter.value_or(0);
-    header.level = options.level.value_or(0);
+    header.recordGame = GameManager::GameType() == ::GameType::Record;
+    header.chapter = GameManager::SelectedChapter();
+    header.level = GameManager::SelectedLevel();
     header.character = static_cast<int>(GameManager::GetSelectedCharacter());
     header.tapToToggle = AccessibilityOptions::TapToToggle();
     header.reducedMotion = AccessibilityOptions::ReducedMotion();
     header.width = render::Screen::width();
     header.height = render::Screen::height();
-    auto session = std::make_unique<ReplaySession>();
-    session->recorder_ = std::make_unique<replay::ReplayRecorder>(std::move(header));
-    session->file_ = std::move(file);
-    return session;
+    header.clocks = engine::World::GetClocks();
+    header.rateNever = Profile::RatePanelNeverClick();
+    header.rateLevelWins = Profile::RatePanelLevelWinCount();
+    header.rateRecordScores = Profile::RatePanelRecordScoreCount();
+    header.videoReady = sdk::Ads::Service().isLoaded(sdk::AdType::REWARDED_VIDEO);
+    recorder_ = std::make_unique<replay::ReplayRecorder>(std::move(header));
+}
+
+std::optional<FinishedGameReplay> ReplaySession::Finished() {
+    if (player_) bookedFrame_ = player_->FramesPlayed();
+    const auto& result = GameController::lastResult;
+    if (!recorder_ || !result) return std::nullopt;
+    const replay::Replay& r = recorder_->replay();
+    FinishedGameReplay game;
+    game.replay = replay::ReplayText::Write(recorder_->Finish(Booked()));
+    game.street = r.seed;
+    game.bookings = result->bookings;
+    game.recordGame = r.recordGame;
+    game.chapter = r.chapter;
+    game.level = r.level;
+    game.won = result->won;
+    game.points = result->points;
+    game.stars = result->stars;
+    game.coins = result->streetCoins;
+    game.experience = result->streetExperience;
+    return game;
 }
 
 double ReplaySession::FrameSeconds(double seconds) {
@@ -134,27 +187,46 @@ void ReplaySession::InputPhase() {
     if (player_) player_->InputPhase();
 }
 
-bool ReplaySession::WriteRecording() {
-    if (!recorder_ || written_) return true;
+bool ReplaySession::WriteRecording(bool runEnds) {
+    if (!file_) return true;
+    std::string text;
+    const auto& last = FinishedGames::Last();
+    if (last && last->bookings != writtenBookings_) {
+        text = last->replay;
+        writtenBookings_ = last->bookings;
+    } else if (runEnds && !written_ && recorder_) {
+        text = replay::ReplayText::Write(recorder_->Finish(std::nullopt));
+    } else {
+        return true;
+    }
     written_ = true;
-    const std::string text = replay::ReplayText::Write(recorder_->Finish(LastResult()));
-    std::ofstream out(file_, std::ios::binary | std::ios::trunc);
+    std::ofstream out(*file_, std::ios::binary | std::ios::trunc);
     out << text;
     out.close();
     if (!out) {
-        engine::Log::Error(fmt::format("Replay: {} could not be written", file_.string()));
+        engine::Log::Error(fmt::format("Replay: {} could not be written", file_->string()));
         return false;
     }
-    engine::Log::Info(fmt::format("Replay: written to {}", file_.string()));
+    engine::Log::Info(fmt::format("Replay: written to {}", file_->string()));
     return true;
 }
 
 std::string ReplaySession::Mismatch() const {
     if (!player_ || !player_->replay().result) return {};
-    const auto played = LastResult();
-    if (played == player_->replay().result) return {};
-    return fmt::format("replay: the game came to {}, the replay claims {}", Describe(played),
-                       Describe(player_->replay().result));
+    const auto played = Booked();
+    if (played != player_->replay().result) {
+        return fmt::format("replay: the game came to {}, the replay claims {}", Describe(played),
+                           Describe(player_->replay().result));
+    }
+    // A claim holds for the frame that booked it: frames played on after it would make
+    // another file of the same game.
+    if (bookedFrame_ != player_->replay().FrameCount()) {
+        return fmt::format(
+            "replay: the game booked its result in frame {}, the replay goes on to "
+            "frame {}",
+            bookedFrame_, player_->replay().FrameCount());
+    }
+    return {};
 }
 
 }  // namespace app

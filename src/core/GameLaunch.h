@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/FinishedGames.h"
 #include "core/ResettableAtomic.h"
 #include "core/data/AssetRef.h"
 #include "core/data/ChapterData.h"
@@ -98,6 +99,10 @@ public:
         engine::Ref<engine::GameObject> shown;
     };
 
+    struct SoundStatusNoticeState {
+        engine::Ref<engine::GameObject> shown;
+    };
+
     struct AutoPlayerState {
         bool enabled = false;
         AutoPlayStyle style = AutoPlayStyle::Perfect;
@@ -136,12 +141,19 @@ public:
         ResettableAtomic<int> checkStatus = 0;
     };
 
+    struct FinishedGamesState {
+        FinishedGames::Recorder recorder;
+        FinishedGames::Listener listener;
+        std::optional<FinishedGameReplay> last;
+    };
+
     struct State {
         GameManagerState gameManager;
         ProfileState profile;
         ContentState content;
         MonetizationControllerState monetizationController;
         SaveStatusIndicatorState saveStatusIndicator;
+        SoundStatusNoticeState soundStatusNotice;
         AutoPlayerState autoPlayer;
         ResultPanelState resultPanel;
         TutorialControllerState tutorialController;
@@ -149,6 +161,7 @@ public:
         DailyRewardsControllerState dailyRewardsController;
         TimersHelperState timersHelper;
         SplashScreenImplState splashScreenImpl;
+        FinishedGamesState finishedGames;
     };
 
     static State state;

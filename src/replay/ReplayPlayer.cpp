@@ -12,11 +12,18 @@ using Kind = ReplayEvent::Kind;
 using InputKind = ui::EventSystem::InputEvent::Kind;
 }  // namespace
 
-ReplayPlayer::ReplayPlayer(Replay replay, VideoDelivery video)
-    : replay_(std::move(replay)), video_(std::move(video)) {}
+ReplayPlayer::ReplayPlayer(Replay replay) : replay_(std::move(replay)) {}
 
 void ReplayPlayer::Begin() const {
     render::Screen::SetSize(replay_.width, replay_.height);
+}
+
+void ReplayPlayer::StartStreet() const {
+    engine::World::SetClocks(replay_.clocks);
+}
+
+long long ReplayPlayer::FramesPlayed() const {
+    return engine::Time::frameCount - replay_.clocks.frame;
 }
 
 double ReplayPlayer::FrameSeconds() {
@@ -30,7 +37,7 @@ double ReplayPlayer::FrameSeconds() {
 }
 
 void ReplayPlayer::InputPhase() {
-    const long long frame = engine::Time::frameCount;
+    const long long frame = FramesPlayed();
     for (; next_ < replay_.events.size() && replay_.events[next_].frame <= frame; ++next_) {
         const ReplayEvent& e = replay_.events[next_];
         if (e.frame < frame) continue;  // a frame the run never reached (cannot happen in order)
@@ -58,7 +65,7 @@ void ReplayPlayer::InputPhase() {
                 render::Screen::SetSize(e.width, e.height);
                 continue;
             case Kind::Video:
-                if (video_) video_(e.video);
+            case Kind::VideoReady:
                 continue;
         }
         ui::EventSystem::Queue(input);

@@ -1,22 +1,24 @@
 #pragma once
 
 #include <cstddef>
-#include <functional>
 
 #include "replay/Replay.h"
 
 namespace replay {
 
 // Plays a recorded game's input back: the recorded frame lengths, and in each frame's input
-// phase what reached the game in that frame of the recording.
+// phase what reached the game in that frame of the recording. The rewarded videos are the
+// ReplayAdService's.
 class ReplayPlayer {
 public:
-    using VideoDelivery = std::function<void(ReplayEvent::VideoOutcome)>;
-
-    ReplayPlayer(Replay replay, VideoDelivery video);
+    explicit ReplayPlayer(Replay replay);
 
     // The viewport of the first frame; call once the backend is up.
     void Begin() const;
+    // As the street starts: its clocks as they were in the recording.
+    void StartStreet() const;
+    // Frames of the street played so far.
+    long long FramesPlayed() const;
     // Length of the next frame; 0 once every recorded frame is played.
     double FrameSeconds();
     // Call at the start of the input phase: queues this frame's events for dispatch.
@@ -27,7 +29,6 @@ public:
 
 private:
     Replay replay_;
-    VideoDelivery video_;
     std::size_t run_ = 0;
     long long playedInRun_ = 0;
     std::size_t next_ = 0;  // the next event to hand over

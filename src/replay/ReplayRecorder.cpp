@@ -6,6 +6,8 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/World.h"
 #include "platform/render/Screen.h"
+#include "platform/sdk/AdTypes.h"
+#include "platform/sdk/Ads.h"
 #include "platform/ui/EventSystem.h"
 #include "replay/ReplayText.h"
 
@@ -39,8 +41,22 @@ ReplayRecorder::ReplayRecorder(Replay header) : replay_(std::move(header)) {
     replay_.events.clear();
     replay_.result.reset();
     paused_ = engine::World::ApplicationPaused();
+    videoReady_ = replay_.videoReady;
     width_ = replay_.width;
     height_ = replay_.height;
+    sdk::Ads::SetWitness(this);
+}
+
+ReplayRecorder::~ReplayRecorder() {
+    sdk::Ads::SetWitness(nullptr);
+}
+
+long long ReplayRecorder::Frame() const {
+    return engine::Time::frameCount - replay_.clocks.frame;
+}
+
+void ReplayRecorder::Add(ReplayEvent e) {
+    if (replay_.events.size() < ReplayText::kMaxEvents) replay_.events.push_back(e);
 }
 
 double ReplayRecorder::FrameSeconds(double seconds) {
@@ -55,39 +71,68 @@ double ReplayRecorder::FrameSeconds(double seconds) {
 }
 
 void ReplayRecorder::InputPhase() {
-    const long long frame = engine::Time::frameCount;
-    if (replay_.events.size() >= ReplayText::kMaxEvents) return;
     ReplayEvent e;
-    e.frame = frame;
+    e.frame = Frame();
     if (render::Screen::width() != width_ || render::Screen::height() != height_) {
         width_ = render::Screen::width();
         height_ = render::Screen::height();
         e.kind = Kind::Viewport;
         e.width = width_;
         e.height = height_;
-        replay_.events.push_back(e);
+        Add(e);
         e.width = e.height = 0;
     }
     if (engine::World::ApplicationPaused() != paused_) {
         paused_ = !paused_;
         e.kind = paused_ ? Kind::Pause : Kind::Resume;
-        replay_.events.push_back(e);
+        Add(e);
+    }
+    if (sdk::Ads::Service().isLoaded(sdk::AdType::REWARDED_VIDEO) != videoReady_) {
+        videoReady_ = !videoReady_;
+        e.kind = Kind::VideoReady;
+        e.ready = videoReady_;
+        Add(e);
+        e.ready = false;
     }
     for (const auto& input : ui::EventSystem::Queued()) {
         e.kind = KindOf(input.kind);
         const bool pointer = e.kind == Kind::PointerDown || e.kind == Kind::PointerUp;
         const bool key = e.kind == Kind::KeyDown || e.kind == Kind::KeyUp;
+        if (videoPlays_ && !key) continue;  // the video's close button, not the game's
         e.pointer = pointer ? input.pointerId : 0;
         e.x = pointer ? input.position.x : 0;
         e.y = pointer ? input.position.y : 0;
         e.key = key ? input.key : ui::Key::Space;
-        replay_.events.push_back(e);
+        Add(e);
     }
 }
 
-Replay ReplayRecorder::Finish(std::optional<ReplayResult> result) {
-    replay_.result = result;
-    return replay_;
+// The endings reach the game between two frames, before the next one: that frame's.
+void ReplayRecorder::onRewardedVideoShown() {
+    videoPlays_ = true;
+}
+
+void ReplayRecorder::onRewardedVideoShowFailed() {
+    // The service answers a show it cannot serve at once; the replay's does the same.
+    videoPlays_ = false;
+}
+
+void ReplayRecorder::onRewardedVideoClosed(bool finished) {
+    videoPlays_ = false;
+    ReplayEvent e;
+    e.frame = Frame() + 1;
+    e.kind = Kind::Video;
+    e.video = finished ? ReplayEvent::VideoOutcome::Finished : ReplayEvent::VideoOutcome::Closed;
+    Add(e);
+}
+
+Replay ReplayRecorder::Finish(std::optional<ReplayResult> result) const {
+    Replay finished = replay_;
+    // A video that ends after the last frame played reaches no frame of this game.
+    std::erase_if(finished.events,
+                  [last = finished.FrameCount()](const ReplayEvent& e) { return e.frame > last; });
+    finished.result = result;
+    return finished;
 }
 
 }  // namespace replay

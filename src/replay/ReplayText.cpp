@@ -21,7 +21,7 @@ constexpr std::string_view kMagic = "gassy-replay";
 constexpr std::size_t kRunsPerLine = 16;
 constexpr std::size_t kMaxLineBytes = 512;
 
-constexpr std::array<std::pair<Kind, std::string_view>, 9> kKindNames = {{
+constexpr std::array<std::pair<Kind, std::string_view>, 10> kKindNames = {{
     {Kind::PointerDown, "down"},
     {Kind::PointerUp, "up"},
     {Kind::KeyDown, "key-down"},
@@ -31,6 +31,7 @@ constexpr std::array<std::pair<Kind, std::string_view>, 9> kKindNames = {{
     {Kind::Resume, "resume"},
     {Kind::Viewport, "viewport"},
     {Kind::Video, "video"},
+    {Kind::VideoReady, "video-ready"},
 }};
 constexpr std::array<std::pair<ui::Key, std::string_view>, 3> kKeyNames = {{
     {ui::Key::Space, "space"},
@@ -62,6 +63,18 @@ std::optional<Value> ValueOf(const std::array<std::pair<Value, std::string_view>
 // Floats are written with enough digits to read back to the same bits.
 std::string Float(float value) {
     return fmt::format("{}", value);
+}
+
+// Clocks are seconds since launch: finite, from 0, and below about 30 years.
+constexpr double kMaxClock = 1e9;
+template <class Real>
+std::optional<Real> Seconds(std::string_view text, Real max) {
+    Real value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || ec != std::errc{} || end != text.data() + text.size() ||
+        !std::isfinite(value) || value < 0 || value > max)
+        return std::nullopt;
+    return value;
 }
 
 std::vector<std::string_view> Words(std::string_view line) {
@@ -149,8 +162,27 @@ private:
         if (!word("character", 2) || !Take(words_[1], r.character, 0, 1000)) return false;
         if (!word("tap-to-toggle", 2) || !Switch(words_[1], r.tapToToggle)) return false;
         if (!word("reduced-motion", 2) || !Switch(words_[1], r.reducedMotion)) return false;
-        if (!word("viewport", 3)) return false;
-        return Size(words_[1], words_[2], r.width, r.height);
+        if (!word("viewport", 3) || !Size(words_[1], words_[2], r.width, r.height)) return false;
+        if (!word("clocks", 6) || !Clocks(r.clocks)) return false;
+        if (!word("rate-panel", 4) || !Switch(words_[1], r.rateNever) ||
+            !Take(words_[2], r.rateLevelWins, 0, 1 << 30) ||
+            !Take(words_[3], r.rateRecordScores, 0, 1 << 30))
+            return false;
+        return word("video-ready", 2) && Switch(words_[1], r.videoReady);
+    }
+
+    bool Clocks(engine::World::Clocks& clocks) {
+        if (!Take(words_[1], clocks.frame, 0LL, 1LL << 40)) return false;
+        const auto game = Seconds(words_[2], kMaxClock), real = Seconds(words_[3], kMaxClock),
+                   fixed = Seconds(words_[4], kMaxClock);
+        const auto scale = Seconds(words_[5], 100.0f);
+        if (!game || !real || !fixed || !scale || *fixed > *game)
+            return Bad("clocks as: FRAME GAME REAL FIXED SCALE, seconds from 0, fixed up to game");
+        clocks.game = *game;
+        clocks.real = *real;
+        clocks.fixed = *fixed;
+        clocks.timeScale = *scale;
+        return true;
     }
 
     bool BodyLine(Replay& r) {
@@ -219,6 +251,10 @@ private:
                 e.video = *outcome;
                 break;
             }
+            case Kind::VideoReady:
+                if (args != 1) return Bad("whether a video is ready as: 0 or 1");
+                if (!Switch(words_[3], e.ready)) return false;
+                break;
             case Kind::Cancel:
             case Kind::Pause:
             case Kind::Resume:
@@ -327,6 +363,10 @@ std::string ReplayText::Write(const Replay& r) {
                        r.recordGame ? "Record" : "Levels", r.chapter, r.level, r.character,
                        r.tapToToggle, r.reducedMotion);
     out += fmt::format("viewport {} {}\n", r.width, r.height);
+    out += fmt::format("clocks {} {} {} {} {}\n", r.clocks.frame, r.clocks.game, r.clocks.real,
+                       r.clocks.fixed, r.clocks.timeScale);
+    out += fmt::format("rate-panel {:d} {} {}\nvideo-ready {:d}\n", r.rateNever, r.rateLevelWins,
+                       r.rateRecordScores, r.videoReady);
     for (std::size_t i = 0; i < r.frames.size(); i += kRunsPerLine) {
         out += "frames";
         for (std::size_t j = i; j < r.frames.size() && j < i + kRunsPerLine; ++j)
@@ -349,6 +389,9 @@ std::string ReplayText::Write(const Replay& r) {
                 break;
             case Kind::Video:
                 out += fmt::format(" {}", NameOf(kVideoNames, e.video));
+                break;
+            case Kind::VideoReady:
+                out += fmt::format(" {:d}", e.ready);
                 break;
             case Kind::Cancel:
             case Kind::Pause:

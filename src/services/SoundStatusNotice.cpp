@@ -1,10 +1,10 @@
 #include "services/SoundStatusNotice.h"
 
+#include "core/GameLaunch.h"
 #include "services/StatusBanner.h"
 
 engine::Ref<engine::GameObject>& SoundStatusNotice::Shown() {
-    static engine::Ref<engine::GameObject> shown;
-    return shown;
+    return GameLaunch::state.soundStatusNotice.shown;
 }
 
 engine::GameObject* SoundStatusNotice::Current() {

@@ -7,6 +7,7 @@
 
 #include "core/ChooseLevelController.h"
 #include "core/ContentLimits.h"
+#include "core/FinishedGames.h"
 #include "core/GameManager.h"
 #include "core/Profile.h"
 #include "core/Progress.h"
@@ -421,7 +422,16 @@ void GameController::Book(bool win, const GameOutcome& outcome,
     GamePoints::Difference = outcome.difference;
     Progress::BookGame(win, GameManager::SelectedChapter(), GameManager::SelectedLevel(), outcome,
                        tasks);
-    lastResult = GameResult{win, outcome.score, outcome.coins, outcome.experience, outcome.rating};
+    const GameResult before = lastResult.value_or(GameResult{});
+    lastResult = GameResult{win,
+                            outcome.score,
+                            outcome.coins,
+                            outcome.experience,
+                            outcome.rating,
+                            before.bookings + 1,
+                            before.streetCoins + outcome.coins,
+                            before.streetExperience + outcome.experience};
+    FinishedGames::GameBooked();
 }
 
 engine::Routine GameController::showWinPanel(float delay) {

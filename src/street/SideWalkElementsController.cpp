@@ -11,12 +11,12 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "platform/render/AnimationPlayer.h"
-#include "platform/render/BoxCollider2D.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SkeletonAnimation.h"
 #include "street/FartController.h"
 #include "street/LocationController.h"
 #include "street/MoveTowards.h"
+#include "street/MoverPool.h"
 #include "street/VehicleController.h"
 
 namespace {
@@ -27,7 +27,6 @@ const bool kReadinessAdded =
      true);
 
 constexpr const char* kTag = "SideWalkElementsController";
-const engine::Vec3 kPoolPlace{-50, 0, 0};
 
 const char* AnimationName(SideWalkElementsController::SideWalkAnim anim) {
     return anim == SideWalkElementsController::SideWalkAnim::idle ? "idle" : "react";
@@ -71,15 +70,8 @@ void SideWalkElementsController::Awake() {
 
 engine::Routine SideWalkElementsController::LookUpTask() {
     co_await engine::WaitUntil([] { return !LocationController::initializing(); });
-    if (GameManager::GameType() == GameType::Levels) {
-        const auto chapter = GameManager::Chapter();
-        const int level = GameManager::SelectedLevel();
-        if (chapter && level >= 0 && static_cast<std::size_t>(level) < chapter->levels.size() &&
-            chapter->levels[level]) {
-            for (const auto& task : chapter->levels[level]->tasks)
-                if (task && task->taskType == Tasks::Sidewalk) taskData = task;  // the last one
-        }
-    }
+    for (const auto& task : street::TasksOfTheLevelPlayed())
+        if (task && task->taskType == Tasks::Sidewalk) taskData = task;  // the last one
     initializing_ = false;
 }
 
@@ -105,30 +97,17 @@ engine::Routine SideWalkElementsController::BuildPool() {
     bool taskKindSeen = false;
     const float pavement = LocationController::sidewalkPositions;
     for (const auto& data : LocationController::sidewalkElementsData) {
-        engine::GameObject* instance = nullptr;
-        if (data && data->elementTemplate) {
-            instance = &engine::GameObject::Instantiate(*data->elementTemplate, kPoolPlace, 0);
-        } else {
-            engine::Log::Error(fmt::format("{} - a sidewalk element has no template", kTag));
-            instance = &engine::GameObject::Create(data ? data->elementName : "Sidewalk");
-            instance->transform.SetPosition(kPoolPlace);
-        }
-        float size = 0;
-        if (const auto* box = instance->GetComponent<render::BoxCollider2D>()) {
-            size = box->size.x;
-        } else {
-            engine::Log::Error(fmt::format("{} - {} has no box collider", kTag, instance->name()));
-        }
-        const float half = screenOrthographicWidth * 0.5f + size * 0.5f;
+        const street::PoolObject made = street::MakePoolObject(
+            gameObject(), data ? data->elementTemplate : nullptr,
+            data ? data->elementName : "Sidewalk", kTag, "a sidewalk element");
+        const float half = screenOrthographicWidth * 0.5f + made.size.x * 0.5f;
         auto record =
             std::make_shared<Sidewalk>(engine::Vec3{-half, pavement, 0},
-                                       engine::Vec3{half, pavement, 0}, data, instance, false);
+                                       engine::Vec3{half, pavement, 0}, data, made.object, false);
         sidewalksStorage.push_back(record);
         // From the first element of the task's kind on, the list weighs 1.2.
         taskKindSeen = taskKindSeen || (weighted && KindOf(*record) == taskData->sidewalk);
         randomWeight.AddEntry(record, taskKindSeen ? kTaskWeight : 1.0f);
-        instance->SetParent(&gameObject());
-        instance->SetActive(false);
     }
 }
 

@@ -13,12 +13,12 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
-#include "platform/render/BoxCollider2D.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SkeletonAnimation.h"
 #include "street/FartController.h"
 #include "street/LocationController.h"
 #include "street/MoveTowards.h"
+#include "street/MoverPool.h"
 
 namespace {
 
@@ -27,7 +27,6 @@ const bool kReadinessAdded =
      true);
 
 constexpr const char* kTag = "VehicleController";
-const engine::Vec3 kPoolPlace{-50, 0, 0};
 constexpr float kRetireDistanceSquared = 1e-10f;
 constexpr float kMinPeriod = 5, kMaxPeriod = 12;  // seconds between spawns of a lane
 
@@ -152,45 +151,25 @@ engine::Routine VehicleController::BuildPool() {
     vehicles.clear();
     const auto& movers = LocationController::vehicleData;
     vehiclesCount = static_cast<std::int32_t>(movers.size());
-    if (GameManager::GameType() == GameType::Levels) {
-        const auto chapter = GameManager::Chapter();
-        const int level = GameManager::SelectedLevel();
-        if (chapter && level >= 0 && static_cast<std::size_t>(level) < chapter->levels.size() &&
-            chapter->levels[level]) {
-            for (const auto& task : chapter->levels[level]->tasks)
-                if (task &&
-                    (task->taskType == Tasks::Vehicle || task->taskType == Tasks::Subsidiary))
-                    taskList.push_back(task);
-        }
-    }
+    for (const auto& task : street::TasksOfTheLevelPlayed())
+        if (task && (task->taskType == Tasks::Vehicle || task->taskType == Tasks::Subsidiary))
+            taskList.push_back(task);
     for (std::size_t index = 0; index < movers.size(); ++index) AddPoolRecord(index);
     initializing_ = false;
 }
 
 void VehicleController::AddPoolRecord(std::size_t index) {
     const AssetRef<VehicleData>& data = LocationController::vehicleData[index];
-    engine::GameObject* instance = nullptr;
-    if (data && data->vehicleTemplate) {
-        instance = &engine::GameObject::Instantiate(*data->vehicleTemplate, kPoolPlace, 0);
-    } else {
-        engine::Log::Error(fmt::format("{} - road mover {} has no template", kTag, index));
-        instance = &engine::GameObject::Create(data ? data->vehicleName : "Vehicle");
-        instance->transform.SetPosition(kPoolPlace);
-    }
-    engine::Vec2 size;
-    if (const auto* box = instance->GetComponent<render::BoxCollider2D>()) {
-        size = box->size;
-    } else {
-        engine::Log::Error(fmt::format("{} - {} has no box collider", kTag, instance->name()));
-    }
+    const street::PoolObject made = street::MakePoolObject(
+        gameObject(), data ? data->vehicleTemplate : nullptr, data ? data->vehicleName : "Vehicle",
+        kTag, fmt::format("road mover {}", index));
     const bool isSubsidiary = !data || data->vehicle == GameData::Vehicles::None;
-    auto record = std::make_shared<Vehicle>(0, kPoolPlace, engine::Vec3{50, 0, 0}, size.x, size.y,
-                                            data, instance, false, isSubsidiary);
+    auto record =
+        std::make_shared<Vehicle>(0, street::kPoolPlace, engine::Vec3{50, 0, 0}, made.size.x,
+                                  made.size.y, data, made.object, false, isSubsidiary);
     vehiclesStorage.push_back(record);
     const bool asked = data && GameManager::GameType() == GameType::Levels && TaskFor(*data);
     randomWeight.AddEntry(record, asked ? kTaskWeight : 1.0f);
-    instance->SetParent(&gameObject());
-    instance->SetActive(false);
 }
 
 const TaskData* VehicleController::TaskFor(const VehicleData& data) const {

@@ -20,6 +20,7 @@
 #include "platform/sdk/ConsentManager.h"
 #include "services/MonetizationController.h"
 #include "services/SaveStatusIndicator.h"
+#include "services/SoundStatusNotice.h"
 #include "street/AutoPlayer.h"
 #include "street/ResultPanel.h"
 #include "support/FieldCount.h"
@@ -38,6 +39,7 @@ enum class Group {
     content,
     monetizationController,
     saveStatusIndicator,
+    soundStatusNotice,
     autoPlayer,
     resultPanel,
     tutorialController,
@@ -45,6 +47,7 @@ enum class Group {
     dailyRewardsController,
     timersHelper,
     splashScreenImpl,
+    finishedGames,
 };
 
 struct Member {
@@ -86,7 +89,7 @@ bool Holds(const std::vector<std::shared_ptr<const T>>& list) {
     Member{#name, Group::group, [] { name.push_back(StaleAsset<type>()); }, \
            [] { return Holds<type>(name); }}
 #define GS_SET(group, name) \
-    Member{#name, Group::group, [] { name = {}; name.emplace(); }, [] { return name.has_value(); }}
+    Member{#name, Group::group, [] { name.emplace(); }, [] { return name.has_value(); }}
 // One profile record's cache: the record read, the store and text last written, and the
 // flag that a save is due (false only right after a save).
 #define GS_RECORD(field, type) \
@@ -135,6 +138,9 @@ inline const std::vector<Member>& All() {
         Member{"SaveStatusIndicator's banner", Group::saveStatusIndicator,
                [] { GameLaunch::state.saveStatusIndicator.shown = &StaleHolder(); },
                [] { return SaveStatusIndicator::Current() == &StaleHolder(); }},
+        Member{"SoundStatusNotice's banner", Group::soundStatusNotice,
+               [] { GameLaunch::state.soundStatusNotice.shown = &StaleHolder(); },
+               [] { return SoundStatusNotice::Current() == &StaleHolder(); }},
 
         GS_FLAG(autoPlayer, AutoPlayer::enabled),
         GS_VALUE(autoPlayer, AutoPlayer::style, AutoPlayer::Style::HumanLike),
@@ -170,6 +176,20 @@ inline const std::vector<Member>& All() {
         GS_FLAG(splashScreenImpl, SplashScreenImpl::initialize),
         GS_FLAG(splashScreenImpl, SplashScreenImpl::checkAnswered),
         GS_VALUE(splashScreenImpl, SplashScreenImpl::checkStatus, 4321),
+
+        Member{"FinishedGames' recorder", Group::finishedGames,
+               [] {
+                   FinishedGames::SetRecorder(
+                       [] { return FinishedGameReplay{.replay = kStaleText}; });
+               },
+               [] { return static_cast<bool>(GameLaunch::state.finishedGames.recorder); }},
+        Member{"FinishedGames' listener", Group::finishedGames,
+               [] { FinishedGames::SetListener([](const FinishedGameReplay&) {}); },
+               [] { return static_cast<bool>(GameLaunch::state.finishedGames.listener); }},
+        Member{
+            "FinishedGames::Last", Group::finishedGames,
+            [] { GameLaunch::state.finishedGames.last = FinishedGameReplay{.replay = kStaleText}; },
+            [] { return FinishedGames::Last().has_value(); }},
     };
     return members;
 }

@@ -33,6 +33,7 @@ TEST_F(GameLaunchTest, EveryMemberOfTheStateHasARowInTheMemberTable) {
         {Group::content, FieldCount<S::ContentState>()},
         {Group::monetizationController, FieldCount<S::MonetizationControllerState>()},
         {Group::saveStatusIndicator, FieldCount<S::SaveStatusIndicatorState>()},
+        {Group::soundStatusNotice, FieldCount<S::SoundStatusNoticeState>()},
         {Group::autoPlayer, FieldCount<S::AutoPlayerState>()},
         {Group::resultPanel, FieldCount<S::ResultPanelState>()},
         {Group::tutorialController, FieldCount<S::TutorialControllerState>()},
@@ -40,6 +41,7 @@ TEST_F(GameLaunchTest, EveryMemberOfTheStateHasARowInTheMemberTable) {
         {Group::dailyRewardsController, FieldCount<S::DailyRewardsControllerState>()},
         {Group::timersHelper, FieldCount<S::TimersHelperState>()},
         {Group::splashScreenImpl, FieldCount<S::SplashScreenImplState>()},
+        {Group::finishedGames, FieldCount<S::FinishedGamesState>()},
     };
     EXPECT_EQ(std::size(cases), FieldCount<S::State>());
     EXPECT_EQ(FieldCount<S::ProfileState>(), 4u);

@@ -24,6 +24,12 @@ Replay Sample() {
     r.tapToToggle = true;
     r.width = 1280;
     r.height = 720;
+    // A street started from the menus: its clocks are anything but 0.
+    r.clocks = {
+        .frame = 4321, .game = 71.93333333333342, .real = 75.1, .fixed = 71.92, .timeScale = 1};
+    r.rateLevelWins = 4;
+    r.rateRecordScores = 2;
+    r.videoReady = true;
     r.frames = {{64, 100}, {65, 1}, {1280, 2}};
     r.events = {
         {.frame = 1, .kind = Kind::PointerDown, .pointer = -1, .x = 0.1f, .y = 1e-7f},
@@ -34,6 +40,7 @@ Replay Sample() {
         {.frame = 8, .kind = Kind::Pause},
         {.frame = 9, .kind = Kind::Resume},
         {.frame = 10, .kind = Kind::Viewport, .width = 800, .height = 600},
+        {.frame = 11, .kind = Kind::VideoReady, .ready = false},
         {.frame = 103, .kind = Kind::Video, .video = ReplayEvent::VideoOutcome::Closed},
     };
     r.result = replay::ReplayResult{false, 259, 130, -3, 0};
@@ -88,8 +95,8 @@ TEST_P(ReplayTextRefuses, WithOneLineThatSaysWhy) {
 INSTANTIATE_TEST_SUITE_P(
     Malformed, ReplayTextRefuses,
     ::testing::Values(
-        BadCase{"OtherFormat", "gassy-replay 1", "gassy-replay 2", "format version 2"},
-        BadCase{"NotAReplay", "gassy-replay 1", "PK\x03\x04", "printable ASCII"},
+        BadCase{"OtherFormat", "gassy-replay 2", "gassy-replay 1", "format version 1"},
+        BadCase{"NotAReplay", "gassy-replay 2", "PK\x03\x04", "printable ASCII"},
         BadCase{"MissingHeaderLine", "character 2\n", "", "expected \"character\""},
         BadCase{"ShortHash", "0123456789abcdef", "0123", "16 lower-case hex"},
         BadCase{"SeedTooBig", "seed 4294967295", "seed 4294967296", "line 4"},
@@ -97,14 +104,22 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"UnknownGame", "game Record", "game Tutorial", "Levels or Record"},
         BadCase{"NotASwitch", "tap-to-toggle 1", "tap-to-toggle yes", "0 or 1"},
         BadCase{"HugeViewport", "viewport 1280 720", "viewport 99999 720", "line 9"},
-        BadCase{"ZeroTicks", "64*100", "0*100", "line 10"},
-        BadCase{"SlowFrame", "1280*2", "1281*2", "line 10"},
+        BadCase{"NegativeClock", "clocks 4321 71.9", "clocks 4321 -71.9", "seconds from 0"},
+        BadCase{"EndlessClock", "75.1", "inf", "seconds from 0"},
+        BadCase{"FixedStepAhead", "71.92", "72", "fixed up to game"},
+        BadCase{"MissingClocks", "clocks ", "clock ", "expected \"clocks\""},
+        BadCase{"NotARateCount", "rate-panel 0 4 2", "rate-panel 0 -4 2", "line 11"},
+        BadCase{"NotAVideoSwitch", "video-ready 1", "video-ready 2", "0 or 1"},
+        BadCase{"ReadyWithoutSwitch", "at 11 video-ready 0", "at 11 video-ready",
+                "ready as: 0 or 1"},
+        BadCase{"ZeroTicks", "64*100", "0*100", "line 13"},
+        BadCase{"SlowFrame", "1280*2", "1281*2", "line 13"},
         BadCase{"TooManyFrames", "64*100", "64*999999999", "no whole number"},
         BadCase{"RunWithoutStar", "65*1", "65", "TICKS*COUNT"},
         BadCase{"UnknownEvent", "at 7 cancel", "at 7 explode", "no kind of event"},
         BadCase{"EventsOutOfOrder", "at 9 resume", "at 2 resume", "out of frame order"},
         BadCase{"EventAfterTheEnd", "at 103 video", "at 104 video", "after the last frame"},
-        BadCase{"FrameZero", "at 1 down", "at 0 down", "line 11"},
+        BadCase{"FrameZero", "at 1 down", "at 0 down", "line 14"},
         BadCase{"InfiniteCoordinate", "-12.75", "inf", "finite coordinates"},
         BadCase{"FarCoordinate", "-12.75", "-1e9", "finite coordinates"},
         BadCase{"UnknownKey", "key-up s", "key-up q", "space, s or escape"},

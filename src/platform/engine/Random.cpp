@@ -28,6 +28,10 @@ float Random::Range(float min, float max) {
     return min + (max - min) * value();
 }
 
+std::uint32_t Random::NextSeed() {
+    return static_cast<std::uint32_t>(source()());
+}
+
 int Random::Range(int min, int max) {
     if (max <= min) return min;
     const auto span = static_cast<std::uint64_t>(static_cast<std::int64_t>(max) - min);

@@ -18,6 +18,9 @@ public:
     static float Range(float min, float max);
     // Uniform integer in [min, max); min when the range is empty.
     static int Range(int min, int max);
+    // A whole 32-bit number drawn from the source: the seed of a new sequence that follows
+    // from this one (a seeded run seeds the same streets every time).
+    static std::uint32_t NextSeed();
 };
 
 }  // namespace engine

@@ -29,6 +29,7 @@ struct State {
     std::optional<std::string> pendingDirect;
     std::optional<AsyncLoad> pendingAsync;
     SceneManager::LeftHook leftHook;
+    SceneManager::EnterHook enterHook;
 };
 
 State& state() {
@@ -83,6 +84,7 @@ void SceneManager::Switch(std::unique_ptr<Scene> next) {
     old.reset();
     if (s.leftHook && !leftName.empty()) s.leftHook(leftName);
     s.active = std::move(next);
+    if (s.enterHook) s.enterHook(s.active->name());
     s.active->SetRunning(true);
 }
 
@@ -191,6 +193,10 @@ void SceneManager::ApplyPending(const std::function<void()>& beforeSwitch) {
 
 void SceneManager::SetSceneLeftHook(LeftHook hook) {
     state().leftHook = std::move(hook);
+}
+
+void SceneManager::SetSceneEnterHook(EnterHook hook) {
+    state().enterHook = std::move(hook);
 }
 
 void SceneManager::Reset() {

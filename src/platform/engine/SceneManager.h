@@ -41,6 +41,10 @@ public:
     // Runs with the name of a scene once it has been torn down, before the next one runs.
     using LeftHook = std::function<void(const std::string& sceneName)>;
     static void SetSceneLeftHook(LeftHook hook);
+    // Runs with the name of a scene about to run, after the last one was torn down and
+    // before any of its components hears of it.
+    using EnterHook = std::function<void(const std::string& sceneName)>;
+    static void SetSceneEnterHook(EnterHook hook);
 
 private:
     static void Switch(std::unique_ptr<Scene> next);

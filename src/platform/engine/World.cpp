@@ -73,6 +73,22 @@ double World::RealClock() {
     return state().realClock;
 }
 
+World::Clocks World::GetClocks() {
+    const State& s = state();
+    return {Time::frameCount, s.gameClock, s.realClock, s.fixedClock, Time::timeScale};
+}
+
+void World::SetClocks(const Clocks& clocks) {
+    State& s = state();
+    Time::frameCount = clocks.frame;
+    s.gameClock = clocks.game;
+    s.realClock = clocks.real;
+    s.fixedClock = clocks.fixed;
+    Time::timeScale = clocks.timeScale;
+    Time::time = static_cast<float>(s.gameClock);
+    Time::unscaledTime = static_cast<float>(s.realClock);
+}
+
 void World::SetInputPhase(std::function<void()> phase) {
     state().inputPhase = std::move(phase);
 }

@@ -34,6 +34,19 @@ public:
     static double GameClock();
     static double RealClock();
 
+    // Everything a frame's timing follows from: the frame count, the three clocks (game,
+    // real, and the game time the last fixed step fell at) and the time scale. A recorded
+    // game notes them where it starts; its playback starts from them.
+    struct Clocks {
+        long long frame = 0;
+        double game = 0, real = 0, fixed = 0;
+        float timeScale = 1;
+        bool operator==(const Clocks&) const = default;
+    };
+    static Clocks GetClocks();
+    // Between frames, with no waits pending that the jump would move (a fresh world).
+    static void SetClocks(const Clocks& clocks);
+
     // Everything back to launch state: scenes unloaded without hooks, routines and
     // repeated methods dropped, clocks at 0, the device clock back to the system's.
     // Registrations and phases stay.

@@ -15,6 +15,10 @@ RewardedVideoListener*& Registered() {
     static RewardedVideoListener* listener = nullptr;
     return listener;
 }
+RewardedVideoListener*& Witness() {
+    static RewardedVideoListener* witness = nullptr;
+    return witness;
+}
 }  // namespace
 
 RewardedVideoListener::~RewardedVideoListener() {
@@ -44,12 +48,18 @@ RewardedVideoListener* Ads::Listener() {
     return Registered();
 }
 
+void Ads::SetWitness(RewardedVideoListener* witness) {
+    Witness() = witness;
+}
+
 void Ads::Forget(RewardedVideoListener* listener) {
     if (Registered() == listener) Registered() = nullptr;
+    if (Witness() == listener) Witness() = nullptr;
 }
 
 void Ads::Deliver(std::function<void(RewardedVideoListener&)> event) {
     FrameLoopQueue::Post([event = std::move(event)] {
+        if (RewardedVideoListener* witness = Witness()) event(*witness);
         if (RewardedVideoListener* listener = Registered()) event(*listener);
     });
 }

@@ -20,6 +20,9 @@ public:
     // Registering replaces the previous listener.
     static void setRewardedVideoCallbacks(RewardedVideoListener* listener);
     static RewardedVideoListener* Listener();
+    // Hears every event just before the listener does (a recorder of the game's input);
+    // null for none.
+    static void SetWitness(RewardedVideoListener* witness);
     // Hands an event to whichever listener is registered when the frame loop gets to it.
     static void Deliver(std::function<void(RewardedVideoListener&)> event);
 
