@@ -86,7 +86,7 @@ TEST_F(GameFlowTest, TheTaskBarShowsTheLevelsTasksAndTheRightPointsRow) {
         std::string target;
     };
     const Case cases[] = {
-        {"a taxi and 46 points", ::GameType::Levels, 0, nullptr, true, true, false, 1, "46"},
+        {"a taxi and 50 points", ::GameType::Levels, 0, nullptr, true, true, false, 1, "50"},
         {"a bus and 61 points", ::GameType::Levels, 1, nullptr, true, true, false, 1, "61"},
         {"two police cars and 79 points", ::GameType::Levels, 2, nullptr, true, true, false, 1,
          "79"},
