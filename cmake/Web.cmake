@@ -77,6 +77,8 @@ function(gs_web_page target)
     -sEXIT_RUNTIME=1
     -sFORCE_FILESYSTEM=1
     -lidbfs.js
+    # The shared leaderboard's requests.
+    -sFETCH=1
     -sMINIFY_HTML=0
     # SDL's audio calls these JavaScript functions; the list is a file because the build
     # tools would double the dollar signs of the names.

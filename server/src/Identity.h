@@ -10,13 +10,11 @@ class Identity {
 public:
     static constexpr std::size_t kIdDigits = 32;      // 128 random bits, lower-case hex
     static constexpr std::size_t kSecretDigits = 64;  // 256 random bits, lower-case hex
-    static constexpr std::size_t kMinNameLength = 3;  // characters (code points)
-    static constexpr std::size_t kMaxNameLength = 20;
 
     static bool IsId(std::string_view id);
     static bool IsSecret(std::string_view secret);
-    // Why a display name cannot be used; empty when it can. Letters of any script, digits,
-    // single spaces inside, '-', '_' and '.'; no control, invisible or direction characters.
+    // Why a display name cannot be used; empty when it can (the game checks by the same
+    // rule: sdk::PlayerName).
     static std::string NameProblem(std::string_view name);
     // What the service keeps of a secret: its SHA-256, lower-case hex.
     static std::string Hash(std::string_view text);

@@ -1,5 +1,7 @@
 #include "app/PlatformServices.h"
 
+#include "core/FinishedGames.h"
+#include "platform/engine/Time.h"
 #include "platform/prefs/DataFolder.h"
 #include "platform/sdk/AdOverlay.h"
 #include "platform/sdk/Ads.h"
@@ -15,7 +17,9 @@
 #include "platform/sdk/LocalAdService.h"
 #include "platform/sdk/MemoryLeaderboardStore.h"
 #include "platform/sdk/RecordingAnalytics.h"
+#include "platform/sdk/ScoreServiceAddress.h"
 #include "platform/sdk/SdkSettings.h"
+#include "platform/sdk/SharedLeaderboard.h"
 #include "platform/sdk/SqliteLeaderboardStore.h"
 #include "services/MonetizationController.h"
 
@@ -48,17 +52,31 @@ void PlatformServices::Start(const std::filesystem::path& contentDir,
     sdk::GameServices::Configure(std::move(leaderboard), settings.signInSucceeds,
                                  settings.playerName);
     sdk::GameServices::SetLeaderboardId(settings.leaderboardId);
+    // The shared leaderboard plays only for a profile of the player's own, never for the
+    // demo's or a replay's.
+    if (dataFolder) {
+        if (const auto address = sdk::ScoreServiceAddress::Find(dataFolder))
+            sdk::SharedLeaderboard::Configure(sdk::HttpTransport::ForAddress(*address));
+    }
+    // Each booked game, right after its result panel opened and reported the experience.
+    if (sdk::SharedLeaderboard::IsOn()) {
+        FinishedGames::SetListener([](const FinishedGameReplay& game) {
+            sdk::SharedLeaderboard::Submit(game.replay, std::to_string(game.street));
+        });
+    }
 }
 
 void PlatformServices::Pump() {
     sdk::AnswerThreads::RunDue();
     sdk::Ads::Pump();
+    sdk::SharedLeaderboard::Pump(engine::Time::unscaledTime);
 }
 
 void PlatformServices::Stop() {
     sdk::DependencyCheck::JoinAll();
     sdk::InstallReferrer::JoinAll();
     sdk::GameServices::JoinAll();
+    sdk::SharedLeaderboard::Reset();  // what is still queued stays in the profile
 }
 
 }  // namespace app

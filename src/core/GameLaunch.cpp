@@ -7,10 +7,12 @@
 #include "platform/sdk/FrameLoopQueue.h"
 #include "platform/sdk/GameServices.h"
 #include "platform/sdk/PushMessaging.h"
+#include "platform/sdk/SharedLeaderboard.h"
 #include "platform/ui/EventSystem.h"
 
 void GameLaunch::Reset() {
-    sdk::GameServices::Reset();  // waits for its answers still on their way
+    sdk::GameServices::Reset();       // waits for its answers still on their way
+    sdk::SharedLeaderboard::Reset();  // its request on the way is cut off
     // Answers queued for the frame loop may point at the consent form, which goes below.
     sdk::FrameLoopQueue::Clear();
     sdk::PushMessaging::Reset();

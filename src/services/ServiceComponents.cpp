@@ -31,18 +31,6 @@ void Later(C& component, Link link) {
     });
 }
 
-std::vector<std::string> Paths(JsonReader& r, std::string_view key) {
-    std::vector<std::string> paths;
-    if (const auto* list = r.Member(key)) {
-        if (!list->is_array()) r.Fail(std::string(key) + " must be a list of paths");
-        for (const auto& p : *list) {
-            if (!p.is_string()) r.Fail(std::string(key) + " must be a list of paths");
-            paths.push_back(p.get<std::string>());
-        }
-    }
-    return paths;
-}
-
 std::vector<TweenUIMove::Way> Ways(JsonReader& r) {
     std::vector<TweenUIMove::Way> ways;
     const auto* list = r.Member("ways");
@@ -76,7 +64,7 @@ ComponentFactory::Adder UpperCaseParser(JsonReader& r) {
 }
 
 ComponentFactory::Adder ParticlesParser(JsonReader& r) {
-    const auto paths = Paths(r, "particleSystems");
+    const auto paths = r.Texts("particleSystems", "paths");
     return [paths](GameObject& object) -> engine::Component& {
         auto& c = object.AddComponent<ParticlesContainer>();
         Later(c, [paths](ParticlesContainer& self) {

@@ -13,10 +13,12 @@
 #include "platform/sdk/ConsentDialog.h"
 #include "platform/sdk/ConsentForm.h"
 #include "platform/sdk/LeaderboardScreen.h"
+#include "platform/sdk/SharedLeaderboard.h"
 #include "platform/text/TextLayout.h"
 #include "platform/ui/CanvasLayout.h"
 #include "platform/ui/Label.h"
 #include "scenes/MenuSceneFixture.h"
+#include "support/FakeScoreService.h"
 
 namespace {
 
@@ -44,6 +46,9 @@ TEST_F(MenuTextFit, EveryMenuLabelFitsItsBoxInEveryLanguage) {
             // The screens the menu opens over itself: video, consent form, leaderboard.
             sdk::AdOverlay::Open();
             sdk::ConsentDialog::Open(form);
+            // With the shared board beside the local list, every line of it.
+            sdk::SharedLeaderboard::Configure(std::make_unique<testsupport::FakeScoreTransport>(
+                std::make_shared<testsupport::FakeScoreService>()));
             sdk::LeaderboardScreen::Open();
         }
         for (std::size_t i = 0; i < scene.rootCount(); ++i) ShowAll(*scene.GetRoot(i));

@@ -16,11 +16,12 @@ fail() { echo "debian-package-test: $*" >&2; exit 1; }
 deb=$(ls "$tmp"/out/gassy-street_*.deb)
 
 # Each library the game loads by name (a file name compiled into it that the dynamic linker
-# does not load, which dpkg-shlibdeps sees) comes from a package the .deb depends on.
+# does not load, which dpkg-shlibdeps sees) comes from a package the .deb depends on. Names
+# are taken whole, every number after ".so" (libcpp-httplib.so.0.11 is a linked one).
 depends=$(dpkg-deb -f "$deb" Depends)
 game_in_build="$build/gassy-street"
 linked=$(objdump -p "$game_in_build" | awk '$1 == "NEEDED" { print $2 }')
-loaded=$(grep -aoE 'lib[A-Za-z0-9_+-]+([.][0-9]+)*[.]so[.][0-9]+' "$game_in_build" | sort -u | grep -vxF "$linked")
+loaded=$(grep -aoE 'lib[A-Za-z0-9_+-]+([.][0-9]+)*[.]so([.][0-9]+)+' "$game_in_build" | sort -u | grep -vxF "$linked")
 [[ -n "$loaded" ]] || fail "found no library the game loads by name"
 for library in $loaded; do
   owners=$(dpkg-query -S "*/$library" 2>/dev/null | cut -d: -f1 | tr -d ' ' | tr ',' '\n' | sort -u)

@@ -126,7 +126,8 @@ TEST_F(RuleOnScreenTest, TheEndOfCoverAndACarDrivingInAreAnnouncedAhead) {
         for (int frame = 0; frame < 60 * 70; ++frame) {
             Step();
             const bool covered = FartController::isCovered();
-            arrowSeen = arrowSeen || Shown(kComing + "0") || Shown(kComing + "1");
+            const bool arrowShown = Shown(kComing + "0") || Shown(kComing + "1");
+            arrowSeen = arrowSeen || arrowShown;
             if (covered && !wasCovered) {
                 ++starts;
                 if (arrowSeen) ++announcedStarts;
@@ -146,7 +147,8 @@ TEST_F(RuleOnScreenTest, TheEndOfCoverAndACarDrivingInAreAnnouncedAhead) {
                 EXPECT_GE(endingFrames, 30) << "frame " << frame << ": at least half a second";
                 EXPECT_GE(endingFrames, CoverIndicator::kEndingSeconds * 60 - 1) << frame;
                 endingFrames = 0;
-                arrowSeen = false;
+                // A car that shows its arrow as the cover ends announces the next one.
+                arrowSeen = arrowShown;
                 lastDrain = 2;
             }
             wasCovered = covered;

@@ -205,12 +205,12 @@ def chapter_page(chapter):
 def chapter_tabs():
     tabs = []
     for i, chapter in enumerate(CHAPTERS):
-        tabs.append(button(f"Tab{i + 1}", (-400 + i * 200, 0), (190, 144), "Menu.Tab", [
-            node("Picture", (0, 12), (170, 96), [image(f"ChapterCard.{chapter}", raycast=False)]),
-            text("Label", (0, -50), (180, 40), f"Chapter.{chapter}", font=26),
+        tabs.append(button(f"Tab{i + 1}", (-480 + i * 240, 0), (236, 150), "Menu.Tab", [
+            node("Picture", (0, 20), (150, 84), [image(f"ChapterCard.{chapter}", raycast=False)]),
+            text("Label", (0, -46), (234, 48), f"Chapter.{chapter}", font=34),
             selected_mark(pointer="up"),
         ]))
-    return node("ChapterTabs", (250, -455), (1000, 150), children=tabs)
+    return node("ChapterTabs", (250, -455), (1200, 150), children=tabs)
 
 
 def hero_card(buttons):

@@ -230,7 +230,7 @@ def settings_panel():
     for i, (name, key, icon) in enumerate(SETTINGS_TOGGLES):
         x = -520 + 260 * i
         toggles.append(toggle(name, icon, (x, 80)))
-        toggles.append(text(name + "Caption", key, (x, 0), (250, 100), 30, DARK, wrap=True))
+        toggles.append(text(name + "Caption", key, (x, -30), (256, 146), 34, DARK, wrap=True))
     credits = dim("CreditsPanel", [
         panel("Body", (1100, 700), [
             title("Settings.Credits", 260),
@@ -248,13 +248,13 @@ def settings_panel():
                 language_dropdown(),
             ]),
             *toggles,
-            button("PrivacyPolicy", (-300, -160), (560, CONTROL), "StreetUi.ButtonBlue",
+            button("PrivacyPolicy", (-300, -180), (560, CONTROL), "StreetUi.ButtonBlue",
                    "Settings.PrivacyPolicy",40, wrap=True),
-            button("Credits", (300, -160), (560, CONTROL), "StreetUi.ButtonBlue",
+            button("Credits", (300, -180), (560, CONTROL), "StreetUi.ButtonBlue",
                    "Settings.Credits",40, wrap=True),
-            button("Consent", (-300, -340), (560, CONTROL), "StreetUi.ButtonOrange",
+            button("Consent", (-300, -360), (560, CONTROL), "StreetUi.ButtonOrange",
                    "Settings.Consent",40, wrap=True),
-            button("RateApp", (300, -340), (560, CONTROL), "StreetUi.ButtonGreen",
+            button("RateApp", (300, -360), (560, CONTROL), "StreetUi.ButtonGreen",
                    "Settings.RateApp",40, wrap=True),
             close_button((600, 410)),
         ]),
@@ -313,9 +313,9 @@ def main_menu():
         text("Caption", "Menu.Level", (-150, 35), (220, 70), 44, YELLOW),
         value("Number", (-150, -35), (220, 70), 60),
         bar("Bar", (110, 0), (280, 50)),
-        node("Notification", (220, 62), [rect((200, 56)), image("StreetUi.ButtonRed",
+        node("Notification", (220, 62), [rect((220, 64)), image("StreetUi.ButtonRed",
                                                                 raycast=False)],
-             [node("Label", None, [rect(stretch=True, size=[-16, 0]), label("Menu.New", 28)])],
+             [node("Label", None, [rect(stretch=True, size=[-16, 0]), label("Menu.New", 34)])],
              active=False),
     ])
     coins = node("Coins", (-40, -40), [

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string_view>
 #include <tuple>
 
 #include "core/profile/Chapter.h"
@@ -15,19 +14,13 @@
 #include "core/profile/StealthFartEffect.h"
 #include "core/profile/Task.h"
 #include "core/profile/TimersData.h"
+#include "platform/engine/FieldTable.h"
 
 // The stored form of each profile record: its JSON member names, in the order they are
 // written. Reading and writing both walk these lists, so a field is named exactly once.
 namespace profile {
 
-template <class Record, class Value>
-struct Member {
-    std::string_view name;
-    Value Record::*field;
-};
-
-template <class Record, class Value>
-Member(const char*, Value Record::*) -> Member<Record, Value>;
+using engine::Field;
 
 template <class Record>
 struct Fields;
@@ -40,116 +33,115 @@ concept StoredRecord = requires {
 template <>
 struct Fields<Task> {
     static constexpr auto list =
-        std::tuple{Member{"type", &Task::type}, Member{"objective", &Task::objective},
-                   Member{"collected", &Task::collected}};
+        std::tuple{Field{"type", &Task::type}, Field{"objective", &Task::objective},
+                   Field{"collected", &Task::collected}};
 };
 
 template <>
 struct Fields<Level> {
     static constexpr auto list =
-        std::tuple{Member{"unlocked", &Level::unlocked}, Member{"levelId", &Level::levelId},
-                   Member{"score", &Level::score},       Member{"rating", &Level::rating},
-                   Member{"coins", &Level::coins},       Member{"experience", &Level::experience},
-                   Member{"tasks", &Level::tasks}};
+        std::tuple{Field{"unlocked", &Level::unlocked}, Field{"levelId", &Level::levelId},
+                   Field{"score", &Level::score},       Field{"rating", &Level::rating},
+                   Field{"coins", &Level::coins},       Field{"experience", &Level::experience},
+                   Field{"tasks", &Level::tasks}};
 };
 
 template <>
 struct Fields<Chapter> {
     static constexpr auto list =
-        std::tuple{Member{"unlocked", &Chapter::unlocked}, Member{"levels", &Chapter::levels}};
+        std::tuple{Field{"unlocked", &Chapter::unlocked}, Field{"levels", &Chapter::levels}};
 };
 
 template <>
 struct Fields<Outfit> {
-    static constexpr auto list = std::tuple{Member{"outfitType", &Outfit::outfitType},
-                                            Member{"unlocked", &Outfit::unlocked}};
+    static constexpr auto list =
+        std::tuple{Field{"outfitType", &Outfit::outfitType}, Field{"unlocked", &Outfit::unlocked}};
 };
 
 template <>
 struct Fields<FartEffect> {
-    static constexpr auto list = std::tuple{Member{"fartType", &FartEffect::fartType},
-                                            Member{"unlocked", &FartEffect::unlocked}};
+    static constexpr auto list = std::tuple{Field{"fartType", &FartEffect::fartType},
+                                            Field{"unlocked", &FartEffect::unlocked}};
 };
 
 template <>
 struct Fields<StealthFartEffect> {
     static constexpr auto list =
-        std::tuple{Member{"stealthFartType", &StealthFartEffect::stealthFartType},
-                   Member{"unlocked", &StealthFartEffect::unlocked}};
+        std::tuple{Field{"stealthFartType", &StealthFartEffect::stealthFartType},
+                   Field{"unlocked", &StealthFartEffect::unlocked}};
 };
 
 template <>
 struct Fields<SpecialItem> {
-    static constexpr auto list =
-        std::tuple{Member{"specialItemType", &SpecialItem::specialItemType},
-                   Member{"unlocked", &SpecialItem::unlocked}};
+    static constexpr auto list = std::tuple{Field{"specialItemType", &SpecialItem::specialItemType},
+                                            Field{"unlocked", &SpecialItem::unlocked}};
 };
 
 template <>
 struct Fields<Character> {
     static constexpr auto list =
-        std::tuple{Member{"selectedOutfitType", &Character::selectedOutfitType},
-                   Member{"characterType", &Character::characterType},
-                   Member{"selectedFartType", &Character::selectedFartType},
-                   Member{"selectedStealthFartType", &Character::selectedStealthFartType},
-                   Member{"selectedSpecialItemType", &Character::selectedSpecialItemType},
-                   Member{"outfits", &Character::outfits},
-                   Member{"specialItems", &Character::specialItems}};
+        std::tuple{Field{"selectedOutfitType", &Character::selectedOutfitType},
+                   Field{"characterType", &Character::characterType},
+                   Field{"selectedFartType", &Character::selectedFartType},
+                   Field{"selectedStealthFartType", &Character::selectedStealthFartType},
+                   Field{"selectedSpecialItemType", &Character::selectedSpecialItemType},
+                   Field{"outfits", &Character::outfits},
+                   Field{"specialItems", &Character::specialItems}};
 };
 
 template <>
 struct Fields<MainData> {
     static constexpr auto list =
-        std::tuple{Member{"chapters", &MainData::chapters},
-                   Member{"selectedChapter", &MainData::selectedChapter},
-                   Member{"selectedLevel", &MainData::selectedLevel},
-                   Member{"gameType", &MainData::gameType},
-                   Member{"sidewalksCaught", &MainData::sidewalksCaught},
-                   Member{"subsidiariesCaught", &MainData::subsidiariesCaught},
-                   Member{"vehiclesCaught", &MainData::vehiclesCaught},
-                   Member{"chapterData", &MainData::chapterData},
-                   Member{"tasksObjectivesAchieved", &MainData::tasksObjectivesAchieved},
-                   Member{"sceneToLoad", &MainData::sceneToLoad},
-                   Member{"selectedCharacter", &MainData::selectedCharacter},
-                   Member{"characters", &MainData::characters},
-                   Member{"fartEffects", &MainData::fartEffects},
-                   Member{"stealthFartEffects", &MainData::stealthFartEffects},
-                   Member{"specialItems", &MainData::specialItems},
-                   Member{"chapterPage", &MainData::chapterPage},
-                   Member{"scores", &MainData::scores},
-                   Member{"coins", &MainData::coins},
-                   Member{"level", &MainData::level},
-                   Member{"experience", &MainData::experience},
-                   Member{"openedLevel", &MainData::openedLevel}};
+        std::tuple{Field{"chapters", &MainData::chapters},
+                   Field{"selectedChapter", &MainData::selectedChapter},
+                   Field{"selectedLevel", &MainData::selectedLevel},
+                   Field{"gameType", &MainData::gameType},
+                   Field{"sidewalksCaught", &MainData::sidewalksCaught},
+                   Field{"subsidiariesCaught", &MainData::subsidiariesCaught},
+                   Field{"vehiclesCaught", &MainData::vehiclesCaught},
+                   Field{"chapterData", &MainData::chapterData},
+                   Field{"tasksObjectivesAchieved", &MainData::tasksObjectivesAchieved},
+                   Field{"sceneToLoad", &MainData::sceneToLoad},
+                   Field{"selectedCharacter", &MainData::selectedCharacter},
+                   Field{"characters", &MainData::characters},
+                   Field{"fartEffects", &MainData::fartEffects},
+                   Field{"stealthFartEffects", &MainData::stealthFartEffects},
+                   Field{"specialItems", &MainData::specialItems},
+                   Field{"chapterPage", &MainData::chapterPage},
+                   Field{"scores", &MainData::scores},
+                   Field{"coins", &MainData::coins},
+                   Field{"level", &MainData::level},
+                   Field{"experience", &MainData::experience},
+                   Field{"openedLevel", &MainData::openedLevel}};
 };
 
 template <>
 struct Fields<PlayerData> {
     static constexpr auto list = std::tuple{
-        Member{"music", &PlayerData::music}, Member{"sound", &PlayerData::sound},
-        Member{"vibration", &PlayerData::vibration}, Member{"language", &PlayerData::language}};
+        Field{"music", &PlayerData::music}, Field{"sound", &PlayerData::sound},
+        Field{"vibration", &PlayerData::vibration}, Field{"language", &PlayerData::language}};
 };
 
 template <>
 struct Fields<LimitsData> {
     static constexpr auto list =
-        std::tuple{Member{"gamestoreCurrentPerDay", &LimitsData::gamestoreCurrentPerDay},
-                   Member{"gamestoreMaxPerDay", &LimitsData::gamestoreMaxPerDay},
-                   Member{"customScreenCurrentPerDay", &LimitsData::customScreenCurrentPerDay},
-                   Member{"customScreenMaxPerDay", &LimitsData::customScreenMaxPerDay},
-                   Member{"ratePanelLater", &LimitsData::ratePanelLater},
-                   Member{"ratePanelNever", &LimitsData::ratePanelNever},
-                   Member{"rateLevelWinCount", &LimitsData::rateLevelWinCount},
-                   Member{"rateRecordScoreCount", &LimitsData::rateRecordScoreCount},
-                   Member{"dailyRewardCurrnetDay", &LimitsData::dailyRewardCurrnetDay}};
+        std::tuple{Field{"gamestoreCurrentPerDay", &LimitsData::gamestoreCurrentPerDay},
+                   Field{"gamestoreMaxPerDay", &LimitsData::gamestoreMaxPerDay},
+                   Field{"customScreenCurrentPerDay", &LimitsData::customScreenCurrentPerDay},
+                   Field{"customScreenMaxPerDay", &LimitsData::customScreenMaxPerDay},
+                   Field{"ratePanelLater", &LimitsData::ratePanelLater},
+                   Field{"ratePanelNever", &LimitsData::ratePanelNever},
+                   Field{"rateLevelWinCount", &LimitsData::rateLevelWinCount},
+                   Field{"rateRecordScoreCount", &LimitsData::rateRecordScoreCount},
+                   Field{"dailyRewardCurrnetDay", &LimitsData::dailyRewardCurrnetDay}};
 };
 
 template <>
 struct Fields<TimersData> {
     static constexpr auto list =
-        std::tuple{Member{"gamestoreTimer", &TimersData::gamestoreTimer},
-                   Member{"customScreenTimer", &TimersData::customScreenTimer},
-                   Member{"dailyRewardTimePressed", &TimersData::dailyRewardTimePressed}};
+        std::tuple{Field{"gamestoreTimer", &TimersData::gamestoreTimer},
+                   Field{"customScreenTimer", &TimersData::customScreenTimer},
+                   Field{"dailyRewardTimePressed", &TimersData::dailyRewardTimePressed}};
 };
 
 }  // namespace profile

@@ -98,19 +98,14 @@ template <StoredRecord R>
 void Append(std::string& out, const R& record) {
     out += '{';
     bool first = true;
-    std::apply(
-        [&](const auto&... member) {
-            auto one = [&](const auto& m) {
-                if (!first) out += ',';
-                first = false;
-                out += '"';
-                out += m.name;
-                out += "\":";
-                Append(out, record.*(m.field));
-            };
-            (one(member), ...);
-        },
-        Fields<R>::list);
+    engine::ForEachField(Fields<R>::list, [&](const auto& field) {
+        if (!first) out += ',';
+        first = false;
+        out += '"';
+        out += field.name;
+        out += "\":";
+        Append(out, record.*field.member);
+    });
     out += '}';
 }
 
@@ -214,18 +209,13 @@ struct Reader {
     template <StoredRecord R>
     void Read(const Json& j, R& out, const std::string& path) {
         if (!j.is_object()) return Problem(path, "an object", j);
-        std::apply(
-            [&](const auto&... member) {
-                auto one = [&](const auto& m) {
-                    auto it = j.find(m.name);
-                    if (it == j.end()) return;
-                    const std::string child =
-                        path.empty() ? std::string(m.name) : path + "." + std::string(m.name);
-                    Read(*it, out.*(m.field), child);
-                };
-                (one(member), ...);
-            },
-            Fields<R>::list);
+        engine::ForEachField(Fields<R>::list, [&](const auto& field) {
+            auto it = j.find(field.name);
+            if (it == j.end()) return;
+            const std::string child =
+                path.empty() ? std::string(field.name) : path + "." + std::string(field.name);
+            Read(*it, out.*field.member, child);
+        });
     }
 
     // Indices that other screens use to index lists: one outside its range would fail

@@ -5,7 +5,11 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <stdexcept>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
 
+#include "platform/engine/FieldTable.h"
 #include "platform/engine/JsonNesting.h"
 #include "platform/engine/Log.h"
 
@@ -47,25 +51,51 @@ Wobble ReadWobble(const json& value) {
     return {value.value("rate", 0.0f), value.value("depth", 0.0f)};
 }
 
+// Reads one member of a record in the way its kind is written (a curve, a wobble, a plain
+// value); a member the record leaves out keeps its current value, the recipe's default.
+auto MembersOf(const json& j) {
+    return [&j](std::string_view name, auto current) -> decltype(current) {
+        using Value = decltype(current);
+        const auto it = j.find(name);
+        if (it == j.end()) return current;
+        if constexpr (std::is_same_v<Value, Curve>) {
+            return ReadCurve(*it);
+        } else if constexpr (std::is_same_v<Value, Wobble>) {
+            return ReadWobble(*it);
+        } else {
+            return it->template get<Value>();
+        }
+    };
+}
+
+constexpr auto kLayerFields = std::tuple{
+    engine::Field{"pitch", &LayerRecipe::pitch},
+    engine::Field{"envelope", &LayerRecipe::envelope},
+    engine::Field{"vibrato", &LayerRecipe::vibrato},
+    engine::Field{"flutter", &LayerRecipe::flutter},
+    engine::Field{"jitter", &LayerRecipe::jitter},
+    engine::Field{"jitterRate", &LayerRecipe::jitterRate},
+    engine::Field{"pulseWidth", &LayerRecipe::pulseWidth},
+    engine::Field{"start", &LayerRecipe::start},
+    engine::Field{"length", &LayerRecipe::length},
+    engine::Field{"gain", &LayerRecipe::gain},
+};
+constexpr auto kFilterFields = std::tuple{engine::Field{"cutoff", &FilterRecipe::cutoff},
+                                          engine::Field{"q", &FilterRecipe::q}};
+constexpr auto kRecipeFields = std::tuple{engine::Field{"loop", &SoundRecipe::loop},
+                                          engine::Field{"crossfade", &SoundRecipe::crossfade},
+                                          engine::Field{"peak", &SoundRecipe::peak}};
+
 LayerRecipe ReadLayer(const json& j) {
     LayerRecipe layer;
     layer.source = ReadSource(j.value("source", std::string("sine")));
-    if (j.contains("pitch")) layer.pitch = ReadCurve(j.at("pitch"));
-    if (j.contains("envelope")) layer.envelope = ReadCurve(j.at("envelope"));
+    engine::ReadFields(layer, kLayerFields, MembersOf(j));
     if (j.contains("filter")) {
         const auto& f = j.at("filter");
+        // A filter that names no type is a low-pass.
         layer.filter.type = ReadFilterType(f.value("type", std::string("lowpass")));
-        if (f.contains("cutoff")) layer.filter.cutoff = ReadCurve(f.at("cutoff"));
-        layer.filter.q = f.value("q", layer.filter.q);
+        engine::ReadFields(layer.filter, kFilterFields, MembersOf(f));
     }
-    if (j.contains("vibrato")) layer.vibrato = ReadWobble(j.at("vibrato"));
-    if (j.contains("flutter")) layer.flutter = ReadWobble(j.at("flutter"));
-    layer.jitter = j.value("jitter", layer.jitter);
-    layer.jitterRate = j.value("jitterRate", layer.jitterRate);
-    layer.pulseWidth = j.value("pulseWidth", layer.pulseWidth);
-    layer.start = j.value("start", layer.start);
-    layer.length = j.value("length", layer.length);
-    layer.gain = j.value("gain", layer.gain);
     if (j.contains("repeat")) {
         layer.repeatEvery = j.at("repeat").value("every", 0.0f);
         layer.repeatCount = j.at("repeat").value("count", 1);
@@ -87,9 +117,7 @@ SoundRecipe ReadRecipe(const std::string& name, const json& j) {
     recipe.duration = j.at("duration").get<float>();
     if (recipe.duration <= 0 || recipe.duration > 120)
         throw std::invalid_argument("duration must lie in (0, 120] s");
-    recipe.loop = j.value("loop", false);
-    recipe.crossfade = j.value("crossfade", recipe.crossfade);
-    recipe.peak = j.value("peak", recipe.peak);
+    engine::ReadFields(recipe, kRecipeFields, MembersOf(j));
     recipe.seed = j.value("seed", static_cast<std::uint32_t>(std::hash<std::string>{}(name)));
     for (const auto& layer : j.at("layers")) recipe.layers.push_back(ReadLayer(layer));
     if (recipe.layers.empty()) throw std::invalid_argument("a sound needs at least one layer");

@@ -77,6 +77,19 @@ std::string JsonReader::String(std::string_view key, std::string fallback) {
     return v->get<std::string>();
 }
 
+std::vector<std::string> JsonReader::Texts(std::string_view key, std::string_view kind) {
+    std::vector<std::string> texts;
+    const json* v = Find(key);
+    if (!v) return texts;
+    const std::string problem = "must be a list of " + std::string(kind);
+    if (!v->is_array()) FailMember(key, problem);
+    for (const auto& item : *v) {
+        if (!item.is_string()) FailMember(key, problem);
+        texts.push_back(item.get<std::string>());
+    }
+    return texts;
+}
+
 engine::Vec2 JsonReader::ToVec2(const json& value, const std::string& where) {
     if (value.is_number()) return {value.get<float>(), value.get<float>()};
     if (value.is_array() && value.size() == 2 && value[0].is_number() && value[1].is_number()) {

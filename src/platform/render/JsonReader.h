@@ -5,6 +5,9 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
 
 #include "platform/engine/Vec.h"
 #include "platform/render/Color.h"
@@ -33,6 +36,28 @@ public:
     Color Colour(std::string_view key, Color fallback);
     // A registered sprite by name; null when the member is absent.
     std::shared_ptr<const Sprite> SpriteRef(std::string_view key);
+    // A list of texts; empty when absent. `kind` says what the texts are ("paths", "keys").
+    std::vector<std::string> Texts(std::string_view key, std::string_view kind);
+    // The getter above for a value of V's kind, for tables of members.
+    template <class V>
+    V Read(std::string_view key, V fallback) {
+        if constexpr (std::is_same_v<V, float>) {
+            return Float(key, fallback);
+        } else if constexpr (std::is_same_v<V, int>) {
+            return Int(key, fallback);
+        } else if constexpr (std::is_same_v<V, bool>) {
+            return Bool(key, fallback);
+        } else if constexpr (std::is_same_v<V, std::string>) {
+            return String(key, std::move(fallback));
+        } else if constexpr (std::is_same_v<V, engine::Vec2>) {
+            return Vec(key, fallback);
+        } else if constexpr (std::is_same_v<V, engine::Vec3>) {
+            return Vec3(key, fallback);
+        } else {
+            static_assert(std::is_same_v<V, Color>, "no getter reads this kind of value");
+            return Colour(key, fallback);
+        }
+    }
     // A member left for the caller to read; null when absent.
     const nlohmann::json* Member(std::string_view key);
 

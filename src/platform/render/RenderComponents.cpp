@@ -1,10 +1,16 @@
 #include "platform/render/RenderComponents.h"
 
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+
 #include "platform/engine/AssetRegistry.h"
+#include "platform/engine/FieldTable.h"
 #include "platform/engine/GameObject.h"
 #include "platform/render/BoxCollider2D.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ComponentFactory.h"
+#include "platform/render/ComponentSettings.h"
 #include "platform/render/JsonReader.h"
 #include "platform/render/OutlineHighlight.h"
 #include "platform/render/ParticleSystem.h"
@@ -41,27 +47,20 @@ ComponentFactory::Adder SpriteRendererParser(JsonReader& r) {
     RenderComponents::Sorting sorting;
     sorting.Read(r);
     auto sprite = r.SpriteRef("sprite");
-    const Color color = r.Colour("color", {});
-    const bool flipX = r.Bool("flipX", false), flipY = r.Bool("flipY", false);
-    return [=](GameObject& object) -> Component& {
-        auto& c = object.AddComponent<SpriteRenderer>();
-        sorting.ApplyTo(c);
-        c.sprite = sprite;
-        c.color = color;
-        c.flipX = flipX;
-        c.flipY = flipY;
-        return c;
-    };
+    return Adding<SpriteRenderer>(r,
+                                  std::tuple{Setting{"color", &SpriteRenderer::color, Color{}},
+                                             Setting{"flipX", &SpriteRenderer::flipX, false},
+                                             Setting{"flipY", &SpriteRenderer::flipY, false}},
+                                  [sorting, sprite](SpriteRenderer& c) {
+                                      sorting.ApplyTo(c);
+                                      c.sprite = sprite;
+                                  });
 }
 
 ComponentFactory::Adder BoxColliderParser(JsonReader& r) {
-    const engine::Vec2 size = r.Vec("size", {1, 1}), offset = r.Vec("offset", {});
-    return [=](GameObject& object) -> Component& {
-        auto& c = object.AddComponent<BoxCollider2D>();
-        c.size = size;
-        c.offset = offset;
-        return c;
-    };
+    return Adding<BoxCollider2D>(
+        r, std::tuple{Setting{"size", &BoxCollider2D::size, engine::Vec2{1, 1}},
+                      Setting{"offset", &BoxCollider2D::offset, engine::Vec2{}}});
 }
 
 ComponentFactory::Adder CameraParser(JsonReader& r) {
@@ -85,30 +84,50 @@ ComponentFactory::Adder SkeletonParser(JsonReader& r) {
     const std::string animation = r.String("animation");
     if (!animation.empty() && !skeleton->FindAnimation(animation))
         r.Fail("no animation \"" + animation + "\"");
-    const Color color = r.Colour("color", {});
-    const float timeScale = r.Float("timeScale", 1);
-    return [=](GameObject& object) -> Component& {
-        auto& c = object.AddComponent<SkeletonAnimation>();
-        sorting.ApplyTo(c);
-        c.color = color;
-        c.timeScale = timeScale;
-        c.SetSkeleton(skeleton);
-        if (!animation.empty()) c.animation().Play(animation);
-        return c;
-    };
+    return Adding<SkeletonAnimation>(
+        r,
+        std::tuple{Setting{"color", &SkeletonAnimation::color, Color{}},
+                   Setting{"timeScale", &SkeletonAnimation::timeScale, 1.0f}},
+        [sorting, skeleton, animation](SkeletonAnimation& c) {
+            sorting.ApplyTo(c);
+            c.SetSkeleton(skeleton);
+            if (!animation.empty()) c.animation().Play(animation);
+        });
 }
+
+// The particle settings a template names as they stand; the start colours are read apart.
+constexpr auto kParticleFields = std::tuple{
+    engine::Field{"duration", &ParticleSettings::duration},
+    engine::Field{"looping", &ParticleSettings::looping},
+    engine::Field{"playOnAwake", &ParticleSettings::playOnAwake},
+    engine::Field{"startLifetime", &ParticleSettings::startLifetime},
+    engine::Field{"startSpeed", &ParticleSettings::startSpeed},
+    engine::Field{"startSize", &ParticleSettings::startSize},
+    engine::Field{"startRotation", &ParticleSettings::startRotation},
+    engine::Field{"emissionRate", &ParticleSettings::emissionRate},
+    engine::Field{"burst", &ParticleSettings::burst},
+    engine::Field{"direction", &ParticleSettings::direction},
+    engine::Field{"spread", &ParticleSettings::spread},
+    engine::Field{"shapeRadius", &ParticleSettings::shapeRadius},
+    engine::Field{"gravity", &ParticleSettings::gravity},
+    engine::Field{"drag", &ParticleSettings::drag},
+    engine::Field{"sizeOverLifetimeEnd", &ParticleSettings::sizeOverLifetimeEnd},
+    engine::Field{"alphaOverLifetimeEnd", &ParticleSettings::alphaOverLifetimeEnd},
+    engine::Field{"maxParticles", &ParticleSettings::maxParticles},
+    engine::Field{"worldSpace", &ParticleSettings::worldSpace},
+};
 
 ComponentFactory::Adder ParticleParser(JsonReader& r) {
     RenderComponents::Sorting sorting;
     sorting.Read(r);
     ParticleSettings m;
-    m.duration = r.Float("duration", m.duration);
-    m.looping = r.Bool("looping", m.looping);
-    m.playOnAwake = r.Bool("playOnAwake", m.playOnAwake);
-    m.startLifetime = Range(r, "startLifetime", m.startLifetime);
-    m.startSpeed = Range(r, "startSpeed", m.startSpeed);
-    m.startSize = Range(r, "startSize", m.startSize);
-    m.startRotation = Range(r, "startRotation", m.startRotation);
+    engine::ReadFields(m, kParticleFields, [&r](std::string_view key, auto current) {
+        if constexpr (std::is_same_v<decltype(current), FloatRange>) {
+            return Range(r, key, current);
+        } else {
+            return r.Read(key, current);
+        }
+    });
     if (const nlohmann::json* colors = r.Member("startColors")) {
         if (!colors->is_array() || colors->size() != 2)
             r.Fail("\"startColors\" must hold two colours");
@@ -117,17 +136,6 @@ ComponentFactory::Adder ParticleParser(JsonReader& r) {
     } else {
         m.startColor = MinMaxColor(r.Colour("startColor", Color{}));
     }
-    m.emissionRate = r.Float("emissionRate", m.emissionRate);
-    m.burst = r.Int("burst", m.burst);
-    m.direction = r.Float("direction", m.direction);
-    m.spread = r.Float("spread", m.spread);
-    m.shapeRadius = r.Float("shapeRadius", m.shapeRadius);
-    m.gravity = r.Float("gravity", m.gravity);
-    m.drag = r.Float("drag", m.drag);
-    m.sizeOverLifetimeEnd = r.Float("sizeOverLifetimeEnd", m.sizeOverLifetimeEnd);
-    m.alphaOverLifetimeEnd = r.Float("alphaOverLifetimeEnd", m.alphaOverLifetimeEnd);
-    m.maxParticles = r.Int("maxParticles", m.maxParticles);
-    m.worldSpace = r.Bool("worldSpace", m.worldSpace);
     m.sprite = r.SpriteRef("sprite");
     const auto seed = static_cast<std::uint32_t>(r.Int("randomSeed", 0));
     return [=](GameObject& object) -> Component& {
@@ -140,14 +148,10 @@ ComponentFactory::Adder ParticleParser(JsonReader& r) {
 }
 
 ComponentFactory::Adder OutlineParser(JsonReader& r) {
-    const Color color = r.Colour("color", OutlineHighlight::kDefaultColor);
-    const float width = r.Float("widthPixels", OutlineHighlight::kDefaultWidth);
-    return [=](GameObject& object) -> Component& {
-        auto& c = object.AddComponent<OutlineHighlight>();
-        c.color = color;
-        c.widthPixels = width;
-        return c;
-    };
+    return Adding<OutlineHighlight>(
+        r, std::tuple{Setting{"color", &OutlineHighlight::color, OutlineHighlight::kDefaultColor},
+                      Setting{"widthPixels", &OutlineHighlight::widthPixels,
+                              OutlineHighlight::kDefaultWidth}});
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <tuple>
 
 #include "platform/engine/AssetRegistry.h"
 #include "platform/engine/GameObject.h"
@@ -9,6 +10,7 @@
 #include "platform/locale/Localization.h"
 #include "platform/render/AnimatorController.h"
 #include "platform/render/ComponentFactory.h"
+#include "platform/render/ComponentSettings.h"
 #include "platform/render/JsonReader.h"
 #include "platform/render/TemplateLoader.h"
 #include "platform/ui/Animator.h"
@@ -25,8 +27,10 @@ namespace ui {
 
 using engine::Component;
 using engine::GameObject;
+using render::Adding;
 using render::ComponentFactory;
 using render::JsonReader;
+using render::Setting;
 
 namespace {
 
@@ -113,41 +117,31 @@ ComponentFactory::Adder RectParser(JsonReader& r) {
 }
 
 ComponentFactory::Adder CanvasParser(JsonReader& r) {
-    const int order = r.Int("sortingOrder", 0);
-    const bool override = r.Bool("overrideSorting", false);
-    return [=](GameObject& object) -> Component& {
-        auto& c = object.AddComponent<Canvas>();
-        c.sortingOrder = order;
-        c.overrideSorting = override;
-        return c;
-    };
+    return Adding<Canvas>(r,
+                          std::tuple{Setting{"sortingOrder", &Canvas::sortingOrder, 0},
+                                     Setting{"overrideSorting", &Canvas::overrideSorting, false}});
 }
 
 ComponentFactory::Adder ImageParser(JsonReader& r) {
     GraphicMembers g;
     g.Read(r, true);
     auto sprite = r.SpriteRef("sprite");
-    const float fill = r.Float("fillAmount", 1);
     const auto method = Choice<Image::FillMethod>(
         r, "fillMethod",
         {{"horizontal", Image::FillMethod::Horizontal}, {"vertical", Image::FillMethod::Vertical}},
         Image::FillMethod::Horizontal);
-    const int origin = r.Int("fillOrigin", 0);
-    const bool aspect = r.Bool("preserveAspect", false);
     const bool native = r.Bool("nativeSize", false);
-    const bool flips = r.Bool("flipWhenMirrored", false);
-    return [=](GameObject& object) -> Component& {
-        auto& c = object.AddComponent<Image>();
-        c.flipWhenMirrored = flips;
-        g.ApplyTo(c);
-        c.sprite = sprite;
-        c.fillAmount = fill;
-        c.fillMethod = method;
-        c.fillOrigin = origin;
-        c.preserveAspect = aspect;
-        if (native) c.SetNativeSize();
-        return c;
-    };
+    return Adding<Image>(r,
+                         std::tuple{Setting{"fillAmount", &Image::fillAmount, 1.0f},
+                                    Setting{"fillOrigin", &Image::fillOrigin, 0},
+                                    Setting{"preserveAspect", &Image::preserveAspect, false},
+                                    Setting{"flipWhenMirrored", &Image::flipWhenMirrored, false}},
+                         [g, sprite, method, native](Image& c) {
+                             g.ApplyTo(c);
+                             c.sprite = sprite;
+                             c.fillMethod = method;
+                             if (native) c.SetNativeSize();
+                         });
 }
 
 const std::map<std::string, render::TextAlignment, std::less<>>& Alignments() {
@@ -169,24 +163,21 @@ ComponentFactory::Adder LabelParser(JsonReader& r) {
     // A localised label names its key of the sheet instead of a text.
     const std::string key = r.String("textKey");
     if (!key.empty() && !text.empty()) r.Fail("a label has either \"text\" or \"textKey\"");
-    const float size = r.Float("fontSize", 40);
     const auto alignment =
         Choice(r, "alignment", Alignments(), render::TextAlignment::MiddleCenter);
-    const bool bold = r.Bool("bold", false), wrap = r.Bool("wrap", true);
-    return [=](GameObject& object) -> Component& {
-        auto& c = object.AddComponent<Label>();
-        g.ApplyTo(c);
-        if (key.empty()) {
-            c.text = text;
-        } else {
-            c.SetTextKey(key);
-        }
-        c.fontSize = size;
-        c.alignment = alignment;
-        c.bold = bold;
-        c.wrap = wrap;
-        return c;
-    };
+    return Adding<Label>(
+        r,
+        std::tuple{Setting{"fontSize", &Label::fontSize, 40.0f},
+                   Setting{"bold", &Label::bold, false}, Setting{"wrap", &Label::wrap, true}},
+        [g, text, key, alignment](Label& c) {
+            g.ApplyTo(c);
+            if (key.empty()) {
+                c.text = text;
+            } else {
+                c.SetTextKey(key);
+            }
+            c.alignment = alignment;
+        });
 }
 
 ComponentFactory::Adder ButtonParser(JsonReader& r) {
@@ -221,61 +212,40 @@ ComponentFactory::Adder ToggleParser(JsonReader& r) {
 ComponentFactory::Adder DropdownParser(JsonReader& r) {
     SelectableMembers s;
     s.Read(r);
-    std::vector<std::string> options;
-    if (const nlohmann::json* list = r.Member("options")) {
-        if (!list->is_array()) r.Fail("\"options\" must be a list of texts");
-        for (const auto& o : *list) {
-            if (!o.is_string()) r.Fail("\"options\" must be a list of texts");
-            options.push_back(o.get<std::string>());
-        }
-    }
+    const std::vector<std::string> options = r.Texts("options", "texts");
     // Options may name keys of the localisation sheet instead (read when the layout is built).
-    std::vector<std::string> optionKeys;
-    if (const nlohmann::json* list = r.Member("optionKeys")) {
-        if (!list->is_array()) r.Fail("\"optionKeys\" must be a list of keys");
-        for (const auto& o : *list) {
-            if (!o.is_string()) r.Fail("\"optionKeys\" must be a list of keys");
-            optionKeys.push_back(o.get<std::string>());
-        }
-    }
+    const std::vector<std::string> optionKeys = r.Texts("optionKeys", "keys");
     if (!optionKeys.empty() && !options.empty())
         r.Fail("a drop-down has either \"options\" or \"optionKeys\"");
     const int value = r.Int("value", 0);
-    const int columns = r.Int("columns", 1);
     const std::string caption = r.String("caption");
-    const float itemHeight = r.Float("itemHeight", 64), itemFontSize = r.Float("itemFontSize", 34);
-    return [=](GameObject& object) -> Component& {
-        auto& c = object.AddComponent<Dropdown>();
-        s.ApplyTo(c);
-        c.options = options;
-        for (const std::string& key : optionKeys)
-            c.options.push_back(locale::Localization::Get(key));
-        c.columns = columns;
-        c.itemHeight = itemHeight;
-        c.itemFontSize = itemFontSize;
-        c.SetValueWithoutNotify(value);
-        engine::Ref<Dropdown> self(&c);
-        render::TemplateLoader::Defer([self, caption] {
-            if (!self) return;
-            if (GameObject* o = Below(self->gameObject(), caption))
-                self->captionText = o->GetComponent<Label>();
-            self->RefreshShownValue();
-        });
-        return c;
-    };
+    return Adding<Dropdown>(r,
+                            std::tuple{Setting{"columns", &Dropdown::columns, 1},
+                                       Setting{"itemHeight", &Dropdown::itemHeight, 64.0f},
+                                       Setting{"itemFontSize", &Dropdown::itemFontSize, 34.0f}},
+                            [s, options, optionKeys, value, caption](Dropdown& c) {
+                                s.ApplyTo(c);
+                                c.options = options;
+                                for (const std::string& key : optionKeys)
+                                    c.options.push_back(locale::Localization::Get(key));
+                                c.SetValueWithoutNotify(value);
+                                engine::Ref<Dropdown> self(&c);
+                                render::TemplateLoader::Defer([self, caption] {
+                                    if (!self) return;
+                                    if (GameObject* o = Below(self->gameObject(), caption))
+                                        self->captionText = o->GetComponent<Label>();
+                                    self->RefreshShownValue();
+                                });
+                            });
 }
 
 ComponentFactory::Adder AnimatorParser(JsonReader& r) {
     const std::string name = r.String("controller");
     auto controller = engine::AssetRegistry::Find<render::AnimatorController>(name);
     if (!controller) r.Fail("animator \"" + name + "\" is not defined");
-    const bool unscaled = r.Bool("useUnscaledTime", true);
-    return [=](GameObject& object) -> Component& {
-        auto& c = object.AddComponent<Animator>();
-        c.useUnscaledTime = unscaled;
-        c.SetController(controller);
-        return c;
-    };
+    return Adding<Animator>(
+        r, std::tuple{Setting{"useUnscaledTime", &Animator::useUnscaledTime, true}},
+        [controller](Animator& c) { c.SetController(controller); });
 }
 
 ComponentFactory::Adder KeyShortcutParser(JsonReader& r) {

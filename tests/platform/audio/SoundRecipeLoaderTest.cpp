@@ -40,6 +40,57 @@ TEST_F(SoundRecipeLoaderTest, ABadRecipeIsLeftOutByNameAndTheRestLoad) {
             << bad;
 }
 
+TEST_F(SoundRecipeLoaderTest, EveryMemberTheBookNamesReachesTheRecipeAndTheRestKeepDefaults) {
+    const auto book = audio::SoundRecipeLoader::FromText(R"({"sounds": {
+        "named": {"duration": 2, "loop": true, "crossfade": 0.5, "peak": 0.5, "seed": 7,
+                  "layers": [{"source": "square", "pitch": [[0, 100], [1, 200]], "envelope": 0.5,
+                              "filter": {"type": "highpass", "cutoff": 300, "q": 2},
+                              "vibrato": {"rate": 5, "depth": 0.1},
+                              "flutter": {"rate": 20, "depth": 0.3},
+                              "jitter": 0.2, "jitterRate": 10, "pulseWidth": 0.25,
+                              "start": 0.5, "length": 1, "gain": 0.75}]},
+        "plain": {"duration": 1, "layers": [{"filter": {}}]}}})");
+    ASSERT_EQ(book.recipes.size(), 2u);
+    const audio::SoundRecipe& named = book.recipes[0];
+    EXPECT_TRUE(named.loop);
+    EXPECT_EQ(named.crossfade, 0.5f);
+    EXPECT_EQ(named.peak, 0.5f);
+    EXPECT_EQ(named.seed, 7u);
+    const audio::LayerRecipe& layer = named.layers.at(0);
+    EXPECT_EQ(layer.source, audio::Source::Square);
+    EXPECT_EQ(layer.pitch.At(0.5f), 150);
+    EXPECT_EQ(layer.envelope.At(0), 0.5f);
+    EXPECT_EQ(layer.filter.type, audio::FilterRecipe::Type::Highpass);
+    EXPECT_EQ(layer.filter.cutoff.At(0), 300);
+    EXPECT_EQ(layer.filter.q, 2);
+    EXPECT_EQ(layer.vibrato.rate, 5);
+    EXPECT_EQ(layer.vibrato.depth, 0.1f);
+    EXPECT_EQ(layer.flutter.rate, 20);
+    EXPECT_EQ(layer.flutter.depth, 0.3f);
+    EXPECT_EQ(layer.jitter, 0.2f);
+    EXPECT_EQ(layer.jitterRate, 10);
+    EXPECT_EQ(layer.pulseWidth, 0.25f);
+    EXPECT_EQ(layer.start, 0.5f);
+    EXPECT_EQ(layer.length, 1);
+    EXPECT_EQ(layer.gain, 0.75f);
+
+    const audio::SoundRecipe& plain = book.recipes[1];
+    const audio::SoundRecipe recipeDefaults;
+    const audio::LayerRecipe layerDefaults;
+    EXPECT_EQ(plain.loop, recipeDefaults.loop);
+    EXPECT_EQ(plain.crossfade, recipeDefaults.crossfade);
+    EXPECT_EQ(plain.peak, recipeDefaults.peak);
+    const audio::LayerRecipe& bare = plain.layers.at(0);
+    EXPECT_EQ(bare.source, audio::Source::Sine);
+    EXPECT_EQ(bare.pitch.At(0), layerDefaults.pitch.At(0));
+    EXPECT_EQ(bare.filter.type, audio::FilterRecipe::Type::Lowpass) << "a filter is a low-pass";
+    EXPECT_EQ(bare.filter.q, layerDefaults.filter.q);
+    EXPECT_EQ(bare.filter.cutoff.At(0), layerDefaults.filter.cutoff.At(0));
+    EXPECT_EQ(bare.jitterRate, layerDefaults.jitterRate);
+    EXPECT_EQ(bare.pulseWidth, layerDefaults.pulseWidth);
+    EXPECT_EQ(bare.gain, layerDefaults.gain);
+}
+
 TEST_F(SoundRecipeLoaderTest, AnUnreadableBookGivesNoSoundsAndOneError) {
     EXPECT_TRUE(audio::SoundRecipeLoader::FromText("{ not json").recipes.empty());
     EXPECT_TRUE(audio::SoundRecipeLoader::FromFile("/nonexistent/sounds.json").recipes.empty());

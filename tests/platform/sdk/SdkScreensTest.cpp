@@ -1,6 +1,8 @@
 // The platform's own screens: the video overlay, the consent dialog, the leaderboard.
 #include <gtest/gtest.h>
 
+#include "support/FakeScoreService.h"
+
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
@@ -16,6 +18,7 @@
 #include "platform/sdk/LeaderboardScreen.h"
 #include "platform/sdk/LocalAdService.h"
 #include "platform/sdk/MemoryLeaderboardStore.h"
+#include "platform/sdk/SharedLeaderboard.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Label.h"
@@ -154,6 +157,55 @@ TEST_F(SdkScreensTest, TheLeaderboardCallsThisPlayerInTheirLanguageAndEscapeClos
         EXPECT_EQ(Find(sdk::LeaderboardScreen::kObjectName), nullptr) << "Escape closes it";
         sdk::GameServices::Reset();
     }
+}
+
+// Beside the local list, the shared board comes in while the screen is up: loading first,
+// then its rows and the player's rank; offline says so and keeps the local list.
+TEST_F(SdkScreensTest, TheSharedBoardComesInBesideTheLocalListAndOfflineIsSaid) {
+    auto service = std::make_shared<testsupport::FakeScoreService>();
+    sdk::SharedLeaderboard::Configure(std::make_unique<testsupport::FakeScoreTransport>(service));
+    sdk::GameServices::SetLeaderboardId("exp");
+    sdk::GameServices::Activate();
+    sdk::GameServices::Authenticate(true, {});
+    sdk::GameServices::JoinAll();
+    sdk::GameServices::ReportScore(1250, "exp", {});
+    const auto shown = [](const char* name) {
+        auto* object = Find(sdk::LeaderboardScreen::kObjectName)->Find(name);
+        return object && object->activeInHierarchy();
+    };
+    const auto text = [](const char* name) {
+        return Find(sdk::LeaderboardScreen::kObjectName)->Find(name)->GetComponent<ui::Label>();
+    };
+
+    sdk::LeaderboardScreen::Open();
+    EXPECT_EQ(text("Row1")->text, "1.  Player   1250") << "the local list stays";
+    EXPECT_TRUE(shown(sdk::LeaderboardScreen::kLoadingKey));
+    EXPECT_FALSE(shown("Shared1"));
+    for (int i = 0; i < 6; ++i) {
+        sdk::SharedLeaderboard::Pump(0.1 * i);
+        Frames(1);
+    }
+    EXPECT_FALSE(shown(sdk::LeaderboardScreen::kLoadingKey));
+    ASSERT_TRUE(shown("Shared1"));
+    EXPECT_EQ(text("Shared1")->text, "1.  Ana   900");
+    EXPECT_FALSE(shown("Shared2"));
+    ASSERT_TRUE(shown(sdk::LeaderboardScreen::kRankKey));
+    EXPECT_EQ(text(sdk::LeaderboardScreen::kRankKey)->textArgs(),
+              (std::vector<std::string>{"2", "Player 0a0a", "40"}));
+    Press(sdk::LeaderboardScreen::kObjectName, "Close");
+    Frames(1);
+
+    service->reachable = false;
+    sdk::SharedLeaderboard::Configure(std::make_unique<testsupport::FakeScoreTransport>(service));
+    sdk::LeaderboardScreen::Open();
+    for (int i = 0; i < 4; ++i) {
+        sdk::SharedLeaderboard::Pump(0.1 * i);
+        Frames(1);
+    }
+    EXPECT_TRUE(shown(sdk::LeaderboardScreen::kOfflineKey));
+    EXPECT_FALSE(shown(sdk::LeaderboardScreen::kLoadingKey));
+    EXPECT_EQ(text("Row1")->text, "1.  Player   1250");
+    sdk::SharedLeaderboard::Reset();
 }
 
 }  // namespace

@@ -1,16 +1,20 @@
 #include "platform/backend/sdl/SdlBackend.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <utility>
 
 #include <fmt/format.h>
 
+#include "platform/backend/sdl/ShortTimeSlices.h"
 #include "platform/backend/sdl/SoftwareGl.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/ContentFolder.h"
@@ -34,12 +38,25 @@ constexpr double kVsyncMargin = 0.002;
 constexpr double kStatsSeconds = 5;
 // A frame this late after the one before is two missed at 60 Hz: a stutter a player sees.
 constexpr double kLateFrameSeconds = 0.033;
+// A sleep ends a little after the time asked for; the frame's last that many seconds before
+// its deadline are waited out by watching the clock instead.
+constexpr double kWatchedSeconds = 0.0003;
 
 double StatsPeriod() {
     const char* value = SDL_getenv("GS_FRAME_STATS");
     if (!value) return 0;
     const double seconds = std::strtod(value, nullptr);
     return seconds > 0 ? seconds : kStatsSeconds;
+}
+
+// With GS_FRAME_TIMES=FILE, the time between each frame shown and the one before, in
+// milliseconds, one a line (for measuring: percentiles over a stretch of any length).
+std::FILE* OpenFrameTimesFile() {
+    const char* path = SDL_getenv("GS_FRAME_TIMES");
+    if (!path || !*path) return nullptr;
+    std::FILE* file = std::fopen(path, "w");
+    if (!file) engine::Log::Warning(fmt::format("GS_FRAME_TIMES: cannot write {}", path));
+    return file;
 }
 
 // An OpenGL renderer on a CPU-only driver (no graphics card, or none the system uses),
@@ -81,6 +98,21 @@ void ShowIcon(SDL_Window* window) {
 
 double Seconds(Uint64 from, Uint64 to) {
     return static_cast<double>(to - from) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+double CounterSeconds(Uint64 counter) {
+    return static_cast<double>(counter) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+// Returns close after `seconds` on the performance counter's clock: sleeps to shortly before
+// it (SDL_Delay sleeps whole milliseconds), then watches the clock for the rest.
+void WaitUntil(double seconds) {
+    for (;;) {
+        const double left = seconds - CounterSeconds(SDL_GetPerformanceCounter());
+        if (left <= 0) return;
+        if (left > kWatchedSeconds)
+            std::this_thread::sleep_for(std::chrono::duration<double>(left - kWatchedSeconds));
+    }
 }
 
 std::optional<WindowEvent> WindowEventOf(const SDL_Event& e) {
@@ -160,7 +192,9 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const WindowOptions& options) {
     // With a window there is a desktop, and with it a browser for the game's web pages.
     engine::Application::SetUrlOpener(
         [](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
+    AskForShortTimeSlices();
     b->statsPeriod_ = StatsPeriod();
+    b->frameTimesFile_.reset(OpenFrameTimesFile());
     SDL_DisplayMode mode{};
     const int display = SDL_GetWindowDisplayIndex(b->window_);
     if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0) {
@@ -209,10 +243,11 @@ bool SdlBackend::WaitForFrame() {
             open = Handle(e);
             break;
         }
+    } else if (PacedByTheGame()) {
+        // Present waits for the frame's beat, once its picture is ready.
     } else if (probedFrames_ >= kVsyncProbeFrames) {
         // With vsync the present waits out the end of the period itself.
-        const double left = period - (vsyncHonoured_ ? kVsyncMargin : 0) -
-                            Seconds(start, SDL_GetPerformanceCounter());
+        const double left = period - kVsyncMargin - Seconds(start, SDL_GetPerformanceCounter());
         if (left > 0.001) SDL_Delay(static_cast<Uint32>(left * 1000));
     } else {
         probeSeconds_ += Seconds(start, SDL_GetPerformanceCounter());
@@ -269,30 +304,57 @@ void SdlBackend::Draw() {
 }
 
 void SdlBackend::Paint() {
-    if (streaming_) {
+    if (!streaming_) {
+        painter_->Paint(shown_);
+        return;
+    }
+    // The frame's texture covers the whole window: clearing it first would only be
+    // overwritten.
+    if (!streaming_->Paint(shown_)) {
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
-        streaming_->Paint(shown_);
-    } else {
-        painter_->Paint(shown_);
     }
 }
 
+bool SdlBackend::PacedByTheGame() const {
+    return probedFrames_ >= kVsyncProbeFrames && !vsyncHonoured_ && !pacer_.WaitsForInput();
+}
+
+void SdlBackend::WaitForBeat() {
+    const double now = CounterSeconds(SDL_GetPerformanceCounter());
+    WaitUntil(deadline_.Next(now, pacer_.Period()));
+}
+
 void SdlBackend::Present() {
-    if (!changed_) return;
+    // Waiting after the painting, right before the present, shows frames at even intervals
+    // whatever each one cost to draw. A frame without changes keeps the beat too.
+    const bool paced = PacedByTheGame();
+    if (!changed_) {
+        if (paced) WaitForBeat();
+        return;
+    }
     std::swap(building_, shown_);
     exposed_ = false;
     Paint();
+    // SDL's software renderer copies the frame to the window at the present unless told
+    // now: done before the wait, only the handing over to the window system is left on the beat.
+    if (streaming_) SDL_RenderFlush(renderer_);
+    if (paced) WaitForBeat();
     SDL_RenderPresent(renderer_);
     CountShown();
 }
 
 void SdlBackend::CountShown() {
-    if (statsPeriod_ <= 0) return;
     const Uint64 now = SDL_GetPerformanceCounter();
+    const Uint64 last = std::exchange(lastShown_, now);
+    if (last != 0 && frameTimesFile_) {
+        // Written through at once: a measuring script reads the file while the game runs.
+        std::fprintf(frameTimesFile_.get(), "%.3f\n", Seconds(last, now) * 1000);
+        std::fflush(frameTimesFile_.get());
+    }
+    if (statsPeriod_ <= 0) return;
     if (statsStart_ == 0) statsStart_ = now;
-    if (lastShown_ != 0) frameTimes_.Add(Seconds(lastShown_, now));
-    lastShown_ = now;
+    if (last != 0) frameTimes_.Add(Seconds(last, now));
     ++statsFrames_;
     const double seconds = Seconds(statsStart_, now);
     if (seconds < statsPeriod_) return;

@@ -2,12 +2,14 @@
 
 #include <SDL.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 
 #include "platform/backend/headless/Backend.h"
 #include "platform/backend/headless/FramePacer.h"
 #include "platform/backend/headless/WindowState.h"
+#include "platform/backend/sdl/FrameDeadline.h"
 #include "platform/backend/sdl/FrameTimes.h"
 #include "platform/backend/sdl/SdlInput.h"
 #include "platform/backend/sdl/SdlLibraries.h"
@@ -43,6 +45,10 @@ private:
     bool Handle(const SDL_Event& event);
     // Waits out the rest of the frame's period; an input event ends a long wait early.
     bool WaitForFrame();
+    // Frames capped by the game's own wait: neither vsync nor a still picture paces them.
+    bool PacedByTheGame() const;
+    // Waits for the frame's beat (FrameDeadline).
+    void WaitForBeat();
     void Paint();
     void CountShown();
 
@@ -54,6 +60,7 @@ private:
     SdlInput input_;
     WindowState state_;
     FramePacer pacer_;
+    FrameDeadline deadline_;
     render::DrawList building_, shown_;
     bool changed_ = false;
     bool exposed_ = true;  // the window needs painting whatever the picture
@@ -65,6 +72,10 @@ private:
     int statsFrames_ = 0;
     FrameTimes frameTimes_;  // since statsStart_
     Uint64 lastShown_ = 0;
+    struct CloseFile {
+        void operator()(std::FILE* file) const { std::fclose(file); }
+    };
+    std::unique_ptr<std::FILE, CloseFile> frameTimesFile_;  // GS_FRAME_TIMES
     Uint64 frameStart_ = 0;
     Uint64 lastCounter_ = 0;
 };

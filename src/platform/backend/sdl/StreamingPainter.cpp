@@ -24,14 +24,14 @@ bool StreamingPainter::Fit(int width, int height) {
     return true;
 }
 
-void StreamingPainter::Paint(const render::DrawList& list) {
+bool StreamingPainter::Paint(const render::DrawList& list) {
     int width = 0, height = 0;
     if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0 || width <= 0 || height <= 0)
-        return;
-    if (!Fit(width, height)) return;
+        return false;
+    if (!Fit(width, height)) return false;
     void* pixels = nullptr;
     int pitch = 0;
-    if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) return;
+    if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) return false;
     SDL_Surface* target = SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, pitch,
                                                              SDL_PIXELFORMAT_ARGB8888);
     if (target) {
@@ -41,7 +41,7 @@ void StreamingPainter::Paint(const render::DrawList& list) {
         SDL_FreeSurface(target);
     }
     SDL_UnlockTexture(texture_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    return SDL_RenderCopy(renderer_, texture_, nullptr, nullptr) == 0;
 }
 
 }  // namespace backend

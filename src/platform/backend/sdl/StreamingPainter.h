@@ -17,7 +17,8 @@ public:
     StreamingPainter(const StreamingPainter&) = delete;
     StreamingPainter& operator=(const StreamingPainter&) = delete;
 
-    void Paint(const render::DrawList& list);
+    // False when nothing could be drawn (the window is left as it was).
+    bool Paint(const render::DrawList& list);
 
 private:
     bool Fit(int width, int height);

@@ -1,0 +1,259 @@
+// The game and the score service together, on a real PostgreSQL (with-database.sh starts
+// one): a game played to its result is sent from the result panel, replayed and credited
+// by the service, and shown ranked on the leaderboard screen; a forged game is refused and
+// changes nothing; a game finished while the service is down waits in the profile and is
+// sent once when it is back.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include <fmt/format.h>
+#include <pqxx/pqxx>
+
+#include "Migrations.h"
+#include "ScoreService.h"
+#include "app/App.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/World.h"
+#include "platform/prefs/Preferences.h"
+#include "platform/sdk/HttpTransport.h"
+#include "platform/sdk/LeaderboardScreen.h"
+#include "platform/sdk/ScoreIdentity.h"
+#include "platform/sdk/ScoreServiceAddress.h"
+#include "platform/sdk/SharedLeaderboard.h"
+#include "platform/ui/Label.h"
+#include "street/GameController.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+using sdk::SharedLeaderboard;
+// Only a guard against a hang: a check that has not come after this fails the test.
+constexpr auto kPatience = std::chrono::seconds(240);
+
+std::string Database() {
+    const char* database = std::getenv("GS_SCORES_DATABASE");
+    return database ? database : "";
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A game recorded by the game program itself, as the service's own tests do.
+std::string Recorded(const std::string& flags) {
+    testsupport::TempFolder folder;
+    const auto file = folder / "game.replay";
+    const std::string command = std::string(GS_GAME_PROGRAM) + " --headless --demo " + flags +
+                                " --record " + file.string() + " >/dev/null 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    return ReadFile(file);
+}
+
+std::string ClaimingOneMoreExperience(const std::string& replay) {
+    const auto at = replay.find("\nresult ");
+    const auto end = replay.find('\n', at + 1);
+    std::istringstream words(replay.substr(at + 8, end - at - 8));
+    std::string outcome;
+    int points, coins, experience, stars;
+    words >> outcome >> points >> coins >> experience >> stars;
+    return replay.substr(0, at) +
+           fmt::format("\nresult {} {} {} {} {}", outcome, points, coins, experience + 1, stars) +
+           replay.substr(end);
+}
+
+// Everything the board and the games table hold.
+std::string Everything() {
+    pqxx::connection db(Database());
+    pqxx::read_transaction work(db);
+    std::string all;
+    for (const auto& row : work.exec("SELECT id, name, experience FROM players ORDER BY id"))
+        all += row[0].c_str() + std::string(" ") + row[1].c_str() + " " + row[2].c_str() + "\n";
+    for (const auto& row : work.exec("SELECT replay_hash, player_id FROM games ORDER BY 1"))
+        all += row[0].c_str() + std::string(" ") + row[1].c_str() + "\n";
+    return all;
+}
+
+long long Count(const std::string& sql) {
+    pqxx::connection db(Database());
+    pqxx::read_transaction work(db);
+    return work.exec1(sql)[0].as<long long>();
+}
+
+long long ExperienceOf(const std::string& id) {
+    pqxx::connection db(Database());
+    pqxx::read_transaction work(db);
+    return work.exec_params1("SELECT experience FROM players WHERE id = $1", id)[0].as<long long>();
+}
+
+// The client's lines of the log, to say what happened when a check fails.
+std::string ScoresLines() {
+    std::string lines;
+    for (const auto& line : engine::Log::Captured()) {
+        if (line.text.starts_with("Scores:") || line.text.starts_with("Replay:"))
+            lines += line.text + "\n";
+    }
+    return lines;
+}
+
+class GameSubmitsTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        ASSERT_FALSE(Database().empty()) << "GS_SCORES_DATABASE names no database; run the "
+                                            "tests through server/scripts/with-database.sh";
+        scores::Migrations::Apply(Database(), GS_SCORES_MIGRATIONS);
+    }
+    void SetUp() override {
+        engine::Log::SetEcho(false);
+        engine::Log::ClearCapture();
+        pqxx::connection db(Database());
+        pqxx::work work(db);
+        work.exec("TRUNCATE games, players");
+        work.commit();
+        StartService(0);
+    }
+    void TearDown() override {
+        SharedLeaderboard::Reset();
+        prefs::Preferences::ResetToMemory();
+        unsetenv(sdk::ScoreServiceAddress::kVariable);
+        service_.reset();
+    }
+    // On `port`, or any free one for 0.
+    void StartService(int port) {
+        scores::ScoreSettings settings;
+        settings.database = Database();
+        settings.port = port;
+        settings.verifyWorkers = 2;
+        settings.httpThreads = 4;
+        settings.databaseConnections = 2;
+        settings.minIntervalMs = 0;
+        service_ = std::make_unique<scores::ScoreService>(settings, GS_SCORES_PROGRAM);
+        port_ = service_->Start();
+        ASSERT_GT(port_, 0);
+    }
+    std::string Address() const { return "http://127.0.0.1:" + std::to_string(port_); }
+
+    // The client on its own, on an in-memory profile, with a clock that runs as fast as the
+    // loop: its back-off passes in moments.
+    void UseClientOnly() {
+        prefs::Preferences::ResetToMemory();
+        SharedLeaderboard::Configure(sdk::HttpTransport::ForAddress(Address()));
+    }
+    template <class Done>
+    bool PumpUntil(const Done& done) {
+        const auto deadline = std::chrono::steady_clock::now() + kPatience;
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            clock_ += 0.25;
+            SharedLeaderboard::Pump(clock_);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return true;
+    }
+
+    std::unique_ptr<scores::ScoreService> service_;
+    int port_ = 0;
+    double clock_ = 0;
+};
+
+TEST_F(GameSubmitsTest, APlayedGameIsVerifiedRankedAndShownOnTheLeaderboard) {
+    testsupport::TempFolder folder;
+    setenv(sdk::ScoreServiceAddress::kVariable, Address().c_str(), 1);
+    engine::World::Reset();
+    app::Options options;
+    options.headless = true;
+    options.seed = 3;
+    options.gameType = "Levels";
+    options.chapter = 0;
+    options.level = 0;
+    options.autoplay = true;
+    options.dataDir = folder.Path();
+    app::App game(options);
+    ASSERT_FALSE(game.Begin());
+    ASSERT_TRUE(SharedLeaderboard::IsOn());
+
+    // Played to its result panel, which queues the game; then frames go on while the
+    // service replays it.
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    const auto until = [&](const auto& done) {
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline || !game.Frame()) return false;
+        }
+        return true;
+    };
+    ASSERT_TRUE(until([] { return GameController::lastResult.has_value(); }));
+    const int experience = GameController::lastResult->experience;
+    ASSERT_GT(experience, 0);
+    ASSERT_TRUE(until([] { return engine::Log::Contains("verified and credited"); }))
+        << "the game was never credited (" << SharedLeaderboard::QueuedGames() << " queued, reach "
+        << static_cast<int>(SharedLeaderboard::Reachability()) << "):\n"
+        << ScoresLines();
+    EXPECT_TRUE(engine::Log::Contains(fmt::format(
+        "verified and credited with {} experience (in all {}, rank 1)", experience, experience)));
+    EXPECT_EQ(SharedLeaderboard::QueuedGames(), 0);
+
+    const auto& store = prefs::Preferences::Store();
+    const std::string id = store.GetString(sdk::ScoreIdentity::kIdKey, "");
+    const std::string name = store.GetString(sdk::ScoreIdentity::kNameKey, "");
+    EXPECT_EQ(ExperienceOf(id), experience);
+    EXPECT_EQ(Count("SELECT count(*) FROM games"), 1);
+
+    sdk::LeaderboardScreen::Open();
+    const auto label = [](const char* name) -> ui::Label* {
+        auto* screen =
+            engine::SceneManager::GetActiveScene().FindObject(sdk::LeaderboardScreen::kObjectName);
+        auto* object = screen ? screen->Find(name) : nullptr;
+        return object && object->activeInHierarchy() ? object->GetComponent<ui::Label>() : nullptr;
+    };
+    ASSERT_TRUE(until([&] { return label(sdk::LeaderboardScreen::kRankKey) != nullptr; }));
+    EXPECT_EQ(label("Shared1")->text, fmt::format("1.  {}   {}", name, experience));
+    EXPECT_EQ(label(sdk::LeaderboardScreen::kRankKey)->textArgs(),
+              (std::vector<std::string>{"1", name, std::to_string(experience)}));
+    EXPECT_EQ(game.End(), 0);
+}
+
+TEST_F(GameSubmitsTest, AForgedGameIsRefusedForGoodAndChangesNothing) {
+    const std::string forged = ClaimingOneMoreExperience(Recorded("--seed 5"));
+    UseClientOnly();
+    SharedLeaderboard::Submit("not a replay at all");
+    ASSERT_TRUE(PumpUntil([] { return SharedLeaderboard::QueuedGames() == 0; }));
+    const std::string before = Everything();  // the player is registered by now
+
+    SharedLeaderboard::Submit(forged);
+    ASSERT_TRUE(PumpUntil([] { return SharedLeaderboard::QueuedGames() == 0; }));
+    EXPECT_TRUE(engine::Log::Contains("refused a game for good (400: replay:"));
+    EXPECT_TRUE(engine::Log::Contains("refused a game for good (422: replay: the game came to"));
+    EXPECT_EQ(Everything(), before);
+    EXPECT_EQ(Count("SELECT count(*) FROM games"), 0);
+}
+
+TEST_F(GameSubmitsTest, AGameFinishedWhileTheServiceIsDownIsSentOnceItIsBack) {
+    const std::string game = Recorded("--seed 6");
+    const int port = port_;
+    service_.reset();  // down: nothing listens on its port
+    UseClientOnly();
+    SharedLeaderboard::Submit(game);
+    ASSERT_TRUE(PumpUntil(
+        [] { return SharedLeaderboard::Reachability() == SharedLeaderboard::Reach::Offline; }));
+    PumpUntil([n = clock_ + 30, this] { return clock_ > n; });  // several tries meanwhile
+    EXPECT_EQ(SharedLeaderboard::QueuedGames(), 1);
+    EXPECT_TRUE(engine::Log::Contains("cannot be reached"));
+
+    StartService(port);
+    ASSERT_TRUE(PumpUntil([] { return SharedLeaderboard::QueuedGames() == 0; }));
+    EXPECT_TRUE(engine::Log::Contains("answers again"));
+    EXPECT_EQ(engine::Log::Count("verified and credited"), 1u);
+    EXPECT_EQ(Count("SELECT count(*) FROM games"), 1);
+    EXPECT_EQ(Count("SELECT count(*) FROM players"), 1);
+}
+
+}  // namespace

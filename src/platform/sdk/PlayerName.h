@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace sdk {
+
+// The rule for display names on the shared leaderboard, the same in the game and in the
+// service that checks them: 3 to 20 characters, letters of any script, digits, single
+// inner spaces, '-', '_' and '.'; no control, invisible or direction-changing characters.
+class PlayerName {
+public:
+    static constexpr std::size_t kMinLength = 3;  // characters (code points)
+    static constexpr std::size_t kMaxLength = 20;
+    // Why the name cannot be used; empty when it can.
+    static std::string Problem(std::string_view name);
+};
+
+}  // namespace sdk
