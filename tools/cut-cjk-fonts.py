@@ -5,8 +5,18 @@ The full collections are about 20 MB each; the game writes only the Chinese, Jap
 Korean texts of its content (labels, the localisation sheet), so the build keeps just
 those glyphs, plus ASCII for digits and Latin inside CJK text. One font per region
 (JP, KR, SC) and weight, written as NotoSansCJK<region>-<weight>.otf.
+
+Each region's font gets only what the game draws with it (src/platform/text/ScriptInfo.cpp):
+kana always take the Japanese font and Hangul the Korean one; a Han character takes the
+Japanese font in a text with kana, the Korean one in a text with Hangul, else the Chinese
+one. A Han character goes to every font that one of its texts (a whole text, one of its
+lines, or any text of that language's column of the sheet, which the game may join to
+others) could give it. Every other sign (punctuation, full-width forms, marks) goes to all
+three, as it takes the font of the text around it.
 """
 import argparse
+import csv
+import io
 import pathlib
 import sys
 
@@ -18,8 +28,53 @@ WEIGHTS = ("Regular", "Bold")
 TEXT_SUFFIXES = {".json", ".csv", ".txt"}
 
 
-def used_characters(content: pathlib.Path) -> str:
-    chars = {chr(c) for c in range(0x20, 0x7F)}
+# The sheet's columns whose texts are written in one region's font as a whole.
+COLUMN_REGION = {"Japanese": "JP", "Korean": "KR", "Chinese": "SC"}
+
+
+def in_ranges(c: int, ranges) -> bool:
+    return any(first <= c <= last for first, last in ranges)
+
+
+HAN = ((0x3400, 0x4DBF), (0x4E00, 0x9FFF), (0xF900, 0xFAFF), (0x20000, 0x3FFFF))
+KANA = ((0x3041, 0x3096), (0x309D, 0x309F), (0x30A1, 0x30FA), (0x30FD, 0x30FF),
+        (0x31F0, 0x31FF), (0xFF66, 0xFF6F), (0xFF71, 0xFF9D))
+HANGUL = ((0x1100, 0x11FF), (0x3131, 0x318E), (0xA960, 0xA97F), (0xAC00, 0xD7A3),
+          (0xD7B0, 0xD7FF), (0xFFA0, 0xFFDC))
+
+
+def han_region(text: str) -> str:
+    """The font the game gives a Han character of this text."""
+    if any(in_ranges(ord(ch), KANA) for ch in text):
+        return "JP"
+    if any(in_ranges(ord(ch), HANGUL) for ch in text):
+        return "KR"
+    return "SC"
+
+
+def sheet_texts(text: str):
+    """Every cell of the sheet with its column's name."""
+    rows = csv.reader(io.StringIO(text))
+    header = next(rows, [])
+    for row in rows:
+        for name, cell in zip(header, row):
+            yield name, cell
+
+
+def file_texts(path: pathlib.Path, text: str):
+    if path.suffix == ".csv":
+        yield from sheet_texts(text)
+    else:
+        # A JSON file's strings and a text file's lines: each line on its own is the
+        # narrowest text the game may draw, the file as a whole the widest.
+        yield "", text
+        for line in text.splitlines():
+            yield "", line
+
+
+def used_characters(content: pathlib.Path) -> dict:
+    shared = {chr(c) for c in range(0x20, 0x7F)}
+    own = {region: set() for region in REGIONS}
     for path in sorted(content.rglob("*")):
         if path.suffix not in TEXT_SUFFIXES or not path.is_file():
             continue
@@ -28,8 +83,25 @@ def used_characters(content: pathlib.Path) -> str:
         except (OSError, UnicodeDecodeError) as error:
             print(f"cut-cjk-fonts: skipping {path}: {error}", file=sys.stderr)
             continue
-        chars.update(ch for ch in text if ord(ch) >= 0x2000)
-    return "".join(sorted(chars))
+        for column, cell in file_texts(path, text):
+            for piece in (cell, *cell.split("\n"), *cell.split("\\n")):
+                regions = {han_region(piece)}
+                if column in COLUMN_REGION:
+                    regions.add(COLUMN_REGION[column])
+                for ch in piece:
+                    c = ord(ch)
+                    if c < 0x2000:
+                        continue
+                    if in_ranges(c, KANA):
+                        own["JP"].add(ch)
+                    elif in_ranges(c, HANGUL):
+                        own["KR"].add(ch)
+                    elif in_ranges(c, HAN):
+                        for region in regions:
+                            own[region].add(ch)
+                    else:
+                        shared.add(ch)
+    return {region: "".join(sorted(shared | chars)) for region, chars in own.items()}
 
 
 def cut(source: pathlib.Path, index: int, text: str, target: pathlib.Path) -> None:
@@ -62,8 +134,9 @@ def main() -> int:
             print(f"cut-cjk-fonts: {source} is missing (install fonts-noto-cjk)", file=sys.stderr)
             return 1
         for region, index in REGIONS.items():
-            cut(source, index, text, args.out / f"NotoSansCJK{region}-{weight}.otf")
-    print(f"cut-cjk-fonts: {len(text)} characters into {args.out}")
+            cut(source, index, text[region], args.out / f"NotoSansCJK{region}-{weight}.otf")
+    counts = ", ".join(f"{region} {len(chars)}" for region, chars in text.items())
+    print(f"cut-cjk-fonts: {counts} characters into {args.out}")
     return 0
 
 

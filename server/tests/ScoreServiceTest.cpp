@@ -9,6 +9,8 @@
 #include <sstream>
 #include <string>
 
+#include <unistd.h>
+
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -36,7 +38,9 @@ std::string ReadFile(const std::string& path) {
 
 // A game recorded by the game itself: the built-in player's, with these flags.
 std::string Record(const std::string& name, const std::string& flags) {
-    const std::string file = std::string(::testing::TempDir()) + "/" + name + ".replay";
+    // Named per process: other runs of these tests on the machine record into the same folder.
+    const std::string file =
+        fmt::format("{}/{}-{}.replay", ::testing::TempDir(), name, static_cast<long>(getpid()));
     const std::string command = std::string(GS_GAME_PROGRAM) + " --headless --demo " + flags +
                                 " --record " + file + " >/dev/null 2>&1";
     EXPECT_EQ(std::system(command.c_str()), 0) << command;

@@ -1,8 +1,7 @@
 #include "menus/RatePanelController.h"
 
 #include "core/Profile.h"
-#include "platform/engine/Application.h"
-#include "platform/engine/GameObject.h"
+#include "menus/BrowserLink.h"
 
 void RatePanelController::OnButtonNeverPressed() {
     Profile::SetRatePanelNeverClick(true);
@@ -10,7 +9,7 @@ void RatePanelController::OnButtonNeverPressed() {
 }
 
 void RatePanelController::OnButtonRateUsPressed() {
-    engine::Application::OpenURL(storePageUrl);
+    BrowserLink::Open(storePageUrl, dialog.get());
     Profile::SetRatePanelNeverClick(true);
     HidePanel();
 }

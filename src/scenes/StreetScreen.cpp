@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "menus/DialogController.h"
 #include "menus/RatePanelController.h"
 #include "platform/engine/AssetRegistry.h"
 #include "platform/engine/GameObject.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/Toggle.h"
 #include "scenes/ButtonBinding.h"
 #include "scenes/LayoutLookup.h"
+#include "scenes/MenuPieces.h"
 #include "scenes/StreetSettings.h"
 #include "street/CoverIndicator.h"
 #include "street/FartController.h"
@@ -32,18 +34,26 @@ using engine::Ref;
 
 namespace {
 
-TaskRows ResultRows(const LayoutLookup& find, const std::string& panel) {
-    const std::string row = panel + "/Body/Objectives/Row";
+// Both result panels name their shared parts alike under their own root.
+ResultPanel ResultSummary(const LayoutLookup& find, const std::string& name) {
+    const std::string body = name + "/Body";
+    const std::string row = body + "/Objectives/Row";
     const int n = StreetScreen::kTaskRows;
-    TaskRows rows;
-    rows.taskObject = find.Rows<GameObject>(row, n, "");
-    rows.taskSprite = find.Rows<ui::Image>(row, n, "Icon");
-    rows.taskObjective = find.Rows<ui::Label>(row, n, "Objective");
-    rows.taskCollected = find.Rows<ui::Label>(row, n, "Collected");
-    rows.taskCompleted = find.Rows<GameObject>(row, n, "Completed");
-    rows.taskBgComplete = find.Rows<GameObject>(row, n, "BgComplete");
-    rows.taskBgIncomplete = find.Rows<GameObject>(row, n, "BgIncomplete");
-    return rows;
+    ResultPanel summary;
+    summary.panel = find.Object(name);
+    summary.body = find.Object(body);
+    summary.scoreText = find.Get<ui::Label>(body + "/Score");
+    summary.newRecord = find.Object(body + "/NewRecord");
+    summary.objectivesPanel = find.Object(body + "/Objectives");
+    summary.rows.taskObject = find.Rows<GameObject>(row, n, "");
+    summary.rows.taskSprite = find.Rows<ui::Image>(row, n, "Icon");
+    summary.rows.taskProgress = find.Rows<ui::Label>(row, n, "Progress");
+    summary.rows.taskCompleted = find.Rows<GameObject>(row, n, "Completed");
+    summary.rows.taskBgComplete = find.Rows<GameObject>(row, n, "BgComplete");
+    summary.rows.taskBgIncomplete = find.Rows<GameObject>(row, n, "BgIncomplete");
+    summary.levelFillLine = find.Get<ui::Image>(body + "/Experience/Fill");
+    summary.coinsText = find.Get<ui::Label>(body + "/Coins/Text");
+    return summary;
 }
 
 void WireFartControls(const LayoutLookup& find) {
@@ -80,17 +90,10 @@ WinPanelController* WireWinPanel(const LayoutLookup& find, GameController& game)
     GameObject* panelObject = find.Object("WinPanel");
     if (!panelObject) return nullptr;
     auto& win = panelObject->AddComponent<WinPanelController>();
-    win.winPanel = panelObject;
-    win.winBackgrPanel = find.Object("WinPanel/Body");
-    win.scoreText = find.Get<ui::Label>("WinPanel/Body/Score");
+    win.summary = ResultSummary(find, "WinPanel");
     win.oneStar = find.Object("WinPanel/Body/Stars/OneStar");
     win.twoStars = find.Object("WinPanel/Body/Stars/TwoStars");
     win.threeStars = find.Object("WinPanel/Body/Stars/ThreeStars");
-    win.newRecord = find.Object("WinPanel/Body/NewRecord");
-    win.objectivesPanel = find.Object("WinPanel/Body/Objectives");
-    win.rows = ResultRows(find, "WinPanel");
-    win.levelFillLine = find.Get<ui::Image>("WinPanel/Body/Experience/Fill");
-    win.coinsText = find.Get<ui::Label>("WinPanel/Body/Coins/Text");
     win.finish = engine::AssetRegistry::Find<render::Sprite>("StreetUi.Finish");
     win.nextLevel = engine::AssetRegistry::Find<render::Sprite>("StreetUi.NextLevel");
     win.nextLevelButton = find.Object("WinPanel/Body/NextLevel");
@@ -106,15 +109,8 @@ LosePanelController* WireLosePanel(const LayoutLookup& find, GameController& gam
     GameObject* panelObject = find.Object("LosePanel");
     if (!panelObject) return nullptr;
     auto& lose = panelObject->AddComponent<LosePanelController>();
-    lose.losePanel = panelObject;
-    lose.loseBackgrPanel = find.Object("LosePanel/Body");
-    lose.scoreLoseText = find.Get<ui::Label>("LosePanel/Body/Score");
-    lose.newRecord = find.Object("LosePanel/Body/NewRecord");
-    lose.objectivesPanel = find.Object("LosePanel/Body/Objectives");
-    lose.rows = ResultRows(find, "LosePanel");
+    lose.summary = ResultSummary(find, "LosePanel");
     lose.rewardVideoButton = find.Get<ui::Button>("LosePanel/Body/WatchVideo");
-    lose.coinsText = find.Get<ui::Label>("LosePanel/Body/Coins/Text");
-    lose.levelFillLine = find.Get<ui::Image>("LosePanel/Body/Experience/Fill");
     lose.lossReasonText = find.Get<ui::Label>(StreetScreen::kLossReason);
     Bind(lose.rewardVideoButton.get(), &game, &GameController::onPlayAgainClick);
     Bind(find.Get<ui::Button>("LosePanel/Body/Levels"), &game, &GameController::OnLevelsClick);
@@ -136,11 +132,12 @@ void WirePausePanel(const LayoutLookup& find, GameController& game) {
     Bind(find.Get<ui::Button>("PausePanel/Body/Levels"), &game, &GameController::OnLevelsClick);
 }
 
-GameObject* WireRatePanel(const LayoutLookup& find) {
+GameObject* WireRatePanel(const LayoutLookup& find, DialogController* dialog) {
     GameObject* panel = find.Object("RatePanel");
     if (!panel) return nullptr;
     auto& rate = panel->AddComponent<RatePanelController>();
     rate.storePageUrl = StreetSettings::StorePageUrl();
+    if (dialog) rate.dialog = &dialog->gameObject();
     Bind(find.Get<ui::Button>("RatePanel/Body/RateUs"), &rate,
          &RatePanelController::OnButtonRateUsPressed);
     Bind(find.Get<ui::Button>("RatePanel/Body/Later"), &rate,
@@ -197,7 +194,9 @@ GameObject* StreetScreen::Build(GameController& controller) {
     controller.losePanel = WireLosePanel(find, controller);
     WirePausePanel(find, controller);
     WirePlayerMarker(find);
-    controller.RatePanel = WireRatePanel(find);
+    // Placed last so that it stands in front of every panel.
+    DialogController* dialog = MenuPieces::PlaceDialog(root);
+    controller.RatePanel = WireRatePanel(find, dialog);
     return &root;
 }
 

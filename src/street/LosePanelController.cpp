@@ -1,12 +1,8 @@
 #include "street/LosePanelController.h"
 
-#include <string>
-
-#include "core/GameManager.h"
 #include "platform/sdk/AdTypes.h"
 #include "services/MonetizationController.h"
 #include "street/GameController.h"
-#include "street/ResultPanel.h"
 
 namespace {
 bool VideoAvailable() {
@@ -16,8 +12,7 @@ bool VideoAvailable() {
 
 void LosePanelController::Awake() {
     // Emptied when the panel first comes up, before Show fills it in the same call.
-    rows.Clear();
-    if (newRecord) newRecord->SetActive(false);
+    summary.Clear();
 }
 
 void LosePanelController::OnEnable() {
@@ -37,11 +32,8 @@ void LosePanelController::LateUpdate() {
 
 void LosePanelController::Show(const std::vector<Task>& completedTasks, const GameOutcome& outcome,
                                LossReason reason) {
-    ResultPanel::SlideIn(losePanel.get(), loseBackgrPanel.get());
-    InitializeObjects(completedTasks, outcome);
+    summary.Show(completedTasks, outcome, outcome.score);
     ShowLossReason(reason);
-    fit_.Apply(loseBackgrPanel.get(), objectivesPanel.get(), rows);
-    ResultPanel::ReportExperience();
 }
 
 const char* LosePanelController::LossReasonKey(LossReason reason) {
@@ -64,19 +56,7 @@ void LosePanelController::ShowLossReason(LossReason reason) {
 }
 
 void LosePanelController::Hide() {
-    if (losePanel) losePanel->SetActive(false);
-}
-
-void LosePanelController::InitializeObjects(const std::vector<Task>& completedTasks,
-                                            const GameOutcome& outcome) {
-    ResultPanel::ShowExperienceAndCoins(levelFillLine.get(), coinsText.get(), outcome);
-    if (GameManager::GameType() == ::GameType::Levels) {
-        ResultPanel::FillLevelSummary(completedTasks, outcome, scoreLoseText.get(), newRecord.get(),
-                                      objectivesPanel.get(), rows);
-        return;
-    }
-    if (objectivesPanel) objectivesPanel->SetActive(false);
-    if (scoreLoseText) scoreLoseText->text = std::to_string(outcome.score);
+    summary.Hide();
 }
 
 engine::Routine LosePanelController::AfterCallbackClosed(float delay) {

@@ -8,25 +8,17 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "street/LossReason.h"
-#include "street/ResultPanelFit.h"
+#include "street/ResultPanel.h"
 #include "street/Task.h"
-#include "street/TaskRows.h"
 
 // The lose panel: the summary of a lost game and the rewarded video that continues it once.
 class LosePanelController : public engine::Component {
 public:
-    engine::Ref<engine::GameObject> losePanel;
-    engine::Ref<engine::GameObject> loseBackgrPanel;
-    engine::Ref<ui::Label> scoreLoseText;
-    engine::Ref<engine::GameObject> newRecord;
-    engine::Ref<engine::GameObject> objectivesPanel;
-    TaskRows rows;
+    // The panel, its score, rows, coins and experience bar, filled as the win panel's are.
+    ResultPanel summary;
     engine::Ref<ui::Button> rewardVideoButton;
-    engine::Ref<ui::Label> coinsText;
-    engine::Ref<ui::Image> levelFillLine;
     // One line under the summary: why the game was lost.
     engine::Ref<ui::Label> lossReasonText;
 
@@ -46,8 +38,6 @@ protected:
     void LateUpdate() override;
 
 private:
-    ResultPanelFit fit_;
-    void InitializeObjects(const std::vector<Task>& completedTasks, const GameOutcome& outcome);
     void ShowLossReason(LossReason reason);
 
     bool videoReady_ = true;

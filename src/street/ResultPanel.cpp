@@ -8,7 +8,32 @@
 #include "platform/tween/Sequence.h"
 #include "services/ReducedMotion.h"
 
-void ResultPanel::SlideIn(engine::GameObject* panel, engine::GameObject* body) {
+void ResultPanel::Clear() const {
+    if (scoreText) scoreText->text.clear();
+    if (newRecord) newRecord->SetActive(false);
+    rows.Clear();
+}
+
+void ResultPanel::Show(const std::vector<Task>& tasks, const GameOutcome& outcome,
+                       std::int32_t recordScore) {
+    SlideIn();
+    if (levelFillLine) levelFillLine->fillAmount = ExperienceFill();
+    if (coinsText) coinsText->text = std::to_string(outcome.shownCoins);
+    if (GameManager::GameType() == ::GameType::Levels) {
+        FillLevelSummary(tasks, outcome);
+    } else {
+        if (objectivesPanel) objectivesPanel->SetActive(false);
+        if (scoreText) scoreText->text = std::to_string(recordScore);
+    }
+    fit_.Apply(body.get(), objectivesPanel.get(), rows);
+    ReportExperience();
+}
+
+void ResultPanel::Hide() const {
+    if (panel) panel->SetActive(false);
+}
+
+void ResultPanel::SlideIn() const {
     if (panel) panel->SetActive(true);
     if (!body) return;
     ReducedMotion::Play(tween::Sequence::Create(*body)
@@ -26,25 +51,15 @@ float ResultPanel::ExperienceFill() {
            static_cast<float>(Profile::PlayerLevels[level]);
 }
 
-void ResultPanel::ShowExperienceAndCoins(ui::Image* fillLine, ui::Label* coinsText,
-                                         const GameOutcome& outcome) {
-    if (fillLine) fillLine->fillAmount = ExperienceFill();
-    if (coinsText) coinsText->text = std::to_string(outcome.shownCoins);
-}
-
-void ResultPanel::FillLevelSummary(const std::vector<Task>& tasks, const GameOutcome& outcome,
-                                   ui::Label* scoreText, engine::GameObject* newRecord,
-                                   engine::GameObject* objectivesPanel, const TaskRows& rows) {
+void ResultPanel::FillLevelSummary(const std::vector<Task>& tasks,
+                                   const GameOutcome& outcome) const {
     std::size_t row = 0;
     for (const Task& task : tasks) {
         if (task.type != ::Tasks::Points) {
             rows.Fill(row++, task, task.completed());
             continue;
         }
-        if (scoreText) {
-            scoreText->text =
-                std::to_string(outcome.score) + " / " + std::to_string(task.objective);
-        }
+        if (scoreText) scoreText->text = TaskRows::Figure(outcome.score, task.objective);
         if (newRecord && outcome.newRecord) newRecord->SetActive(true);
         if (tasks.size() == 1 && objectivesPanel) objectivesPanel->SetActive(false);
     }

@@ -17,12 +17,15 @@ void SetText(ui::Label* label, std::string text) {
 }
 }  // namespace
 
+std::string TaskRows::Figure(std::int32_t count, std::int32_t target) {
+    return std::to_string(count) + " / " + std::to_string(target);
+}
+
 void TaskRows::Clear() const {
     for (std::size_t i = 0; i < size(); ++i) {
         Show(Row(taskObject, i), false);
         if (auto* icon = Row(taskSprite, i)) icon->sprite = nullptr;
-        SetText(Row(taskObjective, i), "");
-        SetText(Row(taskCollected, i), "");
+        SetText(Row(taskProgress, i), "");
         Show(Row(taskCompleted, i), false);
         Show(Row(taskBgComplete, i), false);
         Show(Row(taskBgIncomplete, i), false);
@@ -35,8 +38,7 @@ void TaskRows::Fill(std::size_t i, const Task& task, bool done) const {
         icon->sprite = task.taskData ? task.taskData->sprite : nullptr;
         icon->SetEnabled(icon->sprite != nullptr);  // no picture: no blank box either
     }
-    SetText(Row(taskObjective, i), std::to_string(task.objective));
-    SetText(Row(taskCollected, i), std::to_string(task.collected));
+    SetText(Row(taskProgress, i), Figure(task.collected, task.objective));
     Show(Row(taskCompleted, i), done);
     Show(Row(taskBgComplete, i), done);
     Show(Row(taskBgIncomplete, i), !done);

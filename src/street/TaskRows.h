@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/engine/GameObject.h"
@@ -9,19 +11,23 @@
 #include "platform/ui/Label.h"
 #include "street/Task.h"
 
-// The task rows of a result panel: seven parallel lists, one entry per row.
+// The task rows of a result panel: parallel lists, one entry per row.
 struct TaskRows {
     std::vector<engine::Ref<engine::GameObject>> taskObject;
     std::vector<engine::Ref<ui::Image>> taskSprite;
-    std::vector<engine::Ref<ui::Label>> taskObjective;
-    std::vector<engine::Ref<ui::Label>> taskCollected;
+    // Collected against objective ("2 / 3") in one label: two labels side by side would swap
+    // places in a right-to-left layout and read "3 / 2", one text keeps its reading order.
+    std::vector<engine::Ref<ui::Label>> taskProgress;
     std::vector<engine::Ref<engine::GameObject>> taskCompleted;
     std::vector<engine::Ref<engine::GameObject>> taskBgComplete;
     std::vector<engine::Ref<engine::GameObject>> taskBgIncomplete;
 
+    // A count against its target as the panels write it: "2 / 3".
+    static std::string Figure(std::int32_t count, std::int32_t target);
+
     std::size_t size() const { return taskObject.size(); }
-    // Every row hidden, icon cleared, texts empty, the three state objects hidden.
+    // Every row hidden, icon cleared, text empty, the three state objects hidden.
     void Clear() const;
-    // Row i shows a task: icon, objective, collected, and done or not done.
+    // Row i shows a task: icon, collected against objective, and done or not done.
     void Fill(std::size_t i, const Task& task, bool done) const;
 };

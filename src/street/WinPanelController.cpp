@@ -23,12 +23,8 @@ bool VideoAvailable() {
 
 void WinPanelController::Awake() {
     sdk::Ads::setRewardedVideoCallbacks(this);
-    if (scoreText) scoreText->text.clear();
-    SetShown(newRecord, false);
-    SetShown(oneStar, false);
-    SetShown(twoStars, false);
-    SetShown(threeStars, false);
-    rows.Clear();
+    summary.Clear();
+    ShowStars(0);
     if (doubleCoinsButton)
         doubleCoinsAnimator = doubleCoinsButton->gameObject().GetComponent<ui::Animator>();
 }
@@ -59,42 +55,35 @@ void WinPanelController::Show(const std::vector<Task>& completedTasks, const Gam
     // The game controller registered first; the double-coins reward needs this panel to be
     // the listener while its video plays, so it takes the registration again here.
     sdk::Ads::setRewardedVideoCallbacks(this);
-    ResultPanel::SlideIn(winPanel.get(), winBackgrPanel.get());
-    InitializeObjects(completedTasks, outcome);
-    ResultPanel::ReportExperience();
+    // Showing the panel first runs its Awake, which empties what the lines below fill.
+    summary.Show(completedTasks, outcome, outcome.roundedPoints);
+    ShowNextLevelButton();
+    ShowStars(outcome.rating);
 }
 
 void WinPanelController::Hide() {
-    SetShown(winPanel, false);
+    summary.Hide();
 }
 
-void WinPanelController::InitializeObjects(const std::vector<Task>& completedTasks,
-                                           const GameOutcome& outcome) {
-    if (nextLevelButton) {
-        const bool lastLevel = ContentLimits::IsLastLevel(GameManager::SelectedChapter(),
-                                                          GameManager::SelectedLevel());
-        engine::GameObject& button = *nextLevelButton;
-        if (button.childCount() > 0) {
-            if (auto* image = button.GetChild(0)->GetComponent<ui::Image>()) {
-                image->sprite = lastLevel ? finish : nextLevel;
-                if (lastLevel) image->SetNativeSize();
-            }
+void WinPanelController::ShowNextLevelButton() {
+    if (!nextLevelButton) return;
+    const bool lastLevel =
+        ContentLimits::IsLastLevel(GameManager::SelectedChapter(), GameManager::SelectedLevel());
+    engine::GameObject& button = *nextLevelButton;
+    if (button.childCount() > 0) {
+        if (auto* image = button.GetChild(0)->GetComponent<ui::Image>()) {
+            image->sprite = lastLevel ? finish : nextLevel;
+            if (lastLevel) image->SetNativeSize();
         }
-        if (button.childCount() > 1) button.GetChild(1)->SetActive(!lastLevel);
-        if (button.childCount() > 2) button.GetChild(2)->SetActive(lastLevel);
     }
-    ResultPanel::ShowExperienceAndCoins(levelFillLine.get(), coinsText.get(), outcome);
-    if (GameManager::GameType() == ::GameType::Levels) {
-        ResultPanel::FillLevelSummary(completedTasks, outcome, scoreText.get(), newRecord.get(),
-                                      objectivesPanel.get(), rows);
-    } else {
-        SetShown(objectivesPanel, false);
-        if (scoreText) scoreText->text = std::to_string(outcome.roundedPoints);
-    }
-    SetShown(twoStars, outcome.rating >= 1);
-    SetShown(oneStar, outcome.rating >= 2);
-    SetShown(threeStars, outcome.rating == 3);
-    fit_.Apply(winBackgrPanel.get(), objectivesPanel.get(), rows);
+    if (button.childCount() > 1) button.GetChild(1)->SetActive(!lastLevel);
+    if (button.childCount() > 2) button.GetChild(2)->SetActive(lastLevel);
+}
+
+void WinPanelController::ShowStars(std::int32_t rating) {
+    SetShown(twoStars, rating >= 1);
+    SetShown(oneStar, rating >= 2);
+    SetShown(threeStars, rating == 3);
 }
 
 void WinPanelController::OnDoubleCoinsButtonPressed() {
@@ -115,7 +104,7 @@ void WinPanelController::onRewardedVideoClosed(bool finished) {
         StartRoutine(AfterCallbackClosed(1));
         return;
     }
-    if (coinsText) coinsText->text = std::to_string(outcome_.videoCoinsText);
+    if (summary.coinsText) summary.coinsText->text = std::to_string(outcome_.videoCoinsText);
     Progress::GrantVideoCoins({Progress::VideoPlace::WinPanel, outcome_.videoCoins, 0, {}});
     SetShown(levelsButton, true);
     if (doubleCoinsButton) doubleCoinsButton->gameObject().SetActive(false);

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "core/ChooseLevelController.h"
@@ -14,10 +14,8 @@
 #include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/Label.h"
-#include "street/ResultPanelFit.h"
+#include "street/ResultPanel.h"
 #include "street/Task.h"
-#include "street/TaskRows.h"
 
 // The win panel: stars, points against the target, the tasks, the coins and the experience
 // bar, and the rewarded video that doubles the coins once.
@@ -25,17 +23,11 @@ class WinPanelController : public engine::Component, public sdk::RewardedVideoLi
 public:
     static constexpr const char* kPlayParameter = "play";
 
-    engine::Ref<engine::GameObject> winPanel;
-    engine::Ref<engine::GameObject> winBackgrPanel;
-    engine::Ref<ui::Label> scoreText;
+    // The panel, its score, rows, coins and experience bar, filled as the lose panel's are.
+    ResultPanel summary;
     engine::Ref<engine::GameObject> oneStar;
     engine::Ref<engine::GameObject> twoStars;
     engine::Ref<engine::GameObject> threeStars;
-    engine::Ref<engine::GameObject> newRecord;
-    engine::Ref<engine::GameObject> objectivesPanel;
-    TaskRows rows;
-    engine::Ref<ui::Image> levelFillLine;
-    engine::Ref<ui::Label> coinsText;
     std::shared_ptr<const render::Sprite> finish;
     std::shared_ptr<const render::Sprite> nextLevel;
     engine::Ref<engine::GameObject> nextLevelButton;
@@ -58,8 +50,8 @@ protected:
     void LateUpdate() override;
 
 private:
-    ResultPanelFit fit_;
-    void InitializeObjects(const std::vector<Task>& completedTasks, const GameOutcome& outcome);
+    void ShowNextLevelButton();
+    void ShowStars(std::int32_t rating);
     void DisableDoubleCoins();
     void SetPlay(bool value);
 

@@ -1,26 +1,36 @@
 // In Arabic and Hebrew every screen stands mirrored, as the software renderer draws it: the
 // corner controls change corners, day 1 of the daily reward is on the right, the chapter
 // tabs run from the right, bars fill from the right, back arrows point right and the hero
-// preview stands on the other side of its panel; the street's road and traffic are drawn
+// preview stands on the other side of its panel, switches are turned over; a count against its
+// target in a result panel reads as in English; the street's road and traffic are drawn
 // exactly as in a left-to-right language while its controls change sides. The pictures are
 // left in build/dev/test-output/mirrored-screens/ to be looked at.
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "core/GameManager.h"
 #include "menus/ChooseCharacterController.h"
+#include "menus/LanguageTable.h"
 #include "platform/backend/sdl/OffscreenBackend.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/Screen.h"
 #include "platform/render/WorldRenderer.h"
 #include "scenes/MenuSceneFixture.h"
+#include "street/FartController.h"
+#include "street/GamePoints.h"
 #include "support/OnScreen.h"
 
 namespace {
 
 bool White(SDL_Color c) {
     return c.r > 235 && c.g > 235 && c.b > 235;
+}
+
+// The panels' dark brown text.
+bool DarkInk(SDL_Color c) {
+    return c.r + c.g + c.b < 300;
 }
 
 }  // namespace
@@ -46,17 +56,19 @@ protected:
     static testsupport::OnScreen At(const std::string& path) {
         return testsupport::PlaceOnScreen(Object(path), path);
     }
-    // The white of an object's picture as a grid of its box's pixels, read from the right
-    // when `mirror` is set: a mirrored control shows the English one's grid read backwards.
-    std::vector<bool> WhiteOf(const std::string& path, bool mirror) const {
+    // The ink of an object's picture (white, or what `ink` takes) as a grid of its box's
+    // pixels, read from the right when `mirror` is set: a mirrored control shows the English
+    // one's grid read backwards.
+    std::vector<bool> WhiteOf(const std::string& path, bool mirror, bool (*ink)(SDL_Color) = White,
+                              int shift = 0) const {
         const testsupport::OnScreen box = At(path);
         std::vector<bool> grid;
         const int w = static_cast<int>(2 * box.halfWidth), h = static_cast<int>(2 * box.halfHeight);
-        const int left = static_cast<int>(box.x - box.halfWidth);
+        const int left = static_cast<int>(box.x - box.halfWidth) + shift;
         const int top = static_cast<int>(box.y - box.halfHeight);
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x)
-                grid.push_back(White(picture_->PixelAt(left + (mirror ? w - 1 - x : x), top + y)));
+                grid.push_back(ink(picture_->PixelAt(left + (mirror ? w - 1 - x : x), top + y)));
         return grid;
     }
     // The share of the white pixels of `a` that `b` has white too.
@@ -77,6 +89,20 @@ protected:
         UseLanguage(GetParam());
         picture_->RenderNow();
         return Agreement(english, WhiteOf(path, true));
+    }
+    // Renders the screen in English and in the language, and says how closely the text at
+    // `path` drawn in the language matches the English one as it stands (not turned over),
+    // allowing for the pixel a mirrored box may round to on either side.
+    float ReadingAgreement(const std::string& path) {
+        UseLanguage("English");
+        picture_->RenderNow();
+        const std::vector<bool> english = WhiteOf(path, false, DarkInk);
+        UseLanguage(GetParam());
+        picture_->RenderNow();
+        float best = 0;
+        for (int shift = -1; shift <= 1; ++shift)
+            best = std::max(best, Agreement(english, WhiteOf(path, false, DarkInk, shift)));
+        return best;
     }
     // Where an object stands across the screen, 0 at the left edge and 1 at the right.
     static float Across(const std::string& path) { return At(path).x / kWidth; }
@@ -110,6 +136,16 @@ TEST_P(MirroredScreensPicture, TheMainMenuAndItsDailyRewardStandMirrored) {
     const SDL_Color nearLeft =
         picture_->PixelAt(static_cast<int>(bar.x - bar.halfWidth * 0.7f), static_cast<int>(bar.y));
     EXPECT_GT(nearRight.g, nearLeft.g + 40) << "filled on the right, empty on the left";
+    // A switch that is on has its knob at the end where the line of text ends.
+    for (const auto& entry : LanguageTable::kLanguages)
+        if (entry.name == GetParam()) GameManager::SetGameLanguage(entry.code);
+    ASSERT_TRUE(Click(M::kSettingsButton));  // the settings open in the stored language
+    StepSeconds(1);
+    Render("settings");
+    const std::string on = std::string(M::kMusicToggle) + "/On";
+    ASSERT_TRUE(Shown(on));
+    EXPECT_LT(At(on + "/Mark").x, At(on).x) << "the knob on the left";
+    EXPECT_GT(MirrorAgreement(on), 0.75f) << "the switch turned over";
 }
 
 TEST_P(MirroredScreensPicture, TheLevelPageStandsMirrored) {
@@ -147,6 +183,25 @@ TEST_P(MirroredScreensPicture, TheHeroScreenAndItsPreviewStandMirrored) {
     Render("customise");
     EXPECT_GT(At("EditPanel/Tabs/Tab0").x, At("EditPanel/Tabs/Tab3").x)
         << "the tabs from the right";
+}
+
+TEST_P(MirroredScreensPicture, TheResultPanelsFiguresReadAsInEnglish) {
+    ASSERT_TRUE(picture_);
+    StartGame(::GameType::Levels, 0, 7);  // a level with task rows
+    GameManager::SetVehiclesCaught(12);   // more digits than the target has
+    GamePoints::PointsGame = 30;
+    Step(2);
+    FartController::FartProgress = 100;  // the bar bursts: lost
+    Step(2);
+    StepSeconds(4);
+    ASSERT_TRUE(Shown("LosePanel"));
+    const std::string row = "LosePanel/Body/Objectives/Row0";
+    UseLanguage(GetParam());
+    Render("lose");
+    EXPECT_GT(At(row + "/Icon").x, At(row + "/Progress").x) << "the row starts on the right";
+    // A count against its target reads "12 / 3" as in English, not "3 / 12".
+    for (const std::string& figure : {row + "/Progress", std::string("LosePanel/Body/Score")})
+        EXPECT_GT(ReadingAgreement(figure), 0.9f) << figure;
 }
 
 TEST_P(MirroredScreensPicture, TheStreetsRoadIsNotMirroredButItsControlsAre) {

@@ -1,10 +1,12 @@
 #include <algorithm>
 
 #include "StreetSceneFixture.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Toggle.h"
+#include "scenes/MenuLayout.h"
 #include "scenes/RecordGameScene.h"
 
 namespace {
@@ -232,7 +234,7 @@ TEST_F(GameFlowTest, WinningByTasksSendsNoEventAndBooksTheTasks) {
     EXPECT_EQ(GameManager::GetLevelTasks(0, 0), (std::vector<Profile::Task>{{0, 2, 2}}));
     EXPECT_TRUE(GameManager::IsLevelUnlocked(0, 1));
     EXPECT_TRUE(Shown("WinPanel/Body/Objectives/Row0/Completed"));
-    EXPECT_EQ(Text("WinPanel/Body/Objectives/Row0/Collected"), "2");
+    EXPECT_EQ(Text("WinPanel/Body/Objectives/Row0/Progress"), "2 / 2");
 }
 
 TEST_F(GameFlowTest, BookingsHalveThePointsToTheEvenCoinAndQuarterTheLostExperience) {
@@ -484,6 +486,39 @@ TEST_F(GameFlowTest, TheRatePanelShowsAtTheTenthWinAndTheFirstHighRecord) {
     ASSERT_TRUE(Click("RatePanel/Body/Later"));
     EXPECT_TRUE(Profile::RatePanelLaterClick());
     EXPECT_FALSE(Profile::RatePanelNeverClick());
+}
+
+TEST_F(GameFlowTest, TheRatePanelsStoreLinkSaysSoInADialogWhenNoBrowserOpensIt) {
+    struct Case {
+        const char* name;
+        bool browserOpens;
+    };
+    for (const Case c : {Case{"no browser", false}, Case{"a browser", true}}) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        engine::Application::SetUrlOpener([&](const std::string&) { return c.browserOpens; });
+        Profile::SetRatePanelLevelWinCount(9);
+        Play(PointsLevel(10));
+        GamePoints::PointsGame = 10;
+        Step();
+        WaitForPanel();
+        ASSERT_TRUE(Shown("RatePanel"));
+        ASSERT_TRUE(Click("RatePanel/Body/RateUs"));
+        engine::Application::SetUrlOpener({});
+        EXPECT_FALSE(Shown("RatePanel"));
+        EXPECT_EQ(engine::Application::OpenedUrls().size(), 1u);
+        EXPECT_EQ(Shown("Dialog"), !c.browserOpens);
+        if (c.browserOpens) continue;
+        EXPECT_EQ(Text("Dialog/" + std::string(scenes::MenuLayout::Dialog::kMessage)),
+                  locale::Localization::Get("Dialog.NoBrowser"));
+        // Its Ok (and Esc, the way out it carries) closes it over the win panel.
+        ui::EventSystem::KeyDown(ui::Key::Escape);
+        Step();
+        ui::EventSystem::KeyUp(ui::Key::Escape);
+        Step();
+        EXPECT_FALSE(Shown("Dialog"));
+        EXPECT_TRUE(Shown("WinPanel"));
+    }
 }
 
 TEST_F(GameFlowTest, TheExperienceBarShowsFullAtTheLastPlayerLevel) {

@@ -1,6 +1,9 @@
 // The street's ways out: Home and Levels on the pause panel lead to their scenes, and the
-// menus run unpaused. (A way that cannot be taken: GameFlowTest.)
+// menus run unpaused; Back (Esc) leaves the result and rate panels by their own way out.
+// (A way that cannot be taken: GameFlowTest.)
 #include "MenuSceneFixture.h"
+#include "street/FartController.h"
+#include "street/GamePoints.h"
 
 namespace {
 
@@ -29,6 +32,53 @@ TEST_F(StreetNavigationTest, HomeOnThePausePanelLeadsToTheMainMenuUnpaused) {
 
 TEST_F(StreetNavigationTest, LevelsOnThePausePanelLeadsToTheLevelSelectionUnpaused) {
     LeaveBy("PausePanel/Body/Levels", "ChooseLevelsScene");
+}
+
+TEST_F(StreetNavigationTest, BackLeavesTheResultAndRatePanelsAsTheirWayOutDoes) {
+    struct Case {
+        const char* name;
+        bool win;
+        // Shown first: Levels as after a watched double-coins video, the rate panel as at
+        // every tenth win; may be null.
+        const char* before;
+        const char* panel;  // the panel Back is pressed on
+        const char* scene;  // where Back leads
+    };
+    const Case cases[] = {
+        {"lose panel: Levels", false, nullptr, "LosePanel", "ChooseLevelsScene"},
+        {"win panel after its video: Levels", true, "WinPanel/Body/Levels", "WinPanel",
+         "ChooseLevelsScene"},
+        {"rate panel: Later", true, "RatePanel", "RatePanel", "RecordGameScene"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        scenes::StreetSelection::HandOverCatalogues();
+        LevelData level = *GameManager::chapters[0]->levels[0];
+        level.tasks.clear();  // the points alone: reaching them wins
+        level.points = 10;
+        UseLevel(0, 0, level);
+        StartGame(::GameType::Levels, 0, 0);
+        if (c.win) {
+            GamePoints::PointsGame = 10;
+        } else {
+            FartController::FartProgress = 100;  // the bar bursts
+        }
+        Step(2);
+        StepSeconds(3.5);
+        if (c.before) Object(c.before).SetActive(true);
+        ASSERT_TRUE(Shown(c.panel));
+        ui::EventSystem::KeyDown(ui::Key::Escape);
+        Step();
+        ui::EventSystem::KeyUp(ui::Key::Escape);
+        ASSERT_TRUE(StepUntilScene(c.scene, 3));
+        if (std::string(c.scene) == "RecordGameScene") {
+            EXPECT_FALSE(Shown(c.panel));
+            EXPECT_TRUE(Profile::RatePanelLaterClick());
+            EXPECT_TRUE(Shown("WinPanel"));
+        }
+        TearDown();
+    }
 }
 
 }  // namespace

@@ -29,6 +29,8 @@ def line(points, width, color=DARK):
 
 
 def switch(on):
+    # The knob's check or cross is a picture of its own (mark()), laid over the knob: in a
+    # right-to-left language the switch turns over, the mark only changes sides.
     track, bottom, edge = (("#6fd35b", "#3c9a32", "#1f5c1a") if on else
                            ("#e0605a", "#a8322d", "#6e1a12"))
     knob = KNOB_X if on else -KNOB_X
@@ -42,16 +44,23 @@ def switch(on):
          "outline": {"width": 3, "color": edge}},
     ]
     if on:
-        shapes.append(line([[knob - 16, 1], [knob - 4, -12], [knob + 16, 13]], 9, edge))
         shapes.append({"type": "roundedRect", "center": [free, 0], "size": [9, 40], "radius": 4,
                        "color": WHITE})
     else:
-        d = 12
-        shapes.append(line([[knob - d, -d], [knob + d, d]], 9, edge))
-        shapes.append(line([[knob - d, d], [knob + d, -d]], 9, edge))
         shapes.append({"type": "circle", "center": [free, 0], "radius": 15, "color": "#00000000",
                        "outline": {"width": 6, "color": WHITE}})
     return {"size": list(SWITCH), "shapes": shapes}
+
+
+def mark(on):
+    """The check (on) or cross (off) on the knob, in a box of the knob's size."""
+    edge = "#1f5c1a" if on else "#6e1a12"
+    if on:
+        shapes = [line([[-16, 1], [-4, -12], [16, 13]], 9, edge)]
+    else:
+        d = 12
+        shapes = [line([[-d, -d], [d, d]], 9, edge), line([[-d, d], [d, -d]], 9, edge)]
+    return {"size": [2 * KNOB_R, 2 * KNOB_R], "shapes": shapes}
 
 
 def icon(shapes):
@@ -119,6 +128,8 @@ def sprites():
     return {
         "Toggle.SwitchOn": switch(True),
         "Toggle.SwitchOff": switch(False),
+        "Toggle.Check": mark(True),
+        "Toggle.Cross": mark(False),
         "Toggle.Music": music(),
         "Toggle.Sounds": sounds(),
         "Toggle.Vibration": vibration(),

@@ -5,6 +5,7 @@
 #include "platform/sdk/Ads.h"
 #include "platform/sdk/LocalAdService.h"
 #include "platform/sdk/OverlayBuilder.h"
+#include "platform/ui/KeyShortcut.h"
 
 namespace sdk {
 
@@ -18,9 +19,11 @@ void AdOverlay::Open() {
         .SetTextKey("Ads.RewardedVideo");
     auto& countdown =
         OverlayBuilder::AddLabel(screen, "Countdown", "", {0.5f, 0.45f}, {1200, 100}, 60);
-    OverlayBuilder::AddButton(screen, "Close", "X", {0.94f, 0.9f}, {150, 150}, [] {
+    auto& close = OverlayBuilder::AddButton(screen, "Close", "X", {0.94f, 0.9f}, {150, 150}, [] {
         if (LocalAdService* service = Service()) service->CloseVideo();
     });
+    // Back (Esc) leaves the video as its X does: early, without the reward.
+    close.gameObject().AddComponent<ui::KeyShortcut>().key = ui::Key::Escape;
     screen.AddComponent<AdOverlay>().countdown_ = &countdown;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/sdk/ConsentForm.h"
 #include "platform/sdk/OverlayBuilder.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/KeyShortcut.h"
 #include "platform/ui/Label.h"
 
 namespace sdk {
@@ -35,6 +36,8 @@ void ConsentDialog::Open(ConsentForm& form) {
         OverlayBuilder::AddButton(screen, "NonPersonalised", "", {0.5f, 0.2f}, {1200, 150},
                                   Choice(screen, form, ConsentStatus::NON_PERSONALIZED));
     Caption(nonPersonalised, "Consent.NonPersonalised");
+    // Back (Esc) answers as declining does: the answer that shares nothing.
+    nonPersonalised.gameObject().AddComponent<ui::KeyShortcut>().key = ui::Key::Escape;
 }
 
 }  // namespace sdk

@@ -6,7 +6,8 @@ namespace sdk {
 
 class ConsentForm;
 
-// The consent form as a dialog: personalised ads or not. The choice closes the form.
+// The consent form as a dialog: personalised ads or not. The choice closes the form; Back
+// (Esc) declines.
 class ConsentDialog : public engine::Component {
 public:
     static constexpr const char* kObjectName = "ConsentDialog";

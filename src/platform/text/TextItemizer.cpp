@@ -45,12 +45,26 @@ TextItemizer::TextItemizer(std::u32string paragraph, const Covers& covers)
             faces_[i] = faces_[i - 1];
             continue;
         }
-        std::optional<FontFace> around = previous;
-        for (std::size_t k = i + 1; !around && k < n; ++k) around = strong[k];
-        const FontFace wanted = around.value_or(FontFace::Latin);
-        faces_[i] = covers(wanted, text_[i]) || !covers(FontFace::Latin, text_[i])
-                        ? wanted
-                        : FontFace::Latin;
+        const auto next = [&] {
+            for (std::size_t k = i + 1; k < n; ++k)
+                if (strong[k]) return strong[k];
+            return std::optional<FontFace>();
+        };
+        const FontFace wanted = previous ? *previous : next().value_or(FontFace::Latin);
+        faces_[i] = wanted;
+        if (covers(wanted, text_[i])) continue;
+        // The Latin font, else (a sign neither has: an Arabic question mark after a Latin
+        // name) the font of the text after it, else any font that has it.
+        std::vector<FontFace> others{FontFace::Latin};
+        if (const auto after = next()) others.push_back(*after);
+        for (int face = 0; face < kFontFaceCount; ++face)
+            others.push_back(static_cast<FontFace>(face));
+        for (const FontFace other : others) {
+            if (covers(other, text_[i])) {
+                faces_[i] = other;
+                break;
+            }
+        }
     }
 }
 

@@ -63,51 +63,76 @@ protected:
 };
 
 TEST_F(SdkScreensTest, TheVideoOverlayCountsDownAndClosingEarlyGivesNoReward) {
-    sdk::SdkSettings settings;
-    settings.adLoadSeconds = 0.5;
-    settings.adVideoSeconds = 10;
-    auto service = std::make_unique<sdk::LocalAdService>(settings);
-    service->SetOverlay([](bool show) {
-        if (show) sdk::AdOverlay::Open();
-    });
-    auto& ads = *service;
-    sdk::Ads::Install(std::move(service));
-    Closed listener;
-    sdk::Ads::setRewardedVideoCallbacks(&listener);
-    ads.setAutoCache(sdk::AdType::REWARDED_VIDEO, true);
-    ads.initialize(std::string(48, 'e'), sdk::AdType::REWARDED_VIDEO, true);
-    Frames(8);
-    ASSERT_TRUE(ads.show(sdk::AdType::REWARDED_VIDEO, "default"));
-    Frames(31);  // 3.1 s of the video
-    ASSERT_NE(Find(sdk::AdOverlay::kObjectName), nullptr);
-    EXPECT_EQ(Find(sdk::AdOverlay::kObjectName)->Find("Countdown")->GetComponent<ui::Label>()->text,
-              "Reward in 7 s");
-    Press(sdk::AdOverlay::kObjectName, "Close");
-    Frames(2);
-    EXPECT_EQ(listener.closed, std::vector<bool>{false});
-    EXPECT_EQ(Find(sdk::AdOverlay::kObjectName), nullptr);
+    for (const bool byBack : {false, true}) {  // its X, or the Back key (Esc)
+        SCOPED_TRACE(byBack ? "Back" : "X");
+        sdk::SdkSettings settings;
+        settings.adLoadSeconds = 0.5;
+        settings.adVideoSeconds = 10;
+        auto service = std::make_unique<sdk::LocalAdService>(settings);
+        service->SetOverlay([](bool show) {
+            if (show) sdk::AdOverlay::Open();
+        });
+        auto& ads = *service;
+        sdk::Ads::Install(std::move(service));
+        Closed listener;
+        sdk::Ads::setRewardedVideoCallbacks(&listener);
+        ads.setAutoCache(sdk::AdType::REWARDED_VIDEO, true);
+        ads.initialize(std::string(48, 'e'), sdk::AdType::REWARDED_VIDEO, true);
+        Frames(8);
+        ASSERT_TRUE(ads.show(sdk::AdType::REWARDED_VIDEO, "default"));
+        Frames(31);  // 3.1 s of the video
+        ASSERT_NE(Find(sdk::AdOverlay::kObjectName), nullptr);
+        EXPECT_EQ(
+            Find(sdk::AdOverlay::kObjectName)->Find("Countdown")->GetComponent<ui::Label>()->text,
+            "Reward in 7 s");
+        if (byBack) {
+            ui::EventSystem::KeyDown(ui::Key::Escape);
+            ui::EventSystem::KeyUp(ui::Key::Escape);
+        } else {
+            Press(sdk::AdOverlay::kObjectName, "Close");
+        }
+        Frames(2);
+        EXPECT_EQ(listener.closed, std::vector<bool>{false});
+        EXPECT_EQ(Find(sdk::AdOverlay::kObjectName), nullptr);
+        sdk::Ads::setRewardedVideoCallbacks(nullptr);
+    }
 }
 
-TEST_F(SdkScreensTest, TheConsentDialogReportsTheChoice) {
-    prefs::Preferences::ResetToMemory();
-    sdk::ConsentForm::SetDialog([](sdk::ConsentForm& form) { sdk::ConsentDialog::Open(form); });
-    struct Heard final : sdk::ConsentFormListener {
-        std::vector<sdk::ConsentStatus> closed;
-        void onConsentFormLoaded() override {}
-        void onConsentFormError(const sdk::ConsentError*) override {}
-        void onConsentFormOpened() override {}
-        void onConsentFormClosed(const sdk::Consent& c) override { closed.push_back(c.status); }
-    } heard;
-    sdk::ConsentForm form(&heard);
-    form.load();
-    Frames(1);
-    form.showAsDialog();
-    Frames(1);
-    Press(sdk::ConsentDialog::kObjectName, "NonPersonalised");
-    Frames(2);
-    EXPECT_EQ(heard.closed, std::vector<sdk::ConsentStatus>{sdk::ConsentStatus::NON_PERSONALIZED});
-    EXPECT_EQ(Find(sdk::ConsentDialog::kObjectName), nullptr);
-    sdk::ConsentForm::SetDialog(nullptr);
+TEST_F(SdkScreensTest, TheConsentDialogReportsTheChoiceAndBackDeclines) {
+    struct Case {
+        const char* answer;  // the button pressed; none: the Back key (Esc)
+        sdk::ConsentStatus status;
+    };
+    const Case cases[] = {{"Personalised", sdk::ConsentStatus::PERSONALIZED},
+                          {"NonPersonalised", sdk::ConsentStatus::NON_PERSONALIZED},
+                          {nullptr, sdk::ConsentStatus::NON_PERSONALIZED}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer ? c.answer : "Back");
+        prefs::Preferences::ResetToMemory();
+        sdk::ConsentForm::SetDialog([](sdk::ConsentForm& form) { sdk::ConsentDialog::Open(form); });
+        struct Heard final : sdk::ConsentFormListener {
+            std::vector<sdk::ConsentStatus> closed;
+            void onConsentFormLoaded() override {}
+            void onConsentFormError(const sdk::ConsentError*) override {}
+            void onConsentFormOpened() override {}
+            void onConsentFormClosed(const sdk::Consent& c) override { closed.push_back(c.status); }
+        } heard;
+        sdk::ConsentForm form(&heard);
+        form.load();
+        Frames(1);
+        form.showAsDialog();
+        Frames(1);
+        if (c.answer) {
+            Press(sdk::ConsentDialog::kObjectName, c.answer);
+        } else {
+            ui::EventSystem::KeyDown(ui::Key::Escape);
+            ui::EventSystem::KeyUp(ui::Key::Escape);
+        }
+        Frames(2);
+        EXPECT_EQ(heard.closed, std::vector<sdk::ConsentStatus>{c.status});
+        EXPECT_EQ(Find(sdk::ConsentDialog::kObjectName), nullptr);
+        sdk::ConsentForm::SetDialog(nullptr);
+    }
 }
 
 TEST_F(SdkScreensTest, TheLeaderboardListsTheBestScoresHighestFirst) {

@@ -84,6 +84,30 @@ TEST(Fonts, CharactersAFontLacksFallBackToTheLatinFont) {
     EXPECT_EQ(runs[2].face, FontFace::Latin);
 }
 
+// Signs of one script written after a word of another: the Arabic question mark after a
+// Latin name, the Japanese middle dot after a Latin word. The Latin font has neither.
+TEST(Fonts, ASignTheNeighboursFontsLackTakesAFontThatHasIt) {
+    const auto onlyItsOwnFont = [](FontFace face, char32_t c) {
+        if (c == U'\u061F') return face == FontFace::Arabic;
+        if (c == U'\u30FB') return face == FontFace::Japanese;
+        return true;
+    };
+    struct Case {
+        const char* text;
+        std::size_t at;  // the sign's place, in characters
+        FontFace face;
+    };
+    for (const Case c :
+         {Case{"هل تحب Gassy Street\u061F", 19, FontFace::Arabic},
+          Case{"Gassy\u061F", 5, FontFace::Arabic}, Case{"MAX\u30FBレベル", 3, FontFace::Japanese},
+          Case{"XP\u30FB", 2, FontFace::Japanese}}) {
+        SCOPED_TRACE(c.text);
+        const TextItemizer items(engine::Utf8::Decode(c.text), onlyItsOwnFont);
+        ASSERT_GT(items.text().size(), c.at);
+        EXPECT_EQ(items.LogicalRuns(c.at, c.at + 1).at(0).face, c.face);
+    }
+}
+
 TEST(Fonts, HanTakesTheRegionalFormTheParagraphCallsFor) {
     auto hanFace = [](const char* s) {
         const TextItemizer items(engine::Utf8::Decode(s), CoversAll);
