@@ -163,10 +163,14 @@ void WireGameController(const LayoutLookup& find, GameController& game) {
     game.loadingScreen = find.Object("LoadingScreen");
     game.pausePanel = find.Object("PausePanel");
     game.pauseBackgrPanel = find.Object("PausePanel/Body");
-    game.gamePointsTaskBar = find.Object("PointsTaskBar");
+    // A level's points target is the first row of the task box, pictured by a star.
+    game.gamePointsTaskBar = find.Object("TaskBar/Points");
     game.gamePointsBar = find.Object("PointsBar");
-    game.gamePointsTask = find.Get<ui::Label>("PointsTaskBar/Target");
-    game.gamePointsCollected = find.Get<ui::Label>("PointsTaskBar/Collected");
+    game.gamePointsTask = find.Get<ui::Label>("TaskBar/Points/Objective");
+    game.gamePointsCollected = find.Get<ui::Label>("TaskBar/Points/Collected");
+    if (auto* star = find.Get<ui::Image>("TaskBar/Points/Icon"))
+        star->sprite = engine::AssetRegistry::Find<render::Sprite>("StreetUi.Star");
+    game.ruleHint = find.Object("TaskBar/RuleHint");
     game.taskBar = find.Object("TaskBar");
     game.taskObject = find.Rows<GameObject>("TaskBar/Row", StreetScreen::kTaskRows, "");
     game.taskSprite = find.Rows<ui::Image>("TaskBar/Row", StreetScreen::kTaskRows, "Icon");

@@ -9,9 +9,11 @@
 #include "core/ContentLimits.h"
 #include "core/FinishedGames.h"
 #include "core/GameManager.h"
+#include "core/Introductions.h"
 #include "core/Profile.h"
 #include "core/Progress.h"
 #include "core/StreetReadiness.h"
+#include "core/TaskWords.h"
 #include "core/data/EnumNames.h"
 #include "platform/audio/Audio.h"
 #include "platform/engine/Log.h"
@@ -25,6 +27,7 @@
 #include "services/MonetizationController.h"
 #include "services/ReducedMotion.h"
 #include "services/SoundManagerController.h"
+#include "services/StackedRows.h"
 #include "street/FartController.h"
 #include "street/GamePoints.h"
 #include "street/LosePanelController.h"
@@ -64,10 +67,6 @@ bool CanLeaveTo(const char* scene) {
 
 void Show(const engine::Ref<GameObject>& object, bool value) {
     if (object) object->SetActive(value);
-}
-
-void SetText(const engine::Ref<ui::Label>& label, std::int32_t value) {
-    if (label) label->text = std::to_string(value);
 }
 
 void Slide(GameObject* body, engine::Vec3 last) {
@@ -164,6 +163,7 @@ engine::Routine GameController::initializeObjects() {
     if (winPanel) winPanel->Hide();
     if (gamePointsCollected) gamePointsCollected->color = kWhite;
     for (const auto& row : taskObject) Show(row, false);
+    Show(ruleHint, false);
     SoundManagerController::BackgroundChapterMusic(GameManager::SelectedChapter());
     StartRoutine(initTasks());
 
@@ -211,32 +211,30 @@ engine::Routine GameController::initTasks() {
                 points.taskObject = gamePointsTaskBar;
                 taskList.push_back(points);
             }
-            if (!level->tasks.empty()) {
-                Show(taskBar, true);
-                for (std::size_t i = 0; i < level->tasks.size(); ++i) {
-                    const auto& data = level->tasks[i];
-                    if (!data) continue;
-                    if (i >= taskObject.size()) {
-                        engine::Log::Error("GameController - the task bar has " +
-                                           std::to_string(taskObject.size()) +
-                                           " rows, the level has " +
-                                           std::to_string(level->tasks.size()) + " tasks");
-                    }
-                    Task task;
-                    task.type = data->taskType;
-                    task.taskData = data;
-                    task.objective = data->objective;
-                    if (i < taskSprite.size()) task.sprite = taskSprite[i];
-                    if (i < taskCollected.size()) task.collectedText = taskCollected[i];
-                    if (i < taskObjective.size()) task.objectiveText = taskObjective[i];
-                    if (i < taskObject.size()) task.taskObject = taskObject[i];
-                    taskList.push_back(task);
+            for (std::size_t i = 0; i < level->tasks.size(); ++i) {
+                const auto& data = level->tasks[i];
+                if (!data) continue;
+                if (i >= taskObject.size()) {
+                    engine::Log::Error("GameController - the task bar has " +
+                                       std::to_string(taskObject.size()) + " rows, the level has " +
+                                       std::to_string(level->tasks.size()) + " tasks");
                 }
-                FitTaskBar(std::min(level->tasks.size(), taskObject.size()));
-            } else {
-                Show(taskBar, false);
+                Task task;
+                task.type = data->taskType;
+                task.taskData = data;
+                task.objective = data->objective;
+                if (i < taskSprite.size()) task.sprite = taskSprite[i];
+                if (i < taskCollected.size()) task.collectedText = taskCollected[i];
+                if (i < taskObjective.size()) task.objectiveText = taskObjective[i];
+                if (i < taskObject.size()) task.taskObject = taskObject[i];
+                taskList.push_back(task);
             }
+            // The box lists what the level asks: its points target first, then its tasks.
+            Show(taskBar, !taskList.empty());
             SetTasks();
+            if (!taskList.empty() && !Introductions::Seen(Introductions::Topic::RuleHint))
+                StartRoutine(ShowRuleHint());
+            FitTaskBar();
             RemoveTutor();
         }
     }
@@ -244,18 +242,32 @@ engine::Routine GameController::initTasks() {
     co_await engine::NextFrame();
 }
 
-// The task box is as tall as its rows, stacked from its top edge: no empty panel hangs over
-// the street below the last task.
-void GameController::FitTaskBar(std::size_t rows) {
+// The task box is as tall as its shown rows, stacked from its top edge: no empty panel hangs
+// over the street below the last one.
+void GameController::FitTaskBar() {
     auto* box = taskBar ? taskBar->GetComponent<ui::RectTransform>() : nullptr;
-    if (!box || rows == 0) return;
-    box->sizeDelta.y = static_cast<float>(rows) * kTaskRowPitch + 2 * kTaskBarPadding;
-    const float top = box->sizeDelta.y / 2 - kTaskBarPadding - kTaskRowPitch / 2;
-    for (std::size_t i = 0; i < rows; ++i) {
-        if (GameObject* row = taskObject[i].get()) {
-            row->transform.localPosition.y = top - static_cast<float>(i) * kTaskRowPitch;
-        }
-    }
+    if (!box) return;
+    // Sized first, so the rows stack from the new top edge.
+    box->sizeDelta.y = 0;
+    const float height = StackShownRows(*taskBar, kTaskRowGap, kTaskBarPadding);
+    if (height <= 0) return;
+    box->sizeDelta.y = height;
+    StackShownRows(*taskBar, kTaskRowGap, kTaskBarPadding);
+}
+
+// Seen once: marked as soon as it shows, so a game left early does not show it again.
+engine::Routine GameController::ShowRuleHint() {
+    if (!ruleHint) co_return;
+    Introductions::MarkSeen(Introductions::Topic::RuleHint);
+    Show(ruleHint, true);
+    co_await engine::WaitForSeconds(kRuleHintSeconds);
+    Show(ruleHint, false);
+    FitTaskBar();
+}
+
+// "12/25" as one label: a right-to-left language keeps the figure in this order.
+std::string GameController::Figure(const Task& task) {
+    return std::to_string(task.collected) + "/" + std::to_string(task.objective);
 }
 
 void GameController::SetTasks() {
@@ -265,8 +277,12 @@ void GameController::SetTasks() {
         }
         // A row without a picture shows no blank box.
         if (task.sprite) task.sprite->SetEnabled(task.sprite->sprite != nullptr);
-        SetText(task.collectedText, task.collected);
-        SetText(task.objectiveText, task.objective);
+        if (task.objectiveText) {
+            task.objectiveText->SetTextKeyCounted(
+                task.taskData ? TaskWords::Key(*task.taskData) : TaskWords::kPointsKey,
+                task.objective);
+        }
+        if (task.collectedText) task.collectedText->SetText(Figure(task));
         Show(task.taskObject, true);
     }
 }
@@ -315,7 +331,7 @@ void GameController::Update() {
             checkForWin();
         }
         ColourPointsRow(GamePoints::PointsGame);
-        SetText(task.collectedText, task.collected);
+        if (task.collectedText) task.collectedText->SetText(Figure(task));
     }
 }
 

@@ -38,8 +38,10 @@ public:
     static constexpr const char* TutorialSteps = "TutorialSteps";
     static constexpr float kResultPanelDelay = 3;
     static constexpr float kLoadingHoldSeconds = 0.3f;
-    static constexpr float kTaskRowPitch = 72;    // canvas units from one task row to the next
+    static constexpr float kTaskRowGap = 4;       // canvas units between two rows of the task box
     static constexpr float kTaskBarPadding = 14;  // above the first row and below the last
+    // How long the first level game's rule hint stays in the task box (game time).
+    static constexpr float kRuleHintSeconds = 8;
 
     // ---- set by the scene builder ----
     engine::Ref<engine::GameObject> canvas;
@@ -61,6 +63,8 @@ public:
     std::vector<engine::Ref<ui::Label>> taskCollected;
     engine::Ref<ui::Button> callbackContinueButton;
     engine::Ref<engine::GameObject> RatePanel;
+    // The line under the tasks that says the rule, shown in a profile's first level game.
+    engine::Ref<engine::GameObject> ruleHint;
 
     // ---- state shared with the rest of the street ----
     static inline std::vector<Task>& taskList = StreetGame::state.gameController.taskList;
@@ -89,6 +93,8 @@ public:
     void NextLevel();
     void OnWinPressed();
     static void SetTasks();
+    // What a task row's figure reads: collected "/" objective.
+    static std::string Figure(const Task& task);
 
     bool lost() const { return isLost; }
     bool won() const { return isWin; }
@@ -113,7 +119,8 @@ private:
     engine::Routine showWinPanel(float delay);
     engine::Routine showLosePanel(float delay);
     engine::Routine hidePauseDealyed();
-    void FitTaskBar(std::size_t rows);
+    void FitTaskBar();
+    engine::Routine ShowRuleHint();
     void checkForWin();
     void TutorialProccess(const LevelData& level);
     void EnbaleUiElements(bool stealthPanel, bool tasks, bool points);

@@ -45,7 +45,10 @@ bool IsNumber(const std::string& text) {
 
 bool FromTheSheet(const ui::Label& label) {
     if (label.textKey().empty()) return IsNumber(label.text);
-    return locale::Localization::HasKey(label.textKey()) && label.text != label.textKey();
+    const std::string key =
+        label.textCount() ? locale::Localization::CountedKey(label.textKey(), *label.textCount())
+                          : label.textKey();
+    return locale::Localization::HasKey(key) && label.text != key;
 }
 
 // The sheet as the content has it: another test of the same run may have left another.

@@ -70,31 +70,76 @@ TEST_F(GameFlowTest, LoadingShowsTheScreenReportsTheGameAndPlaysTheChapterMusic)
     EXPECT_EQ(engine::Time::timeScale, 1);
 }
 
-TEST_F(GameFlowTest, TheTaskBarShowsTheLevelsTasksAndTheRightPointsRow) {
+TEST_F(GameFlowTest, TheTaskBarSaysInWordsWhatTheLevelAsksAndShowsTheRightPointsRow) {
     // Levels of the content's New York chapter, and built ones for the shapes the content
     // has no level of.
     LevelData noTarget = TaxiLevel(2);
     LevelData threeKinds = TaxiLevel(1, 60);
     threeKinds.tasks.push_back(MakeTask(::Tasks::Subsidiary, 1));
     threeKinds.tasks.push_back(
-        MakeTask(::Tasks::Sidewalk, 1, GameData::Vehicles::None, ::Sidewalks::Dog));
+        MakeTask(::Tasks::Sidewalk, 3, GameData::Vehicles::None, ::Sidewalks::Dog));
     struct Case {
         const char* name;
         ::GameType type;
         int level;  // of the content's New York chapter, unless `built`
         const LevelData* built;
         bool taskBar, pointsWithTarget, pointsWithout;
-        int rows;
-        std::string target;
+        std::string target;             // the points row's words, its figure "0/<target>"
+        std::vector<std::string> rows;  // each task row's words
+        std::string firstFigure;
     };
     const Case cases[] = {
-        {"a taxi and 50 points", ::GameType::Levels, 0, nullptr, true, true, false, 1, "50"},
-        {"a bus and 61 points", ::GameType::Levels, 1, nullptr, true, true, false, 1, "61"},
-        {"two police cars and 79 points", ::GameType::Levels, 2, nullptr, true, true, false, 1,
-         "79"},
-        {"taxis, no points target", ::GameType::Levels, 0, &noTarget, true, false, true, 1, ""},
-        {"three kinds of task", ::GameType::Levels, 0, &threeKinds, true, true, false, 3, "60"},
-        {"record game", ::GameType::Record, 0, nullptr, false, false, true, 0, ""},
+        {"a taxi and 50 points",
+         ::GameType::Levels,
+         0,
+         nullptr,
+         true,
+         true,
+         false,
+         "Score 50 points",
+         {"Catch 1 taxi"},
+         "0/1"},
+        {"a bus and 61 points",
+         ::GameType::Levels,
+         1,
+         nullptr,
+         true,
+         true,
+         false,
+         "Score 61 points",
+         {"Catch 1 bus"},
+         "0/1"},
+        {"two police cars and 79 points",
+         ::GameType::Levels,
+         2,
+         nullptr,
+         true,
+         true,
+         false,
+         "Score 79 points",
+         {"Catch 2 police cars"},
+         "0/2"},
+        {"taxis, no points target",
+         ::GameType::Levels,
+         0,
+         &noTarget,
+         true,
+         false,
+         true,
+         "",
+         {"Catch 2 taxis"},
+         "0/2"},
+        {"three kinds of task",
+         ::GameType::Levels,
+         0,
+         &threeKinds,
+         true,
+         true,
+         false,
+         "Score 60 points",
+         {"Catch 1 taxi", "Catch 1 passer-by", "Catch 3 animals"},
+         "0/1"},
+        {"record game", ::GameType::Record, 0, nullptr, false, false, true, "", {}, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -105,15 +150,22 @@ TEST_F(GameFlowTest, TheTaskBarShowsTheLevelsTasksAndTheRightPointsRow) {
             StartGame(c.type, 0, c.level);
         }
         EXPECT_EQ(Shown("TaskBar"), c.taskBar);
-        EXPECT_EQ(Shown("PointsTaskBar"), c.pointsWithTarget);
+        EXPECT_EQ(Shown("TaskBar/Points"), c.pointsWithTarget);
         EXPECT_EQ(Shown("PointsBar"), c.pointsWithout);
-        for (int i = 0; i < 4; ++i)
-            EXPECT_EQ(Shown("TaskBar/Row" + std::to_string(i)), i < c.rows) << i;
-        if (c.pointsWithTarget) {
-            EXPECT_EQ(Text("PointsTaskBar/Target"), c.target);
+        for (std::size_t i = 0; i < 4; ++i) {
+            const std::string row = "TaskBar/Row" + std::to_string(i);
+            EXPECT_EQ(Shown(row), i < c.rows.size()) << i;
+            if (i < c.rows.size()) {
+                EXPECT_EQ(Text(row + "/Objective"), c.rows[i]);
+            }
         }
-        if (c.rows > 0) {
-            EXPECT_EQ(Text("TaskBar/Row0/Collected"), "0");
+        if (c.pointsWithTarget) {
+            EXPECT_EQ(Text("TaskBar/Points/Objective"), c.target);
+            EXPECT_EQ(Text("TaskBar/Points/Collected"),
+                      "0/" + c.target.substr(6, c.target.find(' ', 6) - 6));
+        }
+        if (!c.rows.empty()) {
+            EXPECT_EQ(Text("TaskBar/Row0/Collected"), c.firstFigure);
         }
         TearDown();
     }
@@ -224,7 +276,7 @@ TEST_F(GameFlowTest, WinningByTasksSendsNoEventAndBooksTheTasks) {
     Press(kFart);
     StepSeconds(0.6);
     EXPECT_TRUE(Game().won());
-    EXPECT_EQ(Text("TaskBar/Row0/Collected"), "2");
+    EXPECT_EQ(Text("TaskBar/Row0/Collected"), "2/2");
     EXPECT_EQ(Get<ui::Label>("TaskBar/Row0/Collected").color, (render::Color{0, 255, 0, 255}));
     EXPECT_EQ(LastEvent("GameWin"), nullptr);
     EXPECT_EQ(std::ranges::count(Audio().Names(audio::AudioEvent::Kind::Sound), std::string("win")),

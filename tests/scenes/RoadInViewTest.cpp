@@ -190,16 +190,24 @@ TEST_F(RoadInViewTest, ControlsAreThumbSizedOnThePhoneAndTheTaskBoxFitsItsRows) 
         const auto bar = std::find_if(pieces.begin(), pieces.end(),
                                       [](const Piece& p) { return p.name == "TaskBar"; });
         ASSERT_NE(bar, pieces.end());
+        // The points target's row first, then one row per task.
+        std::vector<std::string> rows = {"TaskBar/Points"};
+        for (int i = 0; i < c.tasks; ++i) rows.push_back("TaskBar/Row" + std::to_string(i));
+        rows.push_back("TaskBar/RuleHint");  // a fresh profile's first level game
         const float scale = render::Screen::viewport().h / 1080.0f;
-        const float rowsHeight = static_cast<float>(c.tasks) * GameController::kTaskRowPitch +
-                                 2 * GameController::kTaskBarPadding;
-        EXPECT_NEAR(bar->box.Height(), rowsHeight * scale, 1.0f);
-        for (int i = 0; i < c.tasks; ++i) {
-            const auto place = testsupport::PlaceOnScreen(
-                Object("TaskBar/Row" + std::to_string(i) + "/Objective"), "row");
-            EXPECT_TRUE(bar->box.Contains(place.x, place.y - place.halfHeight)) << i;
-            EXPECT_TRUE(bar->box.Contains(place.x, place.y + place.halfHeight)) << i;
+        float rowsHeight = 2 * GameController::kTaskBarPadding - GameController::kTaskRowGap;
+        float lastBottom = 0;
+        for (const std::string& row : rows) {
+            ASSERT_TRUE(Shown(row)) << row;
+            rowsHeight += Object(row).GetComponent<ui::RectTransform>()->sizeDelta.y +
+                          GameController::kTaskRowGap;
+            const auto place = testsupport::PlaceOnScreen(Object(row), row);
+            EXPECT_TRUE(bar->box.Contains(place.x, place.y - place.halfHeight)) << row;
+            EXPECT_TRUE(bar->box.Contains(place.x, place.y + place.halfHeight - 0.5f)) << row;
+            lastBottom = place.y + place.halfHeight;
         }
+        EXPECT_NEAR(bar->box.Height(), rowsHeight * scale, 1.0f);
+        EXPECT_NEAR(bar->box.y1 - lastBottom, GameController::kTaskBarPadding * scale, 1.0f);
         TearDown();
     }
 }

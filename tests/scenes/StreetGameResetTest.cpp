@@ -73,7 +73,7 @@ TEST_F(StreetGameResetTest, ARestartAndANextAfterAPointsLevelStartAtZeroPoints) 
         EXPECT_EQ(GameManager::SelectedLevel(), c.level);
         EXPECT_EQ(GamePoints::PointsGame, 0);
         EXPECT_EQ(GamePoints::LevelPointsGame, 0);
-        EXPECT_EQ(Text("PointsTaskBar/Collected"), "0");
+        EXPECT_TRUE(Text("TaskBar/Points/Collected").starts_with("0/"));
         StepSeconds(5);  // the panels' delay and more: nothing ends, nothing is booked again
         EXPECT_FALSE(Game().won());
         EXPECT_FALSE(Game().lost());

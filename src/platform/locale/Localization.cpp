@@ -7,6 +7,7 @@
 #include "platform/engine/Log.h"
 #include "platform/locale/CsvReader.h"
 #include "platform/locale/FormatPlaceholders.h"
+#include "platform/locale/PluralForm.h"
 
 namespace locale {
 
@@ -166,6 +167,12 @@ std::string Localization::Get(std::string_view key) {
     }
     const std::string& text = it->second[state.current];
     return text.empty() ? it->second[0] : text;
+}
+
+std::string Localization::CountedKey(std::string_view base, long long count) {
+    std::string key = std::string(base) + ".";
+    std::string exact = key + std::string(PluralFormName(PluralFormOf(CurrentLanguage(), count)));
+    return HasKey(exact) ? exact : key + "Other";
 }
 
 std::string Localization::FormatWith(

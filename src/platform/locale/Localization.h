@@ -49,6 +49,13 @@ public:
         (store.push_back(args), ...);
         return FormatWith(key, store);
     }
+    // A counted text: `base` + "." + the form `count` takes in the current language
+    // ("Task.Points.Few" for 3 in Russian), or `base` + ".Other" when the sheet has no key of
+    // that form. The text gets `count` as its {0}: "Score 44 points".
+    static std::string CountedKey(std::string_view base, long long count);
+    static std::string Counted(std::string_view base, long long count) {
+        return Format(CountedKey(base, count), count);
+    }
     // The same with the arguments already gathered (a label keeps them between languages).
     static std::string FormatWith(std::string_view key,
                                   const fmt::dynamic_format_arg_store<fmt::format_context>& args);

@@ -7,9 +7,19 @@
 
 namespace ui {
 
+void Label::SetTextKeyCounted(std::string base, long long count) {
+    Localized(std::move(base), {}, count);
+}
+
 void Label::SetTextKey(std::string key, std::vector<std::string> args) {
+    Localized(std::move(key), std::move(args), std::nullopt);
+}
+
+void Label::Localized(std::string key, std::vector<std::string> args,
+                      std::optional<long long> count) {
     textKey_ = std::move(key);
     textArgs_ = std::move(args);
+    count_ = count;
     if (textKey_.empty()) {
         languageChanged_.End();
         return;
@@ -24,11 +34,16 @@ void Label::SetTextKey(std::string key, std::vector<std::string> args) {
 void Label::SetText(std::string plain) {
     textKey_.clear();
     textArgs_.clear();
+    count_.reset();
     languageChanged_.End();
     text = std::move(plain);
 }
 
 void Label::Localize() {
+    if (count_) {
+        text = locale::Localization::Counted(textKey_, *count_);
+        return;
+    }
     if (textArgs_.empty()) {
         text = locale::Localization::Get(textKey_);
         return;

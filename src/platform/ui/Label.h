@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,19 +36,26 @@ public:
     void SetTextKeyFormatted(std::string key, const Args&... args) {
         SetTextKey(std::move(key), {fmt::format("{}", args)...});
     }
+    // A counted text of the sheet (Localization::Counted): the word's form follows the count
+    // and the language, also when the language changes.
+    void SetTextKeyCounted(std::string base, long long count);
     // A text that is not from the sheet (numbers, names); ends the localisation.
     void SetText(std::string plain);
 
     const std::string& textKey() const { return textKey_; }
     const std::vector<std::string>& textArgs() const { return textArgs_; }
+    // Set for a counted text: textKey() is then the base its form is chosen under.
+    const std::optional<long long>& textCount() const { return count_; }
 
     void DrawUi(render::DrawList& list, const LayoutElement& element) override;
 
 private:
+    void Localized(std::string key, std::vector<std::string> args, std::optional<long long> count);
     void Localize();
 
     std::string textKey_;
     std::vector<std::string> textArgs_;
+    std::optional<long long> count_;  // set: textKey_ is the base of a counted key
     locale::LanguageSubscription languageChanged_;
 };
 

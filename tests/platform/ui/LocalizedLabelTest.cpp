@@ -21,7 +21,11 @@ const char* kSheet =
     "Key,English,Arabic,Japanese\n"
     "Menu.Play,PLAY,العب,プレイ\n"
     "Store.Left,{0} left,المتبقي: {0},残り{0}\n"
-    "Profile.Exp,{0}/{1},{0}/{1},{0}/{1}\n";
+    "Profile.Exp,{0}/{1},{0}/{1},{0}/{1}\n"
+    "Bus.One,{0} bus,{0} حافلة,バス{0}台\n"
+    "Bus.Two,{0} buses,{0} حافلتين,バス{0}台\n"
+    "Bus.Few,{0} buses,{0} حافلات,バス{0}台\n"
+    "Bus.Other,{0} buses,{0} حافلة,バス{0}台\n";
 
 class LocalizedLabelTest : public testsupport::FreshLaunch {
 protected:
@@ -60,6 +64,26 @@ TEST_F(LocalizedLabelTest, AKeyedLabelFollowsEveryLanguageChangeAtOnce) {
     left.SetTextKeyFormatted("Store.Left", 4);
     Localization::SetLanguage("English");
     EXPECT_EQ(left.text, "4 left");
+}
+
+// The form of a counted word is chosen again for the new language: English says "buses" for
+// every count above 1, Arabic has its own word for two and another for three to ten.
+TEST_F(LocalizedLabelTest, ACountedLabelTakesTheFormOfItsCountInEachLanguage) {
+    ui::Label& two = NewLabel();
+    ui::Label& three = NewLabel();
+    two.SetTextKeyCounted("Bus", 2);
+    three.SetTextKeyCounted("Bus", 3);
+    EXPECT_EQ(two.text, "2 buses");
+    EXPECT_EQ(three.text, "3 buses");
+    ASSERT_TRUE(Localization::SetLanguage("Arabic"));
+    EXPECT_EQ(two.text, "2 حافلتين");
+    EXPECT_EQ(three.text, "3 حافلات");
+    ASSERT_TRUE(Localization::SetLanguage("Japanese"));
+    EXPECT_EQ(three.text, "バス3台");
+    // A plain key afterwards is no longer counted.
+    three.SetTextKey("Menu.Play");
+    EXPECT_EQ(three.text, "プレイ");
+    EXPECT_FALSE(three.textCount());
 }
 
 TEST_F(LocalizedLabelTest, APlainTextEndsTheLocalisation) {
