@@ -101,7 +101,7 @@ protected:
         scores::Migrations::Apply(Database(), GS_SCORES_MIGRATIONS);
         wonLevel_ = new std::string(Record("won-level", "--seed 1"));
         lostRecord_ = new std::string(
-            Record("lost-record", "--seed 7 --game-type Record --chapter 2 --player human"));
+            Record("lost-record", "--seed 4 --game-type Record --chapter 2 --player human"));
     }
     static void TearDownTestSuite() {
         delete wonLevel_;
@@ -333,7 +333,7 @@ protected:
             return client_->Post("/v1/games", {{"X-Player-Id", p.id}}, *lostRecord_, "text/plain");
         if (what == "TooFast") {
             Submit(other, *lostRecord_);
-            return Submit(other, Edited(*lostRecord_, "seed 7", "seed 8"));
+            return Submit(other, Edited(*lostRecord_, "seed 4", "seed 5"));
         }
         if (what == "BoardLimit") return client_->Get("/v1/board?limit=1000000");
         if (what == "UnknownPath") return client_->Get("/v1/../../etc/passwd");

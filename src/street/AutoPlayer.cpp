@@ -15,7 +15,8 @@
 #include "street/VehicleController.h"
 
 bool AutoPlayer::IsCovered() {
-    return VehicleController::CoverSecondsLeft() > kCoverMargin;
+    const float margin = std::max(kCoverMargin, kCoverMarginFrames * engine::Time::deltaTime);
+    return VehicleController::CoverSecondsLeft() > margin;
 }
 
 float AutoPlayer::VisibleCoverLeft() {

@@ -38,8 +38,11 @@ public:
     // below the first.
     static constexpr float kPressAbove = 1.0f / 3.0f;
     static constexpr float kStealthAbove = 2.0f / 3.0f;
-    // Cover counts while it has at least this long (game seconds) left.
-    static constexpr float kCoverMargin = 0.25f;
+    // Cover counts while it has at least this long (game seconds) left, and at least this many
+    // frames: a release reaches the game a frame after it is queued, and every hundredth of a
+    // second of cover let go unused is felt in thin traffic, where the bar barely keeps level.
+    static constexpr float kCoverMargin = 0.05f;
+    static constexpr float kCoverMarginFrames = 3;
 
     // Set by the app (--autoplay); the street scene builder then adds a player.
     static inline bool& enabled = GameLaunch::state.autoPlayer.enabled;

@@ -89,14 +89,14 @@ TEST_F(GameFlowTest, TheTaskBarSaysInWordsWhatTheLevelAsksAndShowsTheRightPoints
         std::string firstFigure;
     };
     const Case cases[] = {
-        {"a taxi and 42 points",
+        {"a taxi and 50 points",
          ::GameType::Levels,
          0,
          nullptr,
          true,
          true,
          false,
-         "Score 42 points",
+         "Score 50 points",
          {"Catch 1 taxi"},
          "0/1"},
         {"a bus and 61 points",

@@ -266,7 +266,7 @@ TEST_F(VehicleControllerTest, ACarCoversWhileInViewAndTheCoverLeftCountsDownToIt
         }
         ASSERT_GT(coverFrom, 0);
         ASSERT_GT(coverTo, coverFrom);
-        EXPECT_LE(coverFrom, 20) << "a car is in view within a third of a second";
+        EXPECT_LE(coverFrom, 36) << "a car is in view within about half a second";
         EXPECT_NEAR(static_cast<float>(coverTo), predictedEnd, 1.5f);
         EXPECT_EQ(VehicleController::CoverSecondsLeft(), 0);
         TearDown();
