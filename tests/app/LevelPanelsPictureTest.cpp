@@ -8,6 +8,7 @@
 #include <string>
 
 #include "DrawnLabels.h"
+#include "core/content/Content.h"
 #include "platform/backend/sdl/OffscreenBackend.h"
 #include "platform/backend/sdl/SdlFonts.h"
 #include "platform/locale/Localization.h"
@@ -87,8 +88,10 @@ TEST_P(LevelPanelsPicture, ThePanelsSayWhatTheLevelAsksAndEveryTextFits) {
     ASSERT_TRUE(Click("Chapters/Chapter1/Cards/Card0"));
     StepSeconds(1);
     const std::string score = "CompleteLevelPanel/Body/Tasks/Points/Collected";
-    EXPECT_EQ(Text(score), "640/42");
-    EXPECT_EQ(DrawnOrder(Get<ui::Label>(score), drawn_.fonts()), "640/42");
+    const std::string figure =
+        "640/" + std::to_string(Content::Get().chapters[0]->levels[0]->points);
+    EXPECT_EQ(Text(score), figure);
+    EXPECT_EQ(DrawnOrder(Get<ui::Label>(score), drawn_.fonts()), figure);
     const std::string task = "CompleteLevelPanel/Body/Tasks/Row0/Collected";
     EXPECT_EQ(DrawnOrder(Get<ui::Label>(task), drawn_.fonts()), "0/1");
     ExpectEveryLabelReadable("CompleteLevelPanel", "completed");

@@ -168,7 +168,8 @@ TEST_F(ChooseLevelsSceneTest, TheNewLevelPanelSaysInWordsWhatTheLevelAsksAndSlid
     const auto& level = *Content::Get().chapters[0]->levels[0];
     EXPECT_EQ(Text("NewLevelPanel/Body/Level"), "LEVEL 1-1");
     EXPECT_TRUE(Shown("NewLevelPanel/Body/Tasks/Points"));
-    EXPECT_EQ(Text("NewLevelPanel/Body/Tasks/Points/Objective"), "Score 42 points");
+    EXPECT_EQ(Text("NewLevelPanel/Body/Tasks/Points/Objective"),
+              "Score " + std::to_string(level.points) + " points");
     EXPECT_NE(Get<ui::Image>("NewLevelPanel/Body/Tasks/Points/Icon").sprite, nullptr);
     EXPECT_EQ(Text("NewLevelPanel/Body/Tasks/Row0/Objective"), "Catch 1 taxi");
     for (std::size_t i = 0; i < 4; ++i) {
@@ -209,7 +210,8 @@ TEST_F(ChooseLevelsSceneTest, TheCompletedPanelShowsTheBestScoreMarksAndStarsInT
     EXPECT_EQ(GameManager::PreviousScore, 640);
     EXPECT_TRUE(Shown("CompleteLevelPanel"));
     EXPECT_FALSE(Shown("NewLevelPanel"));
-    EXPECT_EQ(Text("CompleteLevelPanel/Body/Tasks/Points/Objective"), "Score 42 points");
+    EXPECT_EQ(Text("CompleteLevelPanel/Body/Tasks/Points/Objective"),
+              "Score " + std::to_string(level.points) + " points");
     EXPECT_EQ(Text("CompleteLevelPanel/Body/Tasks/Points/Collected"),
               "640/" + std::to_string(level.points));
     EXPECT_TRUE(Shown("CompleteLevelPanel/Body/Stars/Star1"));
