@@ -1,7 +1,6 @@
 #include "services/SaveStatusIndicator.h"
 
 #include "core/GameLaunch.h"
-#include "platform/locale/Localization.h"
 #include "platform/prefs/Preferences.h"
 #include "services/StatusBanner.h"
 
@@ -24,20 +23,14 @@ engine::GameObject* SaveStatusIndicator::Current() {
 void SaveStatusIndicator::Pump() {
     if (Shown() || !ProgressUnsaved()) return;
     auto [root, label] = StatusBanner::Create(kObjectName, /*row=*/0);
-    auto& indicator = root.AddComponent<SaveStatusIndicator>();
-    indicator.label_ = &label;
+    label.SetTextKey(kTextKey);
+    root.AddComponent<SaveStatusIndicator>();
     Shown() = &root;
-    indicator.Update();
 }
 
 void SaveStatusIndicator::Update() {
     if (!ProgressUnsaved()) {
         Shown().reset();
         engine::GameObject::Destroy(&gameObject());
-        return;
     }
-    const auto& language = locale::Localization::CurrentLanguage();
-    if (language_ == language && label_ && !label_->text.empty()) return;
-    language_ = language;
-    if (label_) label_->text = locale::Localization::Get(kTextKey);
 }

@@ -1,16 +1,12 @@
 #pragma once
 
-#include <string>
-
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
-#include "platform/ui/Label.h"
 
-// A banner near the top of the screen (in the street below its top row, clear of the road),
-// above every scene's interface, while the player's progress is not reaching the profile
-// file (writes held while the file is locked or the disk full, or a profile kept in memory
-// for the run). It goes once the file takes the writes again. Its text is the localisation
-// key kTextKey in the player's language.
+// A banner (StatusBanner's row 0) above every scene's interface while the player's progress is not
+// reaching the profile file (writes held while the file is locked or the disk full, or a profile
+// kept in memory for the run). It goes once the file takes the writes again. Its text is the
+// localisation key kTextKey in the player's language.
 class SaveStatusIndicator final : public engine::Component {
 public:
     static constexpr const char* kObjectName = "SaveStatusIndicator";
@@ -27,6 +23,4 @@ protected:
 
 private:
     static engine::Ref<engine::GameObject>& Shown();
-    engine::Ref<ui::Label> label_;
-    std::string language_;
 };

@@ -18,7 +18,7 @@ void SoundStatusNotice::Pump(bool wanted) {
         return;
     }
     if (Shown()) return;
-    // Under the not-saved banner, which may show at the same time.
+    // Beside the not-saved banner, which may show at the same time.
     auto [root, label] = StatusBanner::Create(kObjectName, /*row=*/1);
     label.SetTextKey(kTextKey);
     root.AddComponent<SoundStatusNotice>();

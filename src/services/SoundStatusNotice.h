@@ -3,7 +3,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 
-// A banner under the top of the screen in the first seconds of a run that plays no sound
+// A banner (StatusBanner's row 1) in the first seconds of a run that plays no sound
 // (no audio device, or the mixer library missing): a player who hears nothing learns why
 // without reading the log. Its text is the localisation key kTextKey in the player's
 // language, kept up to date when the language changes.

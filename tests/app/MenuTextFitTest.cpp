@@ -1,34 +1,23 @@
 // Every label of the start-up, loading, main menu, level, character and street scenes (their
-// panels, the store, the dialog and the screens the menu opens over itself included) fits its box
+// panels, the store, the dialog, the banners and the screens the menu opens over itself
+// included) fits its box
 // in each of the 13 languages with the game's own fonts, and every character of it has a font that
 // draws it.
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "DrawnLabels.h"
 #include "platform/backend/sdl/OffscreenBackend.h"
 #include "platform/backend/sdl/SdlFonts.h"
 #include "platform/engine/Utf8.h"
-#include "platform/sdk/AdOverlay.h"
-#include "platform/sdk/ConsentDialog.h"
-#include "platform/sdk/ConsentForm.h"
-#include "platform/sdk/LeaderboardScreen.h"
 #include "platform/sdk/SharedLeaderboard.h"
 #include "platform/text/TextLayout.h"
 #include "platform/ui/CanvasLayout.h"
 #include "platform/ui/Label.h"
 #include "scenes/MenuSceneFixture.h"
+#include "support/EveryScreen.h"
 #include "support/FakeScoreService.h"
-
-namespace {
-
-// Shows every object of the scene, so hidden panels are measured too.
-void ShowAll(engine::GameObject& object) {
-    object.SetActive(true);
-    for (std::size_t i = 0; i < object.childCount(); ++i) ShowAll(*object.GetChild(i));
-}
-
-}  // namespace
 
 class MenuTextFit : public MenuSceneTest {};
 
@@ -36,23 +25,12 @@ TEST_F(MenuTextFit, EveryMenuLabelFitsItsBoxInEveryLanguage) {
     auto screen = backend::OffscreenBackend::Open(1920, 1080);  // the fonts' libraries
     ASSERT_TRUE(screen);
     backend::SdlFonts fonts;
-    sdk::ConsentForm form(nullptr);
     const render::ScreenRect canvas{0, 0, 1920, 1080};
-    for (const char* sceneName : {"SplashScene", "LoadingScene", "MainMenuScene",
-                                  "ChooseLevelsScene", "ChooseCharacterScene", "RecordGameScene"}) {
-        ASSERT_TRUE(engine::SceneManager::Open(sceneName));
-        engine::Scene& scene = engine::SceneManager::GetActiveScene();
-        if (std::string(sceneName) == "MainMenuScene") {
-            // The screens the menu opens over itself: video, consent form, leaderboard.
-            sdk::AdOverlay::Open();
-            sdk::ConsentDialog::Open(form);
-            // With the shared board beside the local list, every line of it.
-            sdk::SharedLeaderboard::Configure(std::make_unique<testsupport::FakeScoreTransport>(
-                std::make_shared<testsupport::FakeScoreService>()));
-            sdk::LeaderboardScreen::Open();
-        }
-        for (std::size_t i = 0; i < scene.rootCount(); ++i) ShowAll(*scene.GetRoot(i));
-        if (std::string(sceneName) == "SplashScene") {
+    // With the shared board beside the local list, every line of it.
+    sdk::SharedLeaderboard::Configure(std::make_unique<testsupport::FakeScoreTransport>(
+        std::make_shared<testsupport::FakeScoreService>()));
+    testsupport::ForEveryScreenShown([&](std::string_view sceneName, engine::Scene& scene) {
+        if (sceneName == "SplashScene") {
             // The question a second copy of the game asks there.
             for (const auto& [path, key] : {std::pair{"Dialog/Body/Message", "Profile.AnotherCopy"},
                                             std::pair{"Dialog/Body/Yes/Label", "Levels.Play"},
@@ -82,7 +60,7 @@ TEST_F(MenuTextFit, EveryMenuLabelFitsItsBoxInEveryLanguage) {
             }
         }
         locale::Localization::SetLanguage("English");
-    }
+    });
 }
 
 // Every counted task text ("Catch 25 ambulances", "Score 1300 points") in each language fits,
@@ -112,7 +90,7 @@ TEST_F(MenuTextFit, EveryTaskTextFitsTheLevelPanelsAndTheTaskBoxInEveryLanguage)
         SCOPED_TRACE(std::string(row.scene) + " " + row.path);
         ASSERT_TRUE(engine::SceneManager::Open(row.scene));
         engine::Scene& scene = engine::SceneManager::GetActiveScene();
-        for (std::size_t i = 0; i < scene.rootCount(); ++i) ShowAll(*scene.GetRoot(i));
+        for (std::size_t i = 0; i < scene.rootCount(); ++i) testsupport::ShowAll(*scene.GetRoot(i));
         const engine::GameObject& target = Object(row.path);
         const auto* label = target.GetComponent<ui::Label>();
         ASSERT_NE(label, nullptr);

@@ -1,7 +1,8 @@
-// The no-sound notice: shown while the app asks for it, in the player's language, under the
+// The no-sound notice: shown while the app asks for it, in the player's language, clear of the
 // not-saved banner when both show, and gone when no longer wanted.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -46,9 +47,12 @@ protected:
         SaveStatusIndicator::Pump();
         StepFrames(1, 0.02);
     }
-    // How high a banner sits on the screen (its anchor: 1 is the top edge).
-    static float Height(engine::GameObject* root) {
-        return root->Find("Banner")->GetComponent<ui::RectTransform>()->anchorMin.y;
+    // Where a banner hangs on the 1920 x 1080 canvas: its left, bottom, right and top edges.
+    static std::array<float, 4> Box(engine::GameObject* root) {
+        const auto* rect = root->Find("Banner")->GetComponent<ui::RectTransform>();
+        const float x = rect->anchorMin.x * 1920, y = rect->anchorMin.y * 1080;
+        const engine::Vec2 half = rect->sizeDelta * 0.5f;
+        return {x - half.x, y - half.y, x + half.x, y + half.y};
     }
 };
 
@@ -68,13 +72,17 @@ TEST_F(SoundStatusNoticeTest, ShowsWhileWantedInThePlayersLanguageAndThenGoes) {
     EXPECT_EQ(Shown(), "<none>");
 }
 
-TEST_F(SoundStatusNoticeTest, SitsUnderTheNotSavedBannerWhenBothShow) {
+TEST_F(SoundStatusNoticeTest, LeavesTheNotSavedBannerUncoveredWhenBothShow) {
     prefs::Preferences::Install(std::make_unique<prefs::MemoryPreferencesStore>(
         prefs::MemoryPreferencesStore::Kind::StandInForTheFile));
     Frame(true);
     ASSERT_NE(SaveStatusIndicator::Current(), nullptr);
     ASSERT_NE(SoundStatusNotice::Current(), nullptr);
-    EXPECT_LT(Height(SoundStatusNotice::Current()), Height(SaveStatusIndicator::Current()));
+    const auto notice = Box(SoundStatusNotice::Current());
+    const auto saving = Box(SaveStatusIndicator::Current());
+    const bool apart = notice[2] <= saving[0] || saving[2] <= notice[0] || notice[3] <= saving[1] ||
+                       saving[3] <= notice[1];
+    EXPECT_TRUE(apart);
 }
 
 }  // namespace
