@@ -102,6 +102,8 @@ WinPanelController* WireWinPanel(const LayoutLookup& find, GameController& game)
     Bind(win.doubleCoinsButton.get(), &win, &WinPanelController::OnDoubleCoinsButtonPressed);
     Bind(find.Get<ui::Button>("WinPanel/Body/NextLevel"), &game, &GameController::NextLevel);
     Bind(find.Get<ui::Button>("WinPanel/Body/Levels"), &game, &GameController::OnLevelsClick);
+    // Back leads to the level page at once, also while the double-coins offer still stands.
+    Bind(find.Get<ui::Button>("WinPanel/Body/Back"), &game, &GameController::OnLevelsClick);
     return &win;
 }
 
@@ -153,6 +155,7 @@ void WirePlayerMarker(const LayoutLookup& find) {
     auto& marker = root->AddComponent<PlayerMarkerController>();
     marker.marker = find.Object(std::string(StreetScreen::kPlayerMarker) + "/Body");
     marker.arrow = find.Object(std::string(StreetScreen::kPlayerMarker) + "/Body/Arrow");
+    marker.tag = find.Object(std::string(StreetScreen::kPlayerMarker) + "/Body/Tag");
 }
 
 void WireGameController(const LayoutLookup& find, GameController& game) {

@@ -21,15 +21,21 @@ void PlayerMarkerController::Start() {
             graphics_.push_back({graphic, graphic->color});
         marker->SetActive(false);
     }
-    if (arrow) arrowRestY_ = arrow->transform.localPosition.y;
+    if (arrow) arrowRestX_ = arrow->transform.localPosition.x;
+    if (tag) tagRestX_ = tag->transform.localPosition.x;
 }
 
 void PlayerMarkerController::Update() {
     if (!marker) return;
     switch (phase_) {
         case Phase::Waiting:
-            // Once the street is up and the character stands in it.
-            if (GameController::loadingScreenEnabled() || !PlaceOverCharacter()) return;
+            // Once the street is up and the character has stood in it for a frame: its
+            // first frame is drawn in the outfit's setup pose, every part shown.
+            if (GameController::loadingScreenEnabled() || !PlaceBesideCharacter()) return;
+            if (!placedBefore_) {
+                placedBefore_ = true;
+                return;
+            }
             phase_ = Phase::Showing;
             marker->SetActive(true);
             SetOpacity(1);
@@ -44,9 +50,11 @@ void PlayerMarkerController::Update() {
                 return;
             }
             SetOpacity(fading > 0 ? 1 - fading / kFadeSeconds : 1);
+            PlaceBesideCharacter();  // beside the figure as its pose changes
             if (arrow && !ReducedMotion::On()) {
                 const float turn = 2 * std::numbers::pi_v<float> * shownFor_ / kBobSeconds;
-                arrow->transform.localPosition.y = arrowRestY_ + kBobUnits * std::sin(turn);
+                arrow->transform.localPosition.x =
+                    side_ * (arrowRestX_ + kBobUnits * std::sin(turn));
             }
             return;
         }
@@ -55,7 +63,7 @@ void PlayerMarkerController::Update() {
     }
 }
 
-bool PlayerMarkerController::PlaceOverCharacter() {
+bool PlayerMarkerController::PlaceBesideCharacter() {
     const engine::GameObject* character = MainCharacterController::character.get();
     const render::Camera* camera = render::Camera::main();
     if (!character || !camera || camera->orthographicSize <= 0) return false;
@@ -65,10 +73,16 @@ bool PlayerMarkerController::PlaceOverCharacter() {
     // centred on the view.
     const float unitsPerWorld = ui::Canvas::kReferenceResolution.y / (2 * camera->orthographicSize);
     const engine::Vec2 eye = camera->transform().position().xy();
-    const float x = character->transform.position().x;
-    const float top = drawn->max.y + kGapAboveHead;
-    marker->transform.localPosition = {(x - eye.x) * unitsPerWorld, (top - eye.y) * unitsPerWorld,
-                                       0};
+    side_ = character->transform.position().x <= eye.x ? 1.0f : -1.0f;
+    const float tip = side_ > 0 ? drawn->max.x + kGapBeside : drawn->min.x - kGapBeside;
+    const float height = drawn->min.y + kAboveFeet;
+    marker->transform.localPosition = {(tip - eye.x) * unitsPerWorld,
+                                       (height - eye.y) * unitsPerWorld, 0};
+    if (arrow) {
+        arrow->transform.localPosition.x = side_ * arrowRestX_;
+        arrow->transform.localRotation = side_ > 0 ? -90.0f : 90.0f;  // its picture points down
+    }
+    if (tag) tag->transform.localPosition.x = side_ * tagRestX_;
     return true;
 }
 

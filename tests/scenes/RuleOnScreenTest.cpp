@@ -1,16 +1,20 @@
 // The rule of the street on screen: the cover badge and the button's glow follow the very
 // rule a held fart is judged by, the lose panel says which way the game was lost, and the
-// player's character is marked at the start of a game.
+// player's character is marked at the start of a game, from beside it on the pavement.
 #include <algorithm>
 #include <cmath>
 
 #include "StreetSceneFixture.h"
 #include "core/AccessibilityOptions.h"
+#include "platform/render/Camera.h"
 #include "platform/render/DrawnBounds.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasLayout.h"
+#include "platform/ui/Image.h"
 #include "street/CoverIndicator.h"
 #include "street/LosePanelController.h"
 #include "street/PlayerMarkerController.h"
+#include "street/VehicleController.h"
 
 namespace {
 using scenes::StreetScreen;
@@ -246,28 +250,58 @@ TEST_F(RuleOnScreenTest, AfterAContinueTheNextLossGivesItsOwnReason) {
     EXPECT_EQ(ReasonLine().text, "Caught farting with no car to cover it!");
 }
 
-TEST_F(RuleOnScreenTest, TheMarkerStandsOverThePlayersHeadThenFades) {
+TEST_F(RuleOnScreenTest, TheMarkerPointsAtThePlayerFromThePavementThenFades) {
     PlayTaxiLevel();
     FartController::isTutor = true;  // nothing ends the game while we watch
-    Step();
+    // The tallest mover of the street parked on each lane at the player's character.
+    ParkMover(GameData::Vehicles::Bus);
+    ParkMover(GameData::Vehicles::Taxi);
+    engine::GameObject* character = MainCharacterController::character.get();
+    ASSERT_NE(character, nullptr);
+    for (const auto& parked : VehicleController::vehicles) {
+        engine::GameObject* mover = parked->vehicleObject();
+        mover->transform.SetPosition(
+            {character->transform.position().x, mover->transform.position().y, 0});
+    }
+    Step(2);  // the character's first pose, then the marker
     const auto& marker = Get<PlayerMarkerController>(StreetScreen::kPlayerMarker);
     ASSERT_EQ(marker.phase(), PlayerMarkerController::Phase::Showing);
     ASSERT_TRUE(Shown(kMarkerBody));
     EXPECT_EQ(marker.opacity(), 1);
 
-    // Over the player's character (the bystander stands elsewhere), just above its drawing:
-    // the street shows 100 canvas units per world unit, centred on the camera at x = 0.
-    engine::GameObject* character = MainCharacterController::character.get();
-    ASSERT_NE(character, nullptr);
+    // The arrow's tip just beside the character's drawing and within its height (the street
+    // shows 100 canvas units per world unit, centred on the camera at x = 0); the bystander
+    // stands elsewhere.
     const auto drawn = render::DrawnBounds(*character);
     ASSERT_TRUE(drawn);
-    const engine::Vec3 place = Object(kMarkerBody).transform.localPosition;
-    EXPECT_NEAR(place.x, character->transform.position().x * 100, 1);
-    EXPECT_NEAR(place.y, (drawn->max.y + PlayerMarkerController::kGapAboveHead) * 100, 1);
-    EXPECT_GT(drawn->max.y, character->transform.position().y + 1);  // a head, not the feet
+    const engine::Vec3 tip = Object(kMarkerBody).transform.localPosition * 0.01f;
+    EXPECT_GT(tip.y, drawn->min.y);
+    EXPECT_LT(tip.y, drawn->max.y);
+    const float gap = std::max(drawn->min.x - tip.x, tip.x - drawn->max.x);
+    EXPECT_GT(gap, 0) << "beside the drawing, not over it";
+    EXPECT_LT(gap, 0.3f);
     const float bystanderX =
         SubsidiaryCharactersController::subsidiaryCharacter->transform.position().x * 100;
-    EXPECT_GT(std::abs(place.x - bystanderX), 100);
+    EXPECT_GT(std::abs(tip.x * 100 - bystanderX), 100);
+    // None of it over either lane's traffic.
+    const auto toScreen = render::Camera::main()->WorldToScreen(render::Screen::viewport());
+    const auto viewport = render::Screen::viewport();
+    for (const auto& parked : VehicleController::vehicles) {
+        const auto car = render::DrawnBounds(*parked->vehicleObject());
+        ASSERT_TRUE(car);
+        const engine::Vec2 a = toScreen.Apply(car->min), b = toScreen.Apply(car->max);
+        for (const ui::LayoutElement& e :
+             ui::CanvasLayout::Compute(engine::SceneManager::GetActiveScene(), viewport)) {
+            if (!e.object->GetComponent<ui::Image>() || !e.object->activeInHierarchy()) continue;
+            if (e.object->parent() != &Object(kMarkerBody)) continue;
+            const engine::Vec2 p = e.toScreen.Apply(e.rectMin), q = e.toScreen.Apply(e.rectMax);
+            const bool apart = std::max(p.x, q.x) <= std::min(a.x, b.x) ||
+                               std::max(a.x, b.x) <= std::min(p.x, q.x) ||
+                               std::max(p.y, q.y) <= std::min(a.y, b.y) ||
+                               std::max(a.y, b.y) <= std::min(p.y, q.y);
+            EXPECT_TRUE(apart) << e.object->name() << " over " << parked->vehicleObject()->name();
+        }
+    }
 
     // A pause holds it; afterwards it fades out and stays gone.
     engine::Time::timeScale = 0;
@@ -294,11 +328,12 @@ TEST_F(RuleOnScreenTest, WithReducedMotionTheMarkersArrowHoldsStill) {
         FartController::isTutor = true;
         Step();
         const engine::GameObject& arrow = Object(kMarkerBody + "/Arrow");
-        float lowest = arrow.transform.localPosition.y, highest = lowest;
+        // It bobs towards the character and back.
+        float lowest = arrow.transform.localPosition.x, highest = lowest;
         for (int frame = 0; frame < 60; ++frame) {
             Step();
-            lowest = std::min(lowest, arrow.transform.localPosition.y);
-            highest = std::max(highest, arrow.transform.localPosition.y);
+            lowest = std::min(lowest, arrow.transform.localPosition.x);
+            highest = std::max(highest, arrow.transform.localPosition.x);
         }
         EXPECT_EQ(highest - lowest > PlayerMarkerController::kBobUnits, !reduced);
         EXPECT_TRUE(Shown(kMarkerBody));  // shown either way

@@ -1,5 +1,6 @@
 // The street's ways out: Home and Levels on the pause panel lead to their scenes, and the
-// menus run unpaused; Back (Esc) leaves the result and rate panels by their own way out.
+// menus run unpaused; the win panel's Back leads to the level page whatever its video offer;
+// Back (Esc) leaves the result and rate panels by their own way out.
 // (A way that cannot be taken: GameFlowTest.)
 #include "MenuSceneFixture.h"
 #include "street/FartController.h"
@@ -24,6 +25,23 @@ protected:
         ASSERT_TRUE(StepUntilScene(scene, 3)) << button;
         EXPECT_EQ(engine::Time::timeScale, 1.0f);
     }
+
+    // A level game of the first level, won or lost at once, until its result panel shows.
+    void PlayToTheResultPanel(bool win) {
+        scenes::StreetSelection::HandOverCatalogues();
+        LevelData level = *GameManager::chapters[0]->levels[0];
+        level.tasks.clear();  // the points alone: reaching them wins
+        level.points = 10;
+        UseLevel(0, 0, level);
+        StartGame(::GameType::Levels, 0, 0);
+        if (win) {
+            GamePoints::PointsGame = 10;
+        } else {
+            FartController::FartProgress = 100;  // the bar bursts
+        }
+        Step(2);
+        StepSeconds(3.5);
+    }
 };
 
 TEST_F(StreetNavigationTest, HomeOnThePausePanelLeadsToTheMainMenuUnpaused) {
@@ -32,6 +50,16 @@ TEST_F(StreetNavigationTest, HomeOnThePausePanelLeadsToTheMainMenuUnpaused) {
 
 TEST_F(StreetNavigationTest, LevelsOnThePausePanelLeadsToTheLevelSelectionUnpaused) {
     LeaveBy("PausePanel/Body/Levels", "ChooseLevelsScene");
+}
+
+TEST_F(StreetNavigationTest, TheWinPanelsBackLeadsToTheLevelPageWhileTheDoubleCoinsAreOffered) {
+    PlayToTheResultPanel(/*win=*/true);
+    ASSERT_TRUE(Shown("WinPanel"));
+    ASSERT_TRUE(Shown("WinPanel/Body/DoubleCoins"));
+    ASSERT_FALSE(Shown("WinPanel/Body/Levels")) << "shown only once the video is watched";
+    ASSERT_TRUE(Click("WinPanel/Body/Back"));
+    ASSERT_TRUE(StepUntilScene("ChooseLevelsScene", 3));
+    EXPECT_EQ(engine::Time::timeScale, 1.0f);
 }
 
 TEST_F(StreetNavigationTest, BackLeavesTheResultAndRatePanelsAsTheirWayOutDoes) {
@@ -46,26 +74,16 @@ TEST_F(StreetNavigationTest, BackLeavesTheResultAndRatePanelsAsTheirWayOutDoes) 
     };
     const Case cases[] = {
         {"lose panel: Levels", false, nullptr, "LosePanel", "ChooseLevelsScene"},
-        {"win panel after its video: Levels", true, "WinPanel/Body/Levels", "WinPanel",
+        {"win panel before its video is decided: Back", true, nullptr, "WinPanel",
+         "ChooseLevelsScene"},
+        {"win panel after its video: Back", true, "WinPanel/Body/Levels", "WinPanel",
          "ChooseLevelsScene"},
         {"rate panel: Later", true, "RatePanel", "RatePanel", "RecordGameScene"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
-        scenes::StreetSelection::HandOverCatalogues();
-        LevelData level = *GameManager::chapters[0]->levels[0];
-        level.tasks.clear();  // the points alone: reaching them wins
-        level.points = 10;
-        UseLevel(0, 0, level);
-        StartGame(::GameType::Levels, 0, 0);
-        if (c.win) {
-            GamePoints::PointsGame = 10;
-        } else {
-            FartController::FartProgress = 100;  // the bar bursts
-        }
-        Step(2);
-        StepSeconds(3.5);
+        PlayToTheResultPanel(c.win);
         if (c.before) Object(c.before).SetActive(true);
         ASSERT_TRUE(Shown(c.panel));
         ui::EventSystem::KeyDown(ui::Key::Escape);

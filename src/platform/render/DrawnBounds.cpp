@@ -21,11 +21,15 @@ std::optional<WorldBox> DrawnBounds(const engine::GameObject& object) {
     for (Drawable* drawable : object.GetComponentsInChildren<Drawable>()) {
         if (drawable->isActiveAndEnabled()) drawable->Draw(context);
     }
-    if (list.vertices.empty()) return std::nullopt;
-    WorldBox box{list.vertices.front().position, list.vertices.front().position};
+    // What is drawn wholly transparent is not seen, so it does not widen the box: a
+    // skeleton's switched-off attachment, the faded rim of a soft shadow.
+    std::optional<WorldBox> box;
     for (const DrawVertex& vertex : list.vertices) {
-        box.min = {std::min(box.min.x, vertex.position.x), std::min(box.min.y, vertex.position.y)};
-        box.max = {std::max(box.max.x, vertex.position.x), std::max(box.max.y, vertex.position.y)};
+        if (vertex.color.a == 0) continue;
+        const engine::Vec2 p = vertex.position;
+        if (!box) box = WorldBox{p, p};
+        box->min = {std::min(box->min.x, p.x), std::min(box->min.y, p.y)};
+        box->max = {std::max(box->max.x, p.x), std::max(box->max.y, p.y)};
     }
     return box;
 }

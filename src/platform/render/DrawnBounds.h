@@ -11,7 +11,8 @@ class GameObject;
 namespace render {
 
 // The box in world units that an object and its active children draw in right now (their
-// current poses included); nothing when they draw nothing. For placing things next to a
+// current poses included), of what can be seen: wholly transparent corners do not count;
+// nothing when they draw nothing that can be seen. For placing things next to a
 // drawing whose size only its content knows, such as a marker above a character's head.
 struct WorldBox {
     engine::Vec2 min, max;

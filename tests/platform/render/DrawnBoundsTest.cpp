@@ -1,5 +1,6 @@
 // The box an object draws in: its own drawing and its active children's, in world units
-// wherever the objects are placed and scaled; nothing for an object that draws nothing.
+// wherever the objects are placed and scaled, of what can be seen; nothing for an object that
+// draws nothing that can be seen.
 #include <optional>
 
 #include "platform/engine/GameObject.h"
@@ -11,13 +12,14 @@
 
 namespace {
 
-// The unit square from (0, 0) to (1, 1) in its object's space.
+// The unit square from (0, 0) to (1, 1) in its object's space, in `color`.
 class UnitSquare : public render::Drawable {
 public:
+    render::Color color;
     void Draw(render::DrawContext& context) override {
         render::Mesh mesh;
-        const auto a = mesh.Add({0, 0}, {}), b = mesh.Add({1, 0}, {}), c = mesh.Add({1, 1}, {}),
-                   d = mesh.Add({0, 1}, {});
+        const auto a = mesh.Add({0, 0}, color), b = mesh.Add({1, 0}, color),
+                   c = mesh.Add({1, 1}, color), d = mesh.Add({0, 1}, color);
         mesh.Triangle(a, b, c);
         mesh.Triangle(a, c, d);
         context.DrawMesh(mesh, render::Affine2::World(transform()), {});
@@ -43,12 +45,19 @@ TEST_F(DrawnBoundsTest, CoversTheActiveDrawingsOfAnObjectAndItsChildren) {
     hidden.AddComponent<UnitSquare>();
     hidden.SetActive(false);
 
+    // Drawn but not seen: a switched-off part left of the figure, wholly transparent.
+    auto& unseen = engine::GameObject::Create("cloud");
+    unseen.SetParent(&root, false);
+    unseen.transform.localPosition = {-3, 0, 0};
+    unseen.AddComponent<UnitSquare>().color = {255, 255, 255, 0};
+
     const std::optional<render::WorldBox> box = render::DrawnBounds(root);
     ASSERT_TRUE(box);
     EXPECT_FLOAT_EQ(box->min.x, 2);
     EXPECT_FLOAT_EQ(box->min.y, 3);
     EXPECT_FLOAT_EQ(box->max.x, 4.5f);
     EXPECT_FLOAT_EQ(box->max.y, 7);
+    EXPECT_FALSE(render::DrawnBounds(unseen)) << "seen nowhere";
 }
 
 }  // namespace
