@@ -13,10 +13,11 @@
 #include "street/MainCharacterController.h"
 
 void PlayerMarkerController::Start() {
-    // It stands over a point of the street, which a right-to-left layout does not mirror.
-    if (auto* place = marker ? marker->GetComponent<ui::RectTransform>() : nullptr)
-        place->followsReadingDirection = false;
     if (marker) {
+        // It points at a figure in the street, which a right-to-left layout does not mirror:
+        // neither are its tag and arrow, which the marker turns over itself.
+        for (ui::RectTransform* place : marker->GetComponentsInChildren<ui::RectTransform>(true))
+            place->followsReadingDirection = false;
         for (ui::Graphic* graphic : marker->GetComponentsInChildren<ui::Graphic>(true))
             graphics_.push_back({graphic, graphic->color});
         marker->SetActive(false);

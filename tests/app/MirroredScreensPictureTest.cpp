@@ -18,6 +18,7 @@
 #include "platform/render/Screen.h"
 #include "platform/render/WorldRenderer.h"
 #include "scenes/MenuSceneFixture.h"
+#include "scenes/StreetSelection.h"
 #include "street/FartController.h"
 #include "street/GamePoints.h"
 #include "support/OnScreen.h"
@@ -202,6 +203,25 @@ TEST_P(MirroredScreensPicture, TheResultPanelsFiguresReadAsInEnglish) {
     // A count against its target reads "12 / 3" as in English, not "3 / 12".
     for (const std::string& figure : {row + "/Progress", std::string("LosePanel/Body/Score")})
         EXPECT_GT(ReadingAgreement(figure), 0.9f) << figure;
+}
+
+TEST_P(MirroredScreensPicture, TheWinPanelsBackAndNextPointTheOtherWay) {
+    ASSERT_TRUE(picture_);
+    scenes::StreetSelection::HandOverCatalogues();
+    LevelData level = *GameManager::chapters[0]->levels[0];
+    level.tasks.clear();  // the points alone: reaching them wins
+    level.points = 10;
+    UseLevel(0, 0, level);
+    StartGame(::GameType::Levels, 0, 0);
+    GamePoints::PointsGame = 10;
+    Step(2);
+    StepSeconds(3.5);
+    ASSERT_TRUE(Shown("WinPanel"));
+    UseLanguage(GetParam());
+    Render("win");
+    EXPECT_GT(Across("WinPanel/Body/Back"), Across("WinPanel/Body/Stars")) << "Back on the right";
+    for (const char* arrow : {"WinPanel/Body/Back", "WinPanel/Body/NextLevel/Picture"})
+        EXPECT_GT(MirrorAgreement(arrow), 0.9f) << arrow;
 }
 
 TEST_P(MirroredScreensPicture, TheStreetsRoadIsNotMirroredButItsControlsAre) {

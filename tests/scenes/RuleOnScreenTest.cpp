@@ -3,9 +3,12 @@
 // player's character is marked at the start of a game, from beside it on the pavement.
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
 
 #include "StreetSceneFixture.h"
 #include "core/AccessibilityOptions.h"
+#include "platform/locale/Localization.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DrawnBounds.h"
 #include "platform/ui/Button.h"
@@ -250,58 +253,85 @@ TEST_F(RuleOnScreenTest, AfterAContinueTheNextLossGivesItsOwnReason) {
     EXPECT_EQ(ReasonLine().text, "Caught farting with no car to cover it!");
 }
 
-TEST_F(RuleOnScreenTest, TheMarkerPointsAtThePlayerFromThePavementThenFades) {
+// A box on screen, in pixels.
+struct ScreenBox {
+    float x0, y0, x1, y1;
+    bool Overlaps(const ScreenBox& o) const {
+        return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1;
+    }
+    // How far apart two boxes stand side by side; negative where they overlap in x.
+    float GapX(const ScreenBox& o) const { return std::max(o.x0 - x1, x0 - o.x1); }
+};
+ScreenBox DrawnOnScreen(const engine::GameObject& object) {
+    const auto world = render::DrawnBounds(object);
+    EXPECT_TRUE(world) << object.name();
+    if (!world) return {};
+    const auto toScreen = render::Camera::main()->WorldToScreen(render::Screen::viewport());
+    const engine::Vec2 a = toScreen.Apply(world->min), b = toScreen.Apply(world->max);
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+}
+ScreenBox LaidOut(const engine::GameObject& object) {
+    for (const ui::LayoutElement& e : ui::CanvasLayout::Compute(
+             engine::SceneManager::GetActiveScene(), render::Screen::viewport())) {
+        if (e.object != &object) continue;
+        const engine::Vec2 p = e.toScreen.Apply(e.rectMin), q = e.toScreen.Apply(e.rectMax);
+        return {std::min(p.x, q.x), std::min(p.y, q.y), std::max(p.x, q.x), std::max(p.y, q.y)};
+    }
+    ADD_FAILURE() << object.name() << " is not laid out";
+    return {};
+}
+
+TEST_F(RuleOnScreenTest, TheMarkerPointsAtThePlayerFromThePavementInEitherReadingDirection) {
+    for (const char* language : {"English", "Arabic"}) {
+        SCOPED_TRACE(language);
+        SetUp();
+        ASSERT_TRUE(locale::Localization::SetLanguage(language));
+        PlayTaxiLevel();
+        FartController::isTutor = true;
+        // The tallest mover of the street parked on each lane at the player's character.
+        ParkMover(GameData::Vehicles::Bus);
+        ParkMover(GameData::Vehicles::Taxi);
+        engine::GameObject* character = MainCharacterController::character.get();
+        ASSERT_NE(character, nullptr);
+        for (const auto& parked : VehicleController::vehicles) {
+            engine::GameObject* mover = parked->vehicleObject();
+            mover->transform.SetPosition(
+                {character->transform.position().x, mover->transform.position().y, 0});
+        }
+        Step(2);  // the character's first pose, then the marker
+        ASSERT_TRUE(Shown(kMarkerBody));
+
+        const ScreenBox figure = DrawnOnScreen(*character);
+        const ScreenBox arrow = LaidOut(Object(kMarkerBody + "/Arrow"));
+        const ScreenBox tag = LaidOut(Object(kMarkerBody + "/Tag"));
+        // Beside the figure, the arrow nearer to it than the tag, at its height.
+        EXPECT_GT(arrow.GapX(figure), 0) << "beside the figure, not over it";
+        EXPECT_LT(arrow.GapX(figure), 0.05f * render::Screen::viewport().w);
+        EXPECT_GT(tag.GapX(figure), arrow.GapX(figure));
+        const float arrowMiddle = (arrow.y0 + arrow.y1) / 2;
+        EXPECT_GT(arrowMiddle, figure.y0);
+        EXPECT_LT(arrowMiddle, figure.y1);
+        // Neither over the bystander nor over either lane's traffic.
+        const ScreenBox bystander =
+            DrawnOnScreen(*SubsidiaryCharactersController::subsidiaryCharacter);
+        for (const auto& [name, piece] : {std::pair{"arrow", arrow}, std::pair{"tag", tag}}) {
+            EXPECT_FALSE(piece.Overlaps(bystander)) << name;
+            for (const auto& parked : VehicleController::vehicles)
+                EXPECT_FALSE(piece.Overlaps(DrawnOnScreen(*parked->vehicleObject())))
+                    << name << " over " << parked->vehicleObject()->name();
+        }
+        TearDown();
+    }
+}
+
+TEST_F(RuleOnScreenTest, TheMarkerShowsAtTheStartThenFades) {
     PlayTaxiLevel();
     FartController::isTutor = true;  // nothing ends the game while we watch
-    // The tallest mover of the street parked on each lane at the player's character.
-    ParkMover(GameData::Vehicles::Bus);
-    ParkMover(GameData::Vehicles::Taxi);
-    engine::GameObject* character = MainCharacterController::character.get();
-    ASSERT_NE(character, nullptr);
-    for (const auto& parked : VehicleController::vehicles) {
-        engine::GameObject* mover = parked->vehicleObject();
-        mover->transform.SetPosition(
-            {character->transform.position().x, mover->transform.position().y, 0});
-    }
-    Step(2);  // the character's first pose, then the marker
+    Step(2);                         // the character's first pose, then the marker
     const auto& marker = Get<PlayerMarkerController>(StreetScreen::kPlayerMarker);
     ASSERT_EQ(marker.phase(), PlayerMarkerController::Phase::Showing);
     ASSERT_TRUE(Shown(kMarkerBody));
     EXPECT_EQ(marker.opacity(), 1);
-
-    // The arrow's tip just beside the character's drawing and within its height (the street
-    // shows 100 canvas units per world unit, centred on the camera at x = 0); the bystander
-    // stands elsewhere.
-    const auto drawn = render::DrawnBounds(*character);
-    ASSERT_TRUE(drawn);
-    const engine::Vec3 tip = Object(kMarkerBody).transform.localPosition * 0.01f;
-    EXPECT_GT(tip.y, drawn->min.y);
-    EXPECT_LT(tip.y, drawn->max.y);
-    const float gap = std::max(drawn->min.x - tip.x, tip.x - drawn->max.x);
-    EXPECT_GT(gap, 0) << "beside the drawing, not over it";
-    EXPECT_LT(gap, 0.3f);
-    const float bystanderX =
-        SubsidiaryCharactersController::subsidiaryCharacter->transform.position().x * 100;
-    EXPECT_GT(std::abs(tip.x * 100 - bystanderX), 100);
-    // None of it over either lane's traffic.
-    const auto toScreen = render::Camera::main()->WorldToScreen(render::Screen::viewport());
-    const auto viewport = render::Screen::viewport();
-    for (const auto& parked : VehicleController::vehicles) {
-        const auto car = render::DrawnBounds(*parked->vehicleObject());
-        ASSERT_TRUE(car);
-        const engine::Vec2 a = toScreen.Apply(car->min), b = toScreen.Apply(car->max);
-        for (const ui::LayoutElement& e :
-             ui::CanvasLayout::Compute(engine::SceneManager::GetActiveScene(), viewport)) {
-            if (!e.object->GetComponent<ui::Image>() || !e.object->activeInHierarchy()) continue;
-            if (e.object->parent() != &Object(kMarkerBody)) continue;
-            const engine::Vec2 p = e.toScreen.Apply(e.rectMin), q = e.toScreen.Apply(e.rectMax);
-            const bool apart = std::max(p.x, q.x) <= std::min(a.x, b.x) ||
-                               std::max(a.x, b.x) <= std::min(p.x, q.x) ||
-                               std::max(p.y, q.y) <= std::min(a.y, b.y) ||
-                               std::max(a.y, b.y) <= std::min(p.y, q.y);
-            EXPECT_TRUE(apart) << e.object->name() << " over " << parked->vehicleObject()->name();
-        }
-    }
 
     // A pause holds it; afterwards it fades out and stays gone.
     engine::Time::timeScale = 0;
