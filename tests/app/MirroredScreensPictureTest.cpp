@@ -18,7 +18,6 @@
 #include "platform/render/Screen.h"
 #include "platform/render/WorldRenderer.h"
 #include "scenes/MenuSceneFixture.h"
-#include "scenes/StreetSelection.h"
 #include "street/FartController.h"
 #include "street/GamePoints.h"
 #include "support/OnScreen.h"
@@ -207,15 +206,7 @@ TEST_P(MirroredScreensPicture, TheResultPanelsFiguresReadAsInEnglish) {
 
 TEST_P(MirroredScreensPicture, TheWinPanelsBackAndNextPointTheOtherWay) {
     ASSERT_TRUE(picture_);
-    scenes::StreetSelection::HandOverCatalogues();
-    LevelData level = *GameManager::chapters[0]->levels[0];
-    level.tasks.clear();  // the points alone: reaching them wins
-    level.points = 10;
-    UseLevel(0, 0, level);
-    StartGame(::GameType::Levels, 0, 0);
-    GamePoints::PointsGame = 10;
-    Step(2);
-    StepSeconds(3.5);
+    PlayToTheResultPanel(/*win=*/true);
     ASSERT_TRUE(Shown("WinPanel"));
     UseLanguage(GetParam());
     Render("win");

@@ -16,7 +16,10 @@
 #include "platform/sdk/GameServices.h"
 #include "platform/sdk/PushMessaging.h"
 #include "scenes/MenuLayout.h"
+#include "scenes/StreetSelection.h"
 #include "services/MonetizationController.h"
+#include "street/FartController.h"
+#include "street/GamePoints.h"
 
 // The street scene's fresh launch, plus what the menus need: the localisation sheet in the
 // stored language, an analytics check and sign-in that answer at once, the device clock at
@@ -73,6 +76,23 @@ protected:
         ASSERT_TRUE(Shown(scenes::MenuLayout::MainMenu::kDailyPanel));
         TapCorner();
         ASSERT_FALSE(Shown(scenes::MenuLayout::MainMenu::kDailyPanel));
+    }
+
+    // A level game of the first level, won or lost at once, until its result panel shows.
+    void PlayToTheResultPanel(bool win) {
+        scenes::StreetSelection::HandOverCatalogues();
+        LevelData level = *GameManager::chapters[0]->levels[0];
+        level.tasks.clear();  // the points alone: reaching them wins
+        level.points = 10;
+        UseLevel(0, 0, level);
+        StartGame(::GameType::Levels, 0, 0);
+        if (win) {
+            GamePoints::PointsGame = 10;
+        } else {
+            FartController::FartProgress = 100;  // the bar bursts
+        }
+        Step(2);
+        StepSeconds(3.5);
     }
 
     static std::vector<std::string> ErrorLines() {

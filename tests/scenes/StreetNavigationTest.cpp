@@ -25,23 +25,6 @@ protected:
         ASSERT_TRUE(StepUntilScene(scene, 3)) << button;
         EXPECT_EQ(engine::Time::timeScale, 1.0f);
     }
-
-    // A level game of the first level, won or lost at once, until its result panel shows.
-    void PlayToTheResultPanel(bool win) {
-        scenes::StreetSelection::HandOverCatalogues();
-        LevelData level = *GameManager::chapters[0]->levels[0];
-        level.tasks.clear();  // the points alone: reaching them wins
-        level.points = 10;
-        UseLevel(0, 0, level);
-        StartGame(::GameType::Levels, 0, 0);
-        if (win) {
-            GamePoints::PointsGame = 10;
-        } else {
-            FartController::FartProgress = 100;  // the bar bursts
-        }
-        Step(2);
-        StepSeconds(3.5);
-    }
 };
 
 TEST_F(StreetNavigationTest, HomeOnThePausePanelLeadsToTheMainMenuUnpaused) {
