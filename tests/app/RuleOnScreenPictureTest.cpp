@@ -14,12 +14,14 @@
 #include "platform/backend/sdl/OffscreenBackend.h"
 #include "platform/backend/sdl/SdlFonts.h"
 #include "platform/locale/Localization.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/text/TextLayout.h"
 #include "platform/ui/CanvasLayout.h"
 #include "platform/ui/RectTransform.h"
 #include "scenes/StreetSceneFixture.h"
 #include "street/LosePanelController.h"
+#include "street/MainCharacterController.h"
 #include "street/PlayerMarkerController.h"
 #include "support/OnScreen.h"
 #include "support/ScreenSizes.h"
@@ -177,18 +179,24 @@ TEST_F(RuleOnScreenPicture, TheLosePanelSaysWhyBetweenTheRowsAndTheCoins) {
     }
 }
 
-TEST_F(RuleOnScreenPicture, TheMarkerPointsAtThePlayersHeadThenIsGone) {
+TEST_F(RuleOnScreenPicture, TheMarkerPointsAtThePlayerThenIsGone) {
     picture_ = backend::OffscreenBackend::Open(kSizes[0].width, kSizes[0].height);
     ASSERT_TRUE(picture_);
     PlayTaxiLevel();
     FartController::isTutor = true;
-    Step();
+    Step(2);  // the character's first pose, then the marker
     Render("marker", kSizes[0].name);
     EXPECT_GT(Share(kArrow, Yellow), 0.2f);
-    // The arrow's tip ends just over the character's drawing: the hair is right below it.
+    // The arrow's tip ends just beside the character's drawing, on the side of the figure:
+    // the figure is right past it.
     const PixelBox arrow = BoxOf(kArrow);
-    const SDL_Color below = picture_->PixelAt((arrow.left + arrow.right) / 2, arrow.bottom + 12);
-    EXPECT_FALSE(Yellow(below));
+    const engine::Vec2 figure =
+        render::Camera::main()
+            ->WorldToScreen(render::Screen::viewport())
+            .Apply(MainCharacterController::character->transform.position().xy());
+    const bool figureOnTheLeft = figure.x < (arrow.left + arrow.right) / 2.0f;
+    const int past = figureOnTheLeft ? arrow.left - 12 : arrow.right + 12;
+    EXPECT_FALSE(Yellow(picture_->PixelAt(past, (arrow.top + arrow.bottom) / 2)));
     StepSeconds(PlayerMarkerController::kShowSeconds + PlayerMarkerController::kFadeSeconds + 0.2);
     Render("marker-gone", kSizes[0].name);
     EXPECT_FALSE(Shown(kArrow));
