@@ -12,7 +12,7 @@ set(GS_BUILD_BENCH OFF CACHE BOOL "" FORCE)
 set(GS_CONTENT_DIR "/content")
 set(GS_WEB_FONT_DIR "/fonts")
 
-add_compile_options(-fexceptions)
+add_compile_options(-fwasm-exceptions)
 # The native build (g++) is where warnings are errors; clang here may warn of more, which
 # shows in the web build's output without stopping it (and so without stopping CI for
 # code that g++ accepts).
@@ -70,7 +70,7 @@ function(gs_web_page target)
   target_sources(${target} PRIVATE "${CMAKE_SOURCE_DIR}/web/shell.html")
   set_source_files_properties("${CMAKE_SOURCE_DIR}/web/shell.html" PROPERTIES HEADER_FILE_ONLY ON)
   target_link_options(${target} PRIVATE
-    -fexceptions
+    -fwasm-exceptions
     -sALLOW_MEMORY_GROWTH=1
     -sINITIAL_MEMORY=67108864
     -sENVIRONMENT=web,node
