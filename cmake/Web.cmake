@@ -48,9 +48,11 @@ gs_web_library(PkgConfig::HARFBUZZ INCLUDES "${inc}/harfbuzz" LIBS harfbuzz free
 gs_web_library(PkgConfig::SDL2 INCLUDES "${inc}/SDL2;${inc}/freetype2;${inc}/harfbuzz"
   LIBS SDL2_ttf SDL2_image SDL2_mixer SDL2 harfbuzz freetype png z)
 
-# The game's page: its HTML shell, and the data package with content/ and the fonts: the
-# CJK fonts cut to the characters of the content, the Latin, Arabic and Hebrew faces cut to
-# the blocks a text may use (tools/cut-web-fonts.py); the game finds both in its font folder.
+# The game's page: its HTML shell, and the data package with content/ and the Latin, Arabic
+# and Hebrew faces cut to the blocks a text may use (tools/cut-web-fonts.py). The CJK fonts,
+# cut to the characters of the content, stay out of it: the page brings them as files of
+# their own (scripts/build-web.sh copies them next to the page) and puts them in the same
+# font folder, first for a player of those languages, else while the start-up scene shows.
 function(gs_web_page target)
   set(font_dir "${CMAKE_BINARY_DIR}/fonts")
   set(faces "")
@@ -89,6 +91,7 @@ function(gs_web_page target)
     "SHELL:--extern-pre-js ${CMAKE_SOURCE_DIR}/web/node-start.js"
     "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/node-files.js"
     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/content@/content"
+    "SHELL:--exclude-file */NotoSansCJK*"
     "SHELL:--preload-file ${font_dir}@${GS_WEB_FONT_DIR}")
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
     "${CMAKE_SOURCE_DIR}/web/shell.html" "${CMAKE_SOURCE_DIR}/web/node-files.js"
