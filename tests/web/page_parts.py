@@ -348,7 +348,8 @@ def cjk_player(walk):
         while time.time() < deadline and not any(MENU_DRAWN in line for line in browser.console):
             browser.evaluate("1")
             time.sleep(0.05)
-        walk.check(browser.evaluate("pageLanguage()") == "Japanese", "Japanese player: the page speaks Japanese")
+        # (The game's own language, English on a new profile, is the page's from then on.)
+        walk.check(browser.evaluate("fontsFirst") is True, "Japanese player: the page waits for the CJK fonts")
         cjk_fonts(walk, browser, "Japanese player", waited_for=True)
         unopened = [line for line in browser.console if "could not be opened" in line]
         walk.check(not unopened, "Japanese player: every font opens" + (f" ({unopened[0][:120]})" if unopened else ""))
