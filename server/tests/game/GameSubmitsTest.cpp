@@ -15,6 +15,7 @@
 #include <thread>
 
 #include <fmt/format.h>
+#include <httplib.h>
 #include <pqxx/pqxx>
 
 #include "Migrations.h"
@@ -128,7 +129,7 @@ protected:
         service_.reset();
     }
     // On `port`, or any free one for 0.
-    void StartService(int port) {
+    void StartService(int port, const std::string& pageOrigin = {}) {
         scores::ScoreSettings settings;
         settings.database = Database();
         settings.port = port;
@@ -136,6 +137,7 @@ protected:
         settings.httpThreads = 4;
         settings.databaseConnections = 2;
         settings.minIntervalMs = 0;
+        settings.pageOrigin = pageOrigin;
         service_ = std::make_unique<scores::ScoreService>(settings, GS_SCORES_PROGRAM);
         port_ = service_->Start();
         ASSERT_GT(port_, 0);
@@ -254,6 +256,30 @@ TEST_F(GameSubmitsTest, AGameFinishedWhileTheServiceIsDownIsSentOnceItIsBack) {
     EXPECT_EQ(engine::Log::Count("verified and credited"), 1u);
     EXPECT_EQ(Count("SELECT count(*) FROM games"), 1);
     EXPECT_EQ(Count("SELECT count(*) FROM players"), 1);
+}
+
+// The browser game fetches from its page's origin: only the origin set may read the answers.
+TEST_F(GameSubmitsTest, OnlyTheGamesOwnPageMayReadTheAnswersInABrowser) {
+    const auto allowed = [this](const char* method) {
+        httplib::Client client("127.0.0.1", port_);
+        const httplib::Headers from = {{"Origin", "http://127.0.0.1:8080"}};
+        auto answer = std::string(method) == "OPTIONS" ? client.Options("/v1/games", from)
+                                                       : client.Get("/v1/board", from);
+        EXPECT_TRUE(answer);
+        return answer ? answer->get_header_value("Access-Control-Allow-Origin") : "?";
+    };
+    EXPECT_EQ(allowed("GET"), "") << "no page's by default";
+
+    service_.reset();
+    StartService(0, "http://127.0.0.1:8080");
+    EXPECT_EQ(allowed("GET"), "http://127.0.0.1:8080");
+    EXPECT_EQ(allowed("OPTIONS"), "http://127.0.0.1:8080");
+    httplib::Client client("127.0.0.1", port_);
+    const auto asked = client.Options("/v1/games");
+    ASSERT_TRUE(asked);
+    EXPECT_EQ(asked->status, 204);
+    EXPECT_NE(asked->get_header_value("Access-Control-Allow-Headers").find("X-Player-Secret"),
+              std::string::npos);
 }
 
 }  // namespace
