@@ -8,6 +8,8 @@
 #include <string>
 #include <tuple>
 
+#include <unistd.h>
+
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -27,7 +29,9 @@ using namespace scoretest;
 // continued after a rewarded video and lost again: by bookings (1, then the longer 2).
 std::map<int, std::string> ContinuedMenuGame() {
     const std::string name = "NewYorkRecordContinuedByVideo";
-    const std::string folder = std::string(::testing::TempDir()) + "/menu-game";
+    // Per process, as the recorded games are: other runs on the machine may play other content.
+    const std::string folder =
+        fmt::format("{}/menu-game-{}", ::testing::TempDir(), static_cast<long>(getpid()));
     const std::string command = fmt::format(
         "GS_MENU_GAME_REPLAYS='{}' {} --gtest_filter=FromTheMenus/MenuGameReplayTest."
         "ReplaysHeadlessToTheSameBooking/{} >/dev/null 2>&1",
