@@ -11,13 +11,11 @@
 #include "platform/backend/sdl/OffscreenBackend.h"
 #include "platform/backend/sdl/SdlFonts.h"
 #include "platform/engine/Utf8.h"
-#include "platform/sdk/SharedLeaderboard.h"
 #include "platform/text/TextLayout.h"
 #include "platform/ui/CanvasLayout.h"
 #include "platform/ui/Label.h"
 #include "scenes/MenuSceneFixture.h"
 #include "support/EveryScreen.h"
-#include "support/FakeScoreService.h"
 
 class MenuTextFit : public MenuSceneTest {};
 
@@ -26,9 +24,6 @@ TEST_F(MenuTextFit, EveryMenuLabelFitsItsBoxInEveryLanguage) {
     ASSERT_TRUE(screen);
     backend::SdlFonts fonts;
     const render::ScreenRect canvas{0, 0, 1920, 1080};
-    // With the shared board beside the local list, every line of it.
-    sdk::SharedLeaderboard::Configure(std::make_unique<testsupport::FakeScoreTransport>(
-        std::make_shared<testsupport::FakeScoreService>()));
     testsupport::ForEveryScreenShown([&](std::string_view sceneName, engine::Scene& scene) {
         if (sceneName == "SplashScene") {
             // The question a second copy of the game asks there.

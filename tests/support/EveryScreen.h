@@ -14,8 +14,11 @@
 #include "platform/sdk/ConsentDialog.h"
 #include "platform/sdk/ConsentForm.h"
 #include "platform/sdk/LeaderboardScreen.h"
+#include "platform/sdk/NamePanel.h"
+#include "platform/sdk/SharedLeaderboard.h"
 #include "services/SaveStatusIndicator.h"
 #include "services/SoundStatusNotice.h"
+#include "support/FakeScoreService.h"
 
 namespace testsupport {
 
@@ -28,8 +31,9 @@ inline void ShowAll(engine::GameObject& object) {
 // Every screen a player can meet at once, for tests that measure all of their labels and
 // controls: each scene of the menus and the street, with every object of it shown (its hidden
 // panels too), over the main menu the screens the platform opens over itself (video, consent
-// form, leaderboard), and in each the not-saved and no-sound banners. Calls
-// `visit(sceneName, scene)` for each; the profile is left on a store that is not saved.
+// form, leaderboard with the shared board, name panel), and in each the not-saved and no-sound
+// banners. Calls `visit(sceneName, scene)` for each; the profile is left on a store that is not
+// saved.
 template <class Visit>
 void ForEveryScreenShown(Visit&& visit) {
     prefs::Preferences::Install(std::make_unique<prefs::MemoryPreferencesStore>(
@@ -42,7 +46,13 @@ void ForEveryScreenShown(Visit&& visit) {
         if (std::string_view(sceneName) == "MainMenuScene") {
             sdk::AdOverlay::Open();
             sdk::ConsentDialog::Open(form);
+            // With the shared board beside the local list, every line of it, under the
+            // longest name the suggestions make, and the panel that changes the name.
+            sdk::SharedLeaderboard::Configure(std::make_unique<testsupport::FakeScoreTransport>(
+                std::make_shared<testsupport::FakeScoreService>()));
+            sdk::SharedLeaderboard::Rename("Glücklicher Dachs");
             sdk::LeaderboardScreen::Open();
+            sdk::NamePanel::Open();
         }
         SaveStatusIndicator::Pump();
         SoundStatusNotice::Pump(true);

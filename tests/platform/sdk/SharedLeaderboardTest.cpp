@@ -178,6 +178,40 @@ TEST_F(SharedLeaderboardTest, QueuedGamesGoOldestFirstAndANewNameIsCheckedAndSen
     EXPECT_NE(service_->sent[0].body.find("Zoë the Quick"), std::string::npos);
 }
 
+// A name chosen while the service cannot be reached waits in the profile: after a restart
+// the service, which registered the player under the old name, is sent the new one.
+TEST_F(SharedLeaderboardTest, ANameChosenOfflineReachesTheServiceAfterARestart) {
+    PumpFor(1);  // registered under the first name
+    service_->reachable = false;
+    ASSERT_EQ(SharedLeaderboard::Rename("Brave Fox"), "");
+    PumpFor(1);
+    EXPECT_EQ(SharedLeaderboard::Reachability(), SharedLeaderboard::Reach::Offline);
+    EXPECT_TRUE(SharedLeaderboard::NameWaits());
+
+    service_->reachable = true;
+    service_->registrationStatus = 200;
+    service_->sent.clear();
+    SharedLeaderboard::Configure(std::make_unique<testsupport::FakeScoreTransport>(service_));
+    EXPECT_EQ(SharedLeaderboard::PlayerName(), "Brave Fox");
+    EXPECT_TRUE(SharedLeaderboard::NameWaits());
+    now_ = 0;
+    PumpFor(1);
+    const auto& store = prefs::Preferences::Store();
+    const std::string id = store.GetString(sdk::ScoreIdentity::kIdKey, "");
+    ASSERT_GE(service_->sent.size(), 2u);
+    EXPECT_EQ(service_->Paths()[1], "PUT /v1/players/" + id + "/name");
+    EXPECT_EQ(service_->sent[1].body, R"({"name":"Brave Fox"})");
+    EXPECT_FALSE(SharedLeaderboard::NameWaits());
+    EXPECT_FALSE(store.HasKey(sdk::ScoreIdentity::kNameWaitsKey));
+
+    // Once sent, a restart sends it no more.
+    service_->sent.clear();
+    SharedLeaderboard::Configure(std::make_unique<testsupport::FakeScoreTransport>(service_));
+    now_ = 0;
+    PumpFor(1);
+    for (const auto& path : service_->Paths()) EXPECT_FALSE(path.ends_with("/name")) << path;
+}
+
 TEST_F(SharedLeaderboardTest, AContinuedGameReplacesItsFirstBookingWhileThatStillWaits) {
     service_->reachable = false;
     SharedLeaderboard::Submit("street 7, first booking", "7");
@@ -255,6 +289,7 @@ struct AddressCase {
     const char* file;         // nullptr: no file
     std::optional<std::string> found;
     const char* logged;
+    const char* flag = nullptr;  // --scores
 };
 void PrintTo(const AddressCase& c, std::ostream* os) {
     *os << c.name;
@@ -271,7 +306,8 @@ TEST_P(ScoreAddress, ComesFromTheEnvironmentOrTheDataFolder) {
         setenv(sdk::ScoreServiceAddress::kVariable, c.environment, 1);
     else
         unsetenv(sdk::ScoreServiceAddress::kVariable);
-    EXPECT_EQ(sdk::ScoreServiceAddress::Find(folder.Path()), c.found);
+    const auto flag = c.flag ? std::optional<std::string>(c.flag) : std::nullopt;
+    EXPECT_EQ(sdk::ScoreServiceAddress::Find(folder.Path(), flag), c.found);
     EXPECT_TRUE(engine::Log::Contains(c.logged)) << c.logged;
     unsetenv(sdk::ScoreServiceAddress::kVariable);
 }
@@ -285,6 +321,8 @@ INSTANTIATE_TEST_SUITE_P(
         AddressCase{"EnvironmentWins", "https://scores.example.org",
                     R"({"address": "http://127.0.0.1:8017"})", "https://scores.example.org",
                     "the environment's GASSY_SCORES_ADDRESS"},
+        AddressCase{"FlagWins", "https://scores.example.org", nullptr, "http://10.0.0.1:9",
+                    "is at http://10.0.0.1:9 (--scores)", "http://10.0.0.1:9"},
         AddressCase{"FileWithoutAddress", nullptr, R"({"port": 8017})", std::nullopt,
                     "holds no \"address\" text"},
         AddressCase{"FileNoJson", nullptr, "address=1", std::nullopt, "holds no \"address\""},
