@@ -148,10 +148,12 @@ void LeaderboardScreen::ShowShared() {
     show(kLoadingKey, !offline && !loaded);
     show(kRankKey, !offline && loaded && mine.has_value());
     show(kNoRankKey, !offline && loaded && !mine.has_value());
-    auto* name = Child(kNameKey)->GetComponent<ui::Label>();
-    if (const std::vector<std::string> args = {SharedLeaderboard::PlayerName()};
-        name->textArgs() != args)
-        name->SetTextKey(kNameKey, args);
+    if (auto* object = Child(kNameKey)) {
+        auto* name = object->GetComponent<ui::Label>();
+        if (const std::vector<std::string> args = {SharedLeaderboard::PlayerName()};
+            name->textArgs() != args)
+            name->SetTextKey(kNameKey, args);
+    }
     if (mine) {
         auto* label = Child(kRankKey)->GetComponent<ui::Label>();
         const std::vector<std::string> args = {std::to_string(mine->rank), mine->name,
