@@ -7,6 +7,11 @@ namespace backend {
 
 namespace {
 
+// Four lanes of one operation at a time (SSE on a PC, scalar code where there is no such
+// unit); each lane rounds exactly as the single operation would.
+using Floats = float __attribute__((vector_size(16)));
+using Ints = std::int32_t __attribute__((vector_size(16)));
+
 std::uint32_t Pack(int r, int g, int b) {
     return 0xFF000000u | (static_cast<std::uint32_t>(r) << 16) |
            (static_cast<std::uint32_t>(g) << 8) | static_cast<std::uint32_t>(b);
@@ -35,8 +40,26 @@ std::uint32_t Over(std::uint32_t dst, int r, int g, int b, int a) {
     return OverWeighted(dst, rb, (static_cast<std::uint32_t>(g) << 8) * ua, 255 - ua);
 }
 
-int Clamp255(float v) {
-    return std::clamp(static_cast<int>(v + 0.5f), 0, 255);
+// A flat colour made ready once for many pixels: packed when opaque, else weighted by its
+// coverage as OverWeighted takes it.
+struct Ink {
+    explicit Ink(render::Color c)
+        : packed(Pack(c.r, c.g, c.b)),
+          rb(((static_cast<std::uint32_t>(c.r) << 16) | c.b) * c.a),
+          g((static_cast<std::uint32_t>(c.g) << 8) * c.a),
+          rest(255u - c.a),
+          alpha(c.a) {}
+    std::uint32_t packed, rb, g, rest, alpha;
+};
+
+// Pixels [x0, x1) of a row in one colour. A colour with no coverage leaves them as they are,
+// as laying it would.
+inline void Lay(std::uint32_t* row, int x0, int x1, const Ink& ink) {
+    if (ink.alpha == 255) {
+        for (int x = x0; x < x1; ++x) row[x] = ink.packed;
+    } else if (ink.alpha > 0) {
+        for (int x = x0; x < x1; ++x) row[x] = OverWeighted(row[x], ink.rb, ink.g, ink.rest);
+    }
 }
 
 // A source pixel tinted and laid over `dst`.
@@ -50,9 +73,50 @@ inline void Tint(std::uint32_t& dst, std::uint32_t p, render::Color tint) {
     dst = a >= 255 ? Pack(r, g, b) : Over(dst, r, g, b, a);
 }
 
-// First pixel whose centre is at or after `edge`.
+// First pixel whose centre is at or after each edge: ceil(edge - 0.5) without the library
+// call, which the baseline instruction set has no single instruction for. Edges far outside
+// the picture are held at a billion pixels, which the clip treats alike, and a broken
+// coordinate (not a number) lands there too.
+inline Ints FirstCentres(Floats edge) {
+    Floats v = edge - 0.5f;
+    v = v > -1e9f ? v : -1e9f;
+    v = v < 1e9f ? v : 1e9f;
+    const Ints whole = __builtin_convertvector(v, Ints);  // towards zero: the answer or one below
+    return whole - (__builtin_convertvector(whole, Floats) < v);  // a true lane is -1
+}
+
 int FirstCentre(float edge) {
-    return static_cast<int>(std::ceil(edge - 0.5f));
+    return FirstCentres(Floats{} + edge)[0];
+}
+
+// Colour channels (red, green, blue, coverage) rounded to 0..255, lane by lane as Clamp255.
+inline Ints Clamp255(Floats v) {
+    Ints i = __builtin_convertvector(v + 0.5f, Ints);
+    i = i > 0 ? i : 0;
+    return i < 255 ? i : 255;
+}
+
+// Pixels [x0, x1) of a row shaded from colour `c` at x0, changing by `d` a pixel.
+void Shade(std::uint32_t* row, int x0, int x1, Floats c, Floats d) {
+    // Colours that barely change along the span (a vertical gradient, a flat fan) fill as one.
+    const float reach = static_cast<float>(x1 - x0);
+    const Floats change = (d < 0 ? -d : d) * reach;
+    if (change[0] < 0.5f && change[1] < 0.5f && change[2] < 0.5f && change[3] < 0.5f) {
+        const Ints mid = Clamp255(c + d * (reach * 0.5f));
+        Lay(row, x0, x1,
+            Ink({static_cast<std::uint8_t>(mid[0]), static_cast<std::uint8_t>(mid[1]),
+                 static_cast<std::uint8_t>(mid[2]), static_cast<std::uint8_t>(mid[3])}));
+        return;
+    }
+    for (int x = x0; x < x1; ++x) {
+        const Ints v = Clamp255(c);
+        if (v[3] >= 255) {
+            row[x] = Pack(v[0], v[1], v[2]);
+        } else if (v[3] > 0) {
+            row[x] = Over(row[x], v[0], v[1], v[2], v[3]);
+        }
+        c += d;
+    }
 }
 
 }  // namespace
@@ -76,44 +140,6 @@ void SoftwareRasterizer::FillRect(int x, int y, int w, int h, render::Color c) {
         std::fill(pixels_ + row * pitch_ + x0, pixels_ + row * pitch_ + x1, packed);
 }
 
-void SoftwareRasterizer::UniformSpan(int y, int x0, int x1, render::Color c) {
-    std::uint32_t* p = pixels_ + y * pitch_;
-    if (c.a == 255) {
-        std::fill(p + x0, p + x1, Pack(c.r, c.g, c.b));
-        return;
-    }
-    const std::uint32_t a = c.a;
-    const std::uint32_t rb = ((static_cast<std::uint32_t>(c.r) << 16) | c.b) * a;
-    const std::uint32_t g = (static_cast<std::uint32_t>(c.g) << 8) * a;
-    for (int x = x0; x < x1; ++x) p[x] = OverWeighted(p[x], rb, g, 255 - a);
-}
-
-void SoftwareRasterizer::Span(int y, int x0, int x1, const float* c, const float* d) {
-    // Colours that barely change along the span (a vertical gradient, a flat fan) fill as one.
-    const float reach = static_cast<float>(x1 - x0);
-    if (std::fabs(d[0]) * reach < 0.5f && std::fabs(d[1]) * reach < 0.5f &&
-        std::fabs(d[2]) * reach < 0.5f && std::fabs(d[3]) * reach < 0.5f) {
-        const float mid = reach * 0.5f;
-        UniformSpan(y, x0, x1,
-                    {static_cast<std::uint8_t>(Clamp255(c[0] + d[0] * mid)),
-                     static_cast<std::uint8_t>(Clamp255(c[1] + d[1] * mid)),
-                     static_cast<std::uint8_t>(Clamp255(c[2] + d[2] * mid)),
-                     static_cast<std::uint8_t>(Clamp255(c[3] + d[3] * mid))});
-        return;
-    }
-    std::uint32_t* p = pixels_ + y * pitch_;
-    float r = c[0], g = c[1], b = c[2], a = c[3];
-    for (int x = x0; x < x1; ++x) {
-        const int ia = Clamp255(a);
-        if (ia >= 255) {
-            p[x] = Pack(Clamp255(r), Clamp255(g), Clamp255(b));
-        } else if (ia > 0) {
-            p[x] = Over(p[x], Clamp255(r), Clamp255(g), Clamp255(b), ia);
-        }
-        r += d[0], g += d[1], b += d[2], a += d[3];
-    }
-}
-
 void SoftwareRasterizer::Triangles(const render::DrawVertex* v, const int* indices,
                                    std::uint32_t count) {
     for (std::uint32_t i = 0; i + 2 < count; i += 3)
@@ -131,11 +157,25 @@ void SoftwareRasterizer::Triangle(const render::DrawVertex& A, const render::Dra
     const int y0 = std::max(clipY0_, FirstCentre(std::min({ay, by, cy})));
     const int y1 = std::min(clipY1_, FirstCentre(std::max({ay, by, cy})));
     if (y0 >= y1) return;
+    // Most triangles of an outlined picture are slivers along its edges that fall between
+    // pixel centres. A column range with no centre in it holds no span: the rows' edges
+    // lie between the corners, give or take their rounding, which the slack covers.
+    {
+        const float minX = std::min({ax, bx, cx}), maxX = std::max({ax, bx, cx});
+        const float slack = 1e-3f + (std::fabs(minX) + std::fabs(maxX)) * 1e-5f;
+        if (std::max(clipX0_, FirstCentre(minX - slack)) >=
+            std::min(clipX1_, FirstCentre(maxX + slack)))
+            return;
+    }
 
-    // Colours as planes over the screen: value = base + dx * x + dy * y.
+    // Colours as planes over the screen: value = base + dx * x + dy * y, worked out with the
+    // first span (many triangles have none).
     const bool uniform = A.color == B.color && B.color == C.color;
-    float base[4] = {}, dx[4] = {}, dy[4] = {};
-    if (!uniform) {
+    const Ink flat(A.color);
+    bool planned = false;
+    Floats base{}, dx{}, dy{};
+    auto plan = [&] {
+        planned = true;
         const std::uint8_t ca[4] = {A.color.r, A.color.g, A.color.b, A.color.a};
         const std::uint8_t cb[4] = {B.color.r, B.color.g, B.color.b, B.color.a};
         const std::uint8_t cc[4] = {C.color.r, C.color.g, C.color.b, C.color.a};
@@ -145,41 +185,44 @@ void SoftwareRasterizer::Triangle(const render::DrawVertex& A, const render::Dra
             dy[k] = ((vc - va) * (bx - ax) - (vb - va) * (cx - ax)) / area;
             base[k] = va - dx[k] * ax - dy[k] * ay;
         }
-    }
+    };
 
     // Top to bottom: the long edge runs from the top vertex to the bottom one, the two short
     // edges meet at the middle vertex; rows above it use the first, rows below the second.
     engine::Vec2 v[3] = {A.position, B.position, C.position};
-    std::sort(v, v + 3, [](engine::Vec2 p, engine::Vec2 q) { return p.y < q.y; });
+    if (v[1].y < v[0].y) std::swap(v[0], v[1]);
+    if (v[2].y < v[1].y) std::swap(v[1], v[2]);
+    if (v[1].y < v[0].y) std::swap(v[0], v[1]);
     auto slope = [](engine::Vec2 p, engine::Vec2 q) {
         return q.y > p.y ? (q.x - p.x) / (q.y - p.y) : 0.0f;
     };
     const float longSlope = slope(v[0], v[2]);
     const float firstSlope = slope(v[0], v[1]), secondSlope = slope(v[1], v[2]);
 
-    auto row = [&](int y, float lo, float hi) {
-        if (lo > hi) std::swap(lo, hi);
-        const int x0 = std::max(clipX0_, FirstCentre(lo));
-        const int x1 = std::min(clipX1_, FirstCentre(hi));
-        if (x0 >= x1) return;
-        if (uniform) {
-            UniformSpan(y, x0, x1, A.color);
-            return;
-        }
-        const float fx = static_cast<float>(x0) + 0.5f, sy = static_cast<float>(y) + 0.5f;
-        const float start[4] = {
-            base[0] + dx[0] * fx + dy[0] * sy, base[1] + dx[1] * fx + dy[1] * sy,
-            base[2] + dx[2] * fx + dy[2] * sy, base[3] + dx[3] * fx + dy[3] * sy};
-        Span(y, x0, x1, start, dx);
-    };
+    // Four rows at a time: where each row's span starts and ends.
     const int middle = std::clamp(FirstCentre(v[1].y), y0, y1);
-    for (int y = y0; y < middle; ++y) {
-        const float sy = static_cast<float>(y) + 0.5f;
-        row(y, v[0].x + longSlope * (sy - v[0].y), v[0].x + firstSlope * (sy - v[0].y));
-    }
-    for (int y = middle; y < y1; ++y) {
-        const float sy = static_cast<float>(y) + 0.5f;
-        row(y, v[0].x + longSlope * (sy - v[0].y), v[1].x + secondSlope * (sy - v[1].y));
+    for (int top = y0; top < y1; top += 4) {
+        const Ints rows = Ints{0, 1, 2, 3} + top;
+        const Floats sy = __builtin_convertvector(rows, Floats) + 0.5f;
+        const Floats along = v[0].x + longSlope * (sy - v[0].y);
+        const Floats across = rows < middle ? v[0].x + firstSlope * (sy - v[0].y)
+                                            : v[1].x + secondSlope * (sy - v[1].y);
+        Ints starts = FirstCentres(across < along ? across : along);
+        Ints ends = FirstCentres(along < across ? across : along);
+        starts = starts > clipX0_ ? starts : clipX0_;
+        ends = ends < clipX1_ ? ends : clipX1_;
+        const int count = std::min(4, y1 - top);
+        for (int i = 0; i < count; ++i) {
+            const int y = top + i, x0 = starts[i], x1 = ends[i];
+            if (x0 >= x1) continue;
+            if (uniform) {
+                Lay(pixels_ + y * pitch_, x0, x1, flat);
+                continue;
+            }
+            if (!planned) plan();
+            const float fx = static_cast<float>(x0) + 0.5f;
+            Shade(pixels_ + y * pitch_, x0, x1, base + dx * fx + dy * sy[i], dx);
+        }
     }
 }
 

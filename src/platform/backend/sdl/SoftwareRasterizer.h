@@ -38,9 +38,6 @@ public:
                  int sourcePitchPixels, const render::Affine2& toScreen, render::Color tint);
 
 private:
-    void Span(int y, int x0, int x1, const float* c, const float* dcdx);
-    void UniformSpan(int y, int x0, int x1, render::Color color);
-
     std::uint32_t* pixels_;
     int width_, height_, pitch_;
     int clipX0_ = 0, clipY0_ = 0, clipX1_, clipY1_;
