@@ -18,6 +18,14 @@ namespace {
 using Kind = ReplayEvent::Kind;
 using InputKind = ui::EventSystem::InputEvent::Kind;
 
+// Typing and its keys only edit text fields, which no street has: they change nothing in
+// play, so a replay leaves them out.
+bool ChangesPlay(const ui::EventSystem::InputEvent& input) {
+    if (input.kind == InputKind::Text) return false;
+    const bool key = input.kind == InputKind::KeyDown || input.kind == InputKind::KeyUp;
+    return !key || (input.key != ui::Key::Enter && input.key != ui::Key::Backspace);
+}
+
 Kind KindOf(InputKind kind) {
     switch (kind) {
         case InputKind::PointerDown:
@@ -29,6 +37,7 @@ Kind KindOf(InputKind kind) {
         case InputKind::KeyUp:
             return Kind::KeyUp;
         case InputKind::Cancel:
+        case InputKind::Text:
             break;
     }
     return Kind::Cancel;
@@ -95,6 +104,7 @@ void ReplayRecorder::InputPhase() {
         e.ready = false;
     }
     for (const auto& input : ui::EventSystem::Queued()) {
+        if (!ChangesPlay(input)) continue;
         e.kind = KindOf(input.kind);
         const bool pointer = e.kind == Kind::PointerDown || e.kind == Kind::PointerUp;
         const bool key = e.kind == Kind::KeyDown || e.kind == Kind::KeyUp;

@@ -13,6 +13,7 @@
 #include "platform/sdk/ConsentDialog.h"
 #include "platform/sdk/ConsentForm.h"
 #include "platform/sdk/LeaderboardScreen.h"
+#include "platform/sdk/NamePanel.h"
 #include "platform/sdk/SharedLeaderboard.h"
 #include "platform/text/TextLayout.h"
 #include "platform/ui/CanvasLayout.h"
@@ -43,13 +44,17 @@ TEST_F(MenuTextFit, EveryMenuLabelFitsItsBoxInEveryLanguage) {
         ASSERT_TRUE(engine::SceneManager::Open(sceneName));
         engine::Scene& scene = engine::SceneManager::GetActiveScene();
         if (std::string(sceneName) == "MainMenuScene") {
-            // The screens the menu opens over itself: video, consent form, leaderboard.
+            // The screens the menu opens over itself: video, consent form, leaderboard and its
+            // name panel.
             sdk::AdOverlay::Open();
             sdk::ConsentDialog::Open(form);
             // With the shared board beside the local list, every line of it.
             sdk::SharedLeaderboard::Configure(std::make_unique<testsupport::FakeScoreTransport>(
                 std::make_shared<testsupport::FakeScoreService>()));
+            // The longest name the suggestions make, and the panel that changes it.
+            sdk::SharedLeaderboard::Rename("Glücklicher Dachs");
             sdk::LeaderboardScreen::Open();
+            sdk::NamePanel::Open();
         }
         for (std::size_t i = 0; i < scene.rootCount(); ++i) ShowAll(*scene.GetRoot(i));
         if (std::string(sceneName) == "SplashScene") {

@@ -11,10 +11,13 @@
 #include "platform/sdk/ConsentDialog.h"
 #include "platform/sdk/ConsentForm.h"
 #include "platform/sdk/LeaderboardScreen.h"
+#include "platform/sdk/NamePanel.h"
+#include "platform/sdk/SharedLeaderboard.h"
 #include "platform/ui/CanvasLayout.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Selectable.h"
 #include "scenes/MenuSceneFixture.h"
+#include "support/FakeScoreService.h"
 
 namespace {
 
@@ -52,7 +55,11 @@ TEST_F(PhoneSize, ControlsTakeAFingerAndTextsAreReadableOnAPhoneInLandscape) {
         if (std::string(sceneName) == "MainMenuScene") {
             sdk::AdOverlay::Open();
             sdk::ConsentDialog::Open(form);
+            // The leaderboard with the shared board beside it, and its name panel.
+            sdk::SharedLeaderboard::Configure(std::make_unique<testsupport::FakeScoreTransport>(
+                std::make_shared<testsupport::FakeScoreService>()));
             sdk::LeaderboardScreen::Open();
+            sdk::NamePanel::Open();
         }
         for (std::size_t i = 0; i < scene.rootCount(); ++i) ShowAll(*scene.GetRoot(i));
         for (const ui::LayoutElement& e : ui::CanvasLayout::Compute(scene, kPhoneView)) {

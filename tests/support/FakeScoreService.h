@@ -17,13 +17,14 @@ namespace testsupport {
 struct FakeScoreService {
     std::vector<sdk::HttpRequest> sent;
     int gameStatus = 200;
+    int registrationStatus = 201;  // 200: the service knows this player already
     bool reachable = true;
     std::string board = R"({"players": [{"rank": 1, "name": "Ana", "experience": 900}]})";
     std::string rank = R"({"rank": 2, "name": "Player 0a0a", "experience": 40})";
 
     sdk::HttpAnswer Answer(const sdk::HttpRequest& request) const {
         if (!reachable) return {0, {}, "Connection"};
-        if (request.path == "/v1/players") return {201, "{}", {}};
+        if (request.path == "/v1/players") return {registrationStatus, "{}", {}};
         if (request.path == "/v1/games") {
             if (gameStatus == 200)
                 return {200, R"({"credited": 40, "experience": 40, "rank": 2})", {}};

@@ -3,6 +3,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/locale/Localization.h"
 #include "platform/sdk/GameServices.h"
+#include "platform/sdk/NamePanel.h"
 #include "platform/sdk/OverlayBuilder.h"
 #include "platform/sdk/SharedLeaderboard.h"
 #include "platform/ui/KeyShortcut.h"
@@ -36,6 +37,12 @@ constexpr Column kLocalBeside{0.26f, 860, 0.70f, 0.058f, 60, 40};
 constexpr Column kSharedBeside{0.74f, 860, 0.70f, 0.058f, 60, 40};
 constexpr float kHeadingY = 0.79f;
 constexpr float kStatusY = 0.09f;
+// Under the local list: the player's name on the shared board and the button to change it.
+constexpr float kNameY = 0.075f;
+constexpr engine::Vec2 kNameAt{0.185f, kNameY};
+constexpr engine::Vec2 kNameSize{600, 110};
+constexpr engine::Vec2 kRenameAt{0.415f, kNameY};
+constexpr engine::Vec2 kRenameSize{280, 140};
 
 void AddHeading(engine::GameObject& screen, const char* name, const char* key, const Column& c) {
     OverlayBuilder::AddLabel(screen, name, "", {c.x, kHeadingY}, {c.width, 80}, 52).SetTextKey(key);
@@ -66,7 +73,7 @@ void LeaderboardScreen::Open() {
         OverlayBuilder::AddLabel(screen, "SharedEmpty", "", {kSharedBeside.x, 0.5f},
                                  {kSharedBeside.width, 100}, 48)
             .SetTextKey("Leaderboard.Empty");
-        for (const char* key : {kLoadingKey, kOfflineKey, kRankKey, kNoRankKey}) {
+        for (const char* key : {kLoadingKey, kOfflineKey, kOfflineNameKey, kRankKey, kNoRankKey}) {
             // The rank's line starts with long figures, so that it fits with real ones.
             OverlayBuilder::AddLabel(screen, key, "", {kSharedBeside.x, kStatusY},
                                      {kSharedBeside.width, 110}, 40)
@@ -74,6 +81,15 @@ void LeaderboardScreen::Open() {
                                      ? std::vector<std::string>{"10000", "Player 0000", "1000000"}
                                      : std::vector<std::string>{});
         }
+        OverlayBuilder::AddLabel(screen, kNameKey, "", kNameAt, kNameSize, 40)
+            .SetTextKey(kNameKey, {SharedLeaderboard::PlayerName()});
+        auto& rename =
+            OverlayBuilder::AddButton(screen, kRenameButton, "", kRenameAt, kRenameSize, [] {
+                if (SharedLeaderboard::IsOn()) NamePanel::Open();
+            });
+        auto& caption = OverlayBuilder::CaptionOf(rename);
+        caption.fontSize = 46;
+        caption.SetTextKey("Leaderboard.ChangeName");
         SharedLeaderboard::RefreshBoard();
     }
     const auto best = GameServices::BestScores(GameServices::LeaderboardId(), kRows);
@@ -126,10 +142,16 @@ void LeaderboardScreen::ShowShared() {
     show("SharedEmpty", loaded && top.empty());
     // Offline wins: a board read earlier may be out of date, and the player should know
     // their games wait.
-    show(kOfflineKey, offline);
+    const bool nameWaits = SharedLeaderboard::NameWaits();
+    show(kOfflineKey, offline && !nameWaits);
+    show(kOfflineNameKey, offline && nameWaits);
     show(kLoadingKey, !offline && !loaded);
     show(kRankKey, !offline && loaded && mine.has_value());
     show(kNoRankKey, !offline && loaded && !mine.has_value());
+    auto* name = Child(kNameKey)->GetComponent<ui::Label>();
+    if (const std::vector<std::string> args = {SharedLeaderboard::PlayerName()};
+        name->textArgs() != args)
+        name->SetTextKey(kNameKey, args);
     if (mine) {
         auto* label = Child(kRankKey)->GetComponent<ui::Label>();
         const std::vector<std::string> args = {std::to_string(mine->rank), mine->name,

@@ -24,6 +24,11 @@ public:
     static constexpr const char* kOfflineKey = "Leaderboard.Offline";
     static constexpr const char* kRankKey = "Leaderboard.YourRank";
     static constexpr const char* kNoRankKey = "Leaderboard.NoRank";
+    // Offline while a new name waits to be sent too.
+    static constexpr const char* kOfflineNameKey = "Leaderboard.OfflineName";
+    // The player's name on the shared board, with the button that opens the name panel.
+    static constexpr const char* kNameKey = "Leaderboard.YourName";
+    static constexpr const char* kRenameButton = "Rename";
     static void Open();
 
     // The shared board's rows and state as they are now; the screen never waits for them.

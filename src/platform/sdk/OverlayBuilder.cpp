@@ -55,6 +55,18 @@ ui::Button& OverlayBuilder::AddButton(engine::GameObject& parent, const std::str
     return button;
 }
 
+ui::TextField& OverlayBuilder::AddField(engine::GameObject& parent, const std::string& name,
+                                        engine::Vec2 anchor, engine::Vec2 size, float fontSize) {
+    auto& box = Element(parent, name, anchor, size);
+    box.AddComponent<ui::Image>().color = kButton;
+    auto& text = Element(box, "Text", {0.5f, 0.5f}, {size.x - 40, size.y});
+    auto& label = text.AddComponent<ui::Label>();
+    label.fontSize = fontSize;
+    label.color = kButtonText;
+    label.wrap = false;
+    return text.AddComponent<ui::TextField>();
+}
+
 ui::Label& OverlayBuilder::CaptionOf(ui::Button& button) {
     return *button.gameObject().Find("Caption")->GetComponent<ui::Label>();
 }

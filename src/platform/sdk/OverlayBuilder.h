@@ -7,6 +7,7 @@
 #include "platform/engine/Vec.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/TextField.h"
 
 namespace sdk {
 
@@ -25,6 +26,9 @@ public:
     static ui::Button& AddButton(engine::GameObject& parent, const std::string& name,
                                  const std::string& caption, engine::Vec2 anchor, engine::Vec2 size,
                                  std::function<void()> onClick);
+    // A light box that the keyboard writes into, its text in dark letters.
+    static ui::TextField& AddField(engine::GameObject& parent, const std::string& name,
+                                   engine::Vec2 anchor, engine::Vec2 size, float fontSize);
     // The label on a button made by AddButton (to name its sheet key).
     static ui::Label& CaptionOf(ui::Button& button);
 };

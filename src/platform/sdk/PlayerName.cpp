@@ -48,21 +48,36 @@ bool Allowed(char32_t c) {
 
 }  // namespace
 
-std::string PlayerName::Problem(std::string_view name) {
+PlayerName::Fault PlayerName::Check(std::string_view name) {
     std::size_t length = 0;
     char32_t previous = 0;
     for (std::size_t at = 0; at < name.size();) {
         const auto c = NextCodePoint(name, at);
-        if (!c) return "a name is UTF-8 text";
-        if (!Allowed(*c)) return "a name has letters, digits, spaces and - _ . only";
-        if (*c == ' ' && (length == 0 || previous == ' '))
-            return "a name has no leading or double spaces";
+        if (!c) return Fault::NotText;
+        if (!Allowed(*c)) return Fault::Characters;
+        if (*c == ' ' && (length == 0 || previous == ' ')) return Fault::Spaces;
         previous = *c;
         ++length;
     }
-    if (previous == ' ') return "a name has no trailing space";
-    if (length < kMinLength || length > kMaxLength) return "a name has 3 to 20 characters";
-    return {};
+    if (previous == ' ') return Fault::Spaces;
+    if (length < kMinLength || length > kMaxLength) return Fault::Length;
+    return Fault::None;
+}
+
+std::string PlayerName::Problem(std::string_view name) {
+    switch (Check(name)) {
+        case Fault::None:
+            return {};
+        case Fault::NotText:
+            return "a name is UTF-8 text";
+        case Fault::Characters:
+            return "a name has letters, digits, spaces and - _ . only";
+        case Fault::Spaces:
+            return "a name has no leading, trailing or double spaces";
+        case Fault::Length:
+            break;
+    }
+    return "a name has 3 to 20 characters";
 }
 
 }  // namespace sdk

@@ -13,7 +13,10 @@ class PlayerName {
 public:
     static constexpr std::size_t kMinLength = 3;  // characters (code points)
     static constexpr std::size_t kMaxLength = 20;
-    // Why the name cannot be used; empty when it can.
+    // What is wrong with a name, for a screen to say in the player's language.
+    enum class Fault { None, NotText, Characters, Spaces, Length };
+    static Fault Check(std::string_view name);
+    // Why the name cannot be used, in the service's words; empty when it can.
     static std::string Problem(std::string_view name);
 };
 

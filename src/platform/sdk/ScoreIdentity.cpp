@@ -71,9 +71,19 @@ std::optional<ScoreIdentity> ScoreIdentity::Ensure(prefs::PreferencesStore& stor
 }
 
 bool ScoreIdentity::Rename(prefs::PreferencesStore& store, const std::string& name) {
-    if (!PlayerName::Problem(name).empty()) return false;
+    if (PlayerName::Check(name) != PlayerName::Fault::None) return false;
+    const prefs::StoreTransaction together(store);
     store.SetString(kNameKey, name);
+    store.SetInt(kNameWaitsKey, 1);
     return true;
+}
+
+bool ScoreIdentity::NameWaits(const prefs::PreferencesStore& store) {
+    return store.GetInt(kNameWaitsKey, 0) != 0;
+}
+
+void ScoreIdentity::NameSent(prefs::PreferencesStore& store) {
+    store.DeleteKey(kNameWaitsKey);
 }
 
 }  // namespace sdk

@@ -114,14 +114,25 @@ void Send(HttpRequest request, HttpTransport::Done done) {
     });
 }
 
+// The service has the stored name, or has refused it for good: it waits no longer, unless
+// the player chose yet another one meanwhile.
+void NameAnswered(const std::string& sent) {
+    auto& s = Shared();
+    if (!s.identity || s.identity->name != sent) return;
+    s.renamePending = false;
+    ScoreIdentity::NameSent(prefs::Preferences::Store());
+}
+
 void SendRegistration() {
     const auto& identity = *Shared().identity;
     const Json body = {{"id", identity.id}, {"secret", identity.secret}, {"name", identity.name}};
-    Send({"POST", "/v1/players", {}, body.dump()}, [](HttpAnswer answer) {
+    Send({"POST", "/v1/players", {}, body.dump()}, [sent = identity.name](HttpAnswer answer) {
         auto& s = Shared();
         if (answer.status == 200 || answer.status == 201) {
             s.registered = true;
-            s.renamePending = false;  // registered under the name it has now
+            // A new player is registered under the name it has now; one the service knew
+            // already keeps its old name there until the new one is sent.
+            if (answer.status == 201) NameAnswered(sent);
             return;
         }
         engine::Log::Error("Scores: the shared leaderboard refused this player's identity (" +
@@ -137,10 +148,14 @@ void SendName() {
           "/v1/players/" + identity.id + "/name",
           {{"X-Player-Secret", identity.secret}},
           body.dump()},
-         [](HttpAnswer answer) {
+         [sent = identity.name](HttpAnswer answer) {
              auto& s = Shared();
              if (answer.status == 429) return RetryLater();
-             s.renamePending = false;
+             if (answer.status == 401) {
+                 s.registered = false;  // the service does not know this player (any more)
+                 return;
+             }
+             NameAnswered(sent);
              if (answer.status == 200) {
                  s.boardWanted = true;
                  return;
@@ -230,6 +245,8 @@ void SharedLeaderboard::Configure(std::unique_ptr<HttpTransport> transport) {
     if (!Shared().transport) return;
     // The identity is made on first use, and kept in the profile from then on.
     Shared().identity = ScoreIdentity::Ensure(prefs::Preferences::Store());
+    Shared().renamePending =
+        Shared().identity && ScoreIdentity::NameWaits(prefs::Preferences::Store());
     Shared().reach = Reach::Unknown;
 }
 
@@ -274,10 +291,15 @@ std::string SharedLeaderboard::PlayerName() {
     return Shared().identity ? Shared().identity->name : std::string();
 }
 
+bool SharedLeaderboard::NameWaits() {
+    return Shared().renamePending;
+}
+
 std::string SharedLeaderboard::Rename(const std::string& name) {
     if (auto problem = PlayerName::Problem(name); !problem.empty()) return problem;
     auto& s = Shared();
     if (!s.identity) return "the shared leaderboard is off";
+    if (name == s.identity->name) return {};
     ScoreIdentity::Rename(prefs::Preferences::Store(), name);
     s.identity->name = name;
     s.renamePending = true;

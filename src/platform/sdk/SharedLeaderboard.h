@@ -45,8 +45,11 @@ public:
 
     // The player's display name on the board; empty while the shared leaderboard is off.
     static std::string PlayerName();
-    // Why `name` cannot be used (empty when it can); a usable one is stored and sent.
+    // Why `name` cannot be used (empty when it can); a usable one is stored and sent, also
+    // after a restart if the service could not be reached before.
     static std::string Rename(const std::string& name);
+    // A new name is stored but the service does not have it yet.
+    static bool NameWaits();
 
     // Once per frame, with the real seconds since launch.
     static void Pump(double now);

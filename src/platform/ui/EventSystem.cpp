@@ -13,6 +13,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/KeyShortcut.h"
 #include "platform/ui/PointerHandlers.h"
+#include "platform/ui/TextField.h"
 
 namespace ui {
 
@@ -76,6 +77,17 @@ void Send(GameObject* object, const PointerEvent& event, Call call, const char* 
                                "' failed: " + e.what());
         }
     }
+}
+
+// The text field that keys type into: the frontmost one on screen.
+TextField* FrontField() {
+    const auto elements =
+        CanvasLayout::Compute(engine::SceneManager::GetActiveScene(), render::Screen::viewport());
+    for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
+        auto* field = it->object->GetComponent<TextField>();
+        if (field && field->isActiveAndEnabled()) return field;
+    }
+    return nullptr;
 }
 
 PointerEvent MakeEvent(int pointerId, Vec2 screen) {
@@ -150,6 +162,10 @@ void EventSystem::KeyDown(Key key) {
     state().keyboardUsed = true;
     const int pointer = kKeyPointerBase + static_cast<int>(key);
     if (IsPointerDown(pointer)) return;  // held: the key repeats
+    if (key == Key::Backspace) {
+        if (auto* field = FrontField()) field->Erase();
+        return;
+    }
     const auto elements =
         CanvasLayout::Compute(engine::SceneManager::GetActiveScene(), render::Screen::viewport());
     for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
@@ -158,6 +174,11 @@ void EventSystem::KeyDown(Key key) {
         PointerDown(pointer, it->toScreen.Apply((it->rectMin + it->rectMax) * 0.5f));
         return;
     }
+}
+
+void EventSystem::TextTyped(const std::string& text) {
+    state().keyboardUsed = true;
+    if (auto* field = FrontField()) field->Type(text);
 }
 
 void EventSystem::KeyUp(Key key) {
@@ -205,6 +226,9 @@ void EventSystem::DispatchQueued() {
                 break;
             case InputEvent::Kind::Cancel:
                 ReleaseAll();
+                break;
+            case InputEvent::Kind::Text:
+                TextTyped(e.text);
                 break;
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/engine/Vec.h"
@@ -24,11 +25,13 @@ public:
     struct InputEvent {
         // Cancel lets go of every held pointer where it was pressed (no click): the game left
         // the player's view and no release will come.
-        enum class Kind { PointerDown, PointerUp, KeyDown, KeyUp, Cancel };
+        // Text is what the keyboard typed (UTF-8), for the text field in front.
+        enum class Kind { PointerDown, PointerUp, KeyDown, KeyUp, Cancel, Text };
         Kind kind;
         int pointerId = 0;
         engine::Vec2 position;  // window pixels
         Key key = Key::Space;
+        std::string text = {};
     };
 
     // Backends queue what arrives between frames; the frame's input phase dispatches it.
@@ -41,6 +44,8 @@ public:
     static void PointerUp(int pointerId, engine::Vec2 screen);
     static void KeyDown(Key key);
     static void KeyUp(Key key);
+    // Typed text goes to the frontmost text field; Backspace erases there.
+    static void TextTyped(const std::string& text);
     // A key has been pressed since the launch: the player has a keyboard, so the interface
     // may show which key does what (a touch screen shows only the controls' pictures).
     static bool KeyboardUsed();

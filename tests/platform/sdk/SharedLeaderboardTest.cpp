@@ -178,6 +178,40 @@ TEST_F(SharedLeaderboardTest, QueuedGamesGoOldestFirstAndANewNameIsCheckedAndSen
     EXPECT_NE(service_->sent[0].body.find("Zoë the Quick"), std::string::npos);
 }
 
+// A name chosen while the service cannot be reached waits in the profile: after a restart
+// the service, which registered the player under the old name, is sent the new one.
+TEST_F(SharedLeaderboardTest, ANameChosenOfflineReachesTheServiceAfterARestart) {
+    PumpFor(1);  // registered under the first name
+    service_->reachable = false;
+    ASSERT_EQ(SharedLeaderboard::Rename("Brave Fox"), "");
+    PumpFor(1);
+    EXPECT_EQ(SharedLeaderboard::Reachability(), SharedLeaderboard::Reach::Offline);
+    EXPECT_TRUE(SharedLeaderboard::NameWaits());
+
+    service_->reachable = true;
+    service_->registrationStatus = 200;
+    service_->sent.clear();
+    SharedLeaderboard::Configure(std::make_unique<testsupport::FakeScoreTransport>(service_));
+    EXPECT_EQ(SharedLeaderboard::PlayerName(), "Brave Fox");
+    EXPECT_TRUE(SharedLeaderboard::NameWaits());
+    now_ = 0;
+    PumpFor(1);
+    const auto& store = prefs::Preferences::Store();
+    const std::string id = store.GetString(sdk::ScoreIdentity::kIdKey, "");
+    ASSERT_GE(service_->sent.size(), 2u);
+    EXPECT_EQ(service_->Paths()[1], "PUT /v1/players/" + id + "/name");
+    EXPECT_EQ(service_->sent[1].body, R"({"name":"Brave Fox"})");
+    EXPECT_FALSE(SharedLeaderboard::NameWaits());
+    EXPECT_FALSE(store.HasKey(sdk::ScoreIdentity::kNameWaitsKey));
+
+    // Once sent, a restart sends it no more.
+    service_->sent.clear();
+    SharedLeaderboard::Configure(std::make_unique<testsupport::FakeScoreTransport>(service_));
+    now_ = 0;
+    PumpFor(1);
+    for (const auto& path : service_->Paths()) EXPECT_FALSE(path.ends_with("/name")) << path;
+}
+
 TEST_F(SharedLeaderboardTest, AContinuedGameReplacesItsFirstBookingWhileThatStillWaits) {
     service_->reachable = false;
     SharedLeaderboard::Submit("street 7, first booking", "7");

@@ -19,6 +19,11 @@ std::optional<ui::Key> KeyOf(const SDL_Keysym& key) {
         case SDLK_ESCAPE:
         case SDLK_AC_BACK:
             return ui::Key::Escape;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return ui::Key::Enter;
+        case SDLK_BACKSPACE:
+            return ui::Key::Backspace;
         default:
             return std::nullopt;
     }
@@ -75,13 +80,18 @@ bool SdlInput::Handle(const SDL_Event& e, SDL_Window* window, SDL_Renderer* rend
         }
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
-            if (e.key.repeat) break;
-            if (auto key = KeyOf(e.key.keysym)) {
+            const auto key = KeyOf(e.key.keysym);
+            // A held key repeats only where that means something: erasing letter by letter.
+            if (e.key.repeat && key != ui::Key::Backspace) break;
+            if (key) {
                 EventSystem::Queue(
                     {e.type == SDL_KEYDOWN ? Kind::KeyDown : Kind::KeyUp, 0, {}, *key});
             }
             break;
         }
+        case SDL_TEXTINPUT:
+            EventSystem::Queue({Kind::Text, 0, {}, ui::Key::Space, e.text.text});
+            break;
         default:
             break;
     }

@@ -7,7 +7,8 @@
 namespace backend {
 
 // Turns SDL events into the interface's pointer and key events: the mouse and each
-// finger are pointers, Space, S and Escape (and the Android back key) are keys.
+// finger are pointers, Space, S, Escape (and the Android back key), Enter and Backspace
+// are keys, and typed text is text.
 class SdlInput {
 public:
     // Queues what the event means; false when it asks the game to close.

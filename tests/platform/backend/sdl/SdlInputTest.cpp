@@ -71,6 +71,28 @@ TEST_F(Input, PointersAndKeysArriveAsTheGameKnowsThem) {
     EXPECT_EQ(queued[5].key, ui::Key::Escape);
 }
 
+TEST_F(Input, TypingArrivesAsTextWithTheKeysThatConfirmAndErase) {
+    SDL_Event typed{};
+    typed.type = SDL_TEXTINPUT;
+    SDL_strlcpy(typed.text.text, "é漢", sizeof(typed.text.text));
+    Handle(typed);
+    Handle(Key(SDL_KEYDOWN, SDLK_BACKSPACE));
+    Handle(Key(SDL_KEYDOWN, SDLK_BACKSPACE, 1));  // held: each repeat erases one more
+    Handle(Key(SDL_KEYDOWN, SDLK_RETURN));
+    Handle(Key(SDL_KEYDOWN, SDLK_RETURN, 1));
+    Handle(Key(SDL_KEYDOWN, SDLK_KP_ENTER));
+
+    const auto queued = ui::EventSystem::Queued();
+    ASSERT_EQ(queued.size(), 5u);
+    EXPECT_EQ(queued[0].kind, Kind::Text);
+    EXPECT_EQ(queued[0].text, "é漢");
+    const ui::Key keys[] = {ui::Key::Backspace, ui::Key::Backspace, ui::Key::Enter, ui::Key::Enter};
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(queued[i + 1].kind, Kind::KeyDown);
+        EXPECT_EQ(queued[i + 1].key, keys[i]) << i;
+    }
+}
+
 TEST_F(Input, AFingerKeepsItsPointerUntilItLifts) {
     Handle(Finger(SDL_FINGERDOWN, 5));
     Handle(Finger(SDL_FINGERUP, 5));
