@@ -12,7 +12,7 @@ set(GS_BUILD_BENCH OFF CACHE BOOL "" FORCE)
 set(GS_CONTENT_DIR "/content")
 set(GS_WEB_FONT_DIR "/fonts")
 
-add_compile_options(-fexceptions)
+add_compile_options(-fwasm-exceptions)
 # The native build (g++) is where warnings are errors; clang here may warn of more, which
 # shows in the web build's output without stopping it (and so without stopping CI for
 # code that g++ accepts).
@@ -48,9 +48,11 @@ gs_web_library(PkgConfig::HARFBUZZ INCLUDES "${inc}/harfbuzz" LIBS harfbuzz free
 gs_web_library(PkgConfig::SDL2 INCLUDES "${inc}/SDL2;${inc}/freetype2;${inc}/harfbuzz"
   LIBS SDL2_ttf SDL2_image SDL2_mixer SDL2 harfbuzz freetype png z)
 
-# The game's page: its HTML shell, and the data package with content/ and the fonts: the
-# CJK fonts cut to the characters of the content, the Latin, Arabic and Hebrew faces cut to
-# the blocks a text may use (tools/cut-web-fonts.py); the game finds both in its font folder.
+# The game's page: its HTML shell, and the data package with content/ and the Latin, Arabic
+# and Hebrew faces cut to the blocks a text may use (tools/cut-web-fonts.py). The CJK fonts,
+# cut to the characters of the content, stay out of it: the page brings them as files of
+# their own (scripts/build-web.sh copies them next to the page) and puts them in the same
+# font folder, first for a player of those languages, else while the start-up scene shows.
 function(gs_web_page target)
   set(font_dir "${CMAKE_BINARY_DIR}/fonts")
   set(faces "")
@@ -70,7 +72,7 @@ function(gs_web_page target)
   target_sources(${target} PRIVATE "${CMAKE_SOURCE_DIR}/web/shell.html")
   set_source_files_properties("${CMAKE_SOURCE_DIR}/web/shell.html" PROPERTIES HEADER_FILE_ONLY ON)
   target_link_options(${target} PRIVATE
-    -fexceptions
+    -fwasm-exceptions
     -sALLOW_MEMORY_GROWTH=1
     -sINITIAL_MEMORY=67108864
     -sENVIRONMENT=web,node
@@ -89,6 +91,7 @@ function(gs_web_page target)
     "SHELL:--extern-pre-js ${CMAKE_SOURCE_DIR}/web/node-start.js"
     "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/node-files.js"
     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/content@/content"
+    "SHELL:--exclude-file */NotoSansCJK*"
     "SHELL:--preload-file ${font_dir}@${GS_WEB_FONT_DIR}")
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
     "${CMAKE_SOURCE_DIR}/web/shell.html" "${CMAKE_SOURCE_DIR}/web/node-files.js"

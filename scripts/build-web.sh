@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the game for the browser into build/web/ (index.html, index.js, index.wasm,
-# index.data, the manifest, icons and service worker, each also precompressed) and prints
-# the download's sizes, compressed as scripts/serve-web.py sends them.
+# index.data, the CJK fonts, the manifest, icons and service worker, each also
+# precompressed) and prints the download's sizes, compressed as scripts/serve-web.py sends
+# them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # Debian's emscripten runs its JavaScript tools with the machine's node, which may be one
@@ -23,5 +24,8 @@ mkdir -p "$out"
 for f in index.html index.js index.wasm index.data; do
   cp "$cmake_dir/$f" "$out/$f"
 done
+# The CJK fonts are files of their own beside the data package (see cmake/Web.cmake).
+mkdir -p "$out/fonts"
+cp "$cmake_dir"/fonts/NotoSansCJK*.otf "$out/fonts/"
 
 python3 scripts/pack-web-page.py "$out"

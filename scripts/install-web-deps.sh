@@ -22,7 +22,7 @@ log() { echo "install-web-deps: $*" >&2; }
 
 # --- Debian packages --------------------------------------------------------------------
 bash "$here/install-deps.sh" >&2
-packages=(emscripten binaryen node-acorn chromium dpkg-dev xz-utils bzip2 tcl)
+packages=(emscripten binaryen node-acorn chromium dpkg-dev xz-utils bzip2 tcl zopfli)
 missing=()
 for p in "${packages[@]}"; do
   status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)

@@ -2,8 +2,8 @@
 """Finishes the browser build's page in build/web/: writes the page's own texts (from the
 localisation sheet) and the game files' sizes into index.html, adds the manifest, the icons
 and the service worker with this build's file list, then writes each file precompressed
-(.gz, and .br when Debian's brotli is installed) for scripts/serve-web.py, and prints the
-download's sizes."""
+(.gz, by Debian's zopfli where installed, and .br where Debian's brotli is) for
+scripts/serve-web.py, and prints the download's sizes."""
 import argparse
 import csv
 import gzip
@@ -23,6 +23,9 @@ GAME_FILES = ("index.html", "index.js", "index.wasm", "index.data")
 PAGE_FILES = ("manifest.webmanifest", "sw.js", "icon-32.png", "icon-192.png", "icon-512.png")
 # What the page fetches itself, with a progress bar.
 FETCHED = ("index.data", "index.wasm")
+# The CJK fonts beside the data package (scripts/build-web.sh copies them), which the page
+# puts into the game's font folder itself.
+FONTS = "fonts"
 
 
 def page_texts(sheet: Path) -> dict:
@@ -48,9 +51,13 @@ def fill(text: str, marker: str, value) -> str:
     return text[:at] + value + text[end:]
 
 
-def compress(path: Path, brotli: str | None) -> tuple[int, int | None]:
+def compress(path: Path, brotli: str | None, zopfli: str | None) -> tuple[int, int | None]:
     data = path.read_bytes()
-    zipped = gzip.compress(data, compresslevel=9, mtime=0)
+    # Zopfli writes gzip that any browser reads, a twentieth smaller than zlib's best.
+    if zopfli:
+        zipped = subprocess.run([zopfli, "-c", "--i5", str(path)], check=True, capture_output=True).stdout
+    else:
+        zipped = gzip.compress(data, compresslevel=9, mtime=0)
     path.with_name(path.name + ".gz").write_bytes(zipped)
     br_size = None
     br_path = path.with_name(path.name + ".br")
@@ -73,10 +80,14 @@ def main() -> int:
 
     page = (out / "index.html").read_text(encoding="utf-8")
     page = fill(page, "GS_PAGE_TEXTS", json.dumps(page_texts(ROOT / "content" / "Localization.csv"), ensure_ascii=False))
-    page = fill(page, "GS_FILE_SIZES", json.dumps({name: (out / name).stat().st_size for name in FETCHED}))
+    fonts = tuple(f"{FONTS}/{path.name}" for path in sorted((out / FONTS).glob("*.otf")))
+    if not fonts:
+        sys.exit(f"pack-web-page: no CJK fonts in {out / FONTS}")
+    page = fill(page, "GS_FILE_SIZES", json.dumps({name: (out / name).stat().st_size for name in FETCHED + fonts}))
+    page = fill(page, "GS_LATE_FONTS", json.dumps(fonts))
     (out / "index.html").write_text(page, encoding="utf-8")
 
-    files = [name for name in GAME_FILES + PAGE_FILES if name != "sw.js"]
+    files = [name for name in GAME_FILES + fonts + PAGE_FILES if name != "sw.js"]
     build = hashlib.sha256(b"".join((out / name).read_bytes() for name in files)).hexdigest()[:16]
     # The page itself is kept as "./", the address the game is opened at.
     cached = ["./" if name == "index.html" else name for name in files]
@@ -86,15 +97,16 @@ def main() -> int:
     (out / "sw.js").write_text(worker, encoding="utf-8")
 
     brotli = shutil.which("brotli")
+    zopfli = shutil.which("zopfli")
     totals = {"raw": 0, "gz": 0, "br": 0}
-    for name in GAME_FILES + PAGE_FILES:
+    for name in GAME_FILES + fonts + PAGE_FILES:
         path = out / name
         raw = path.stat().st_size
-        zipped, br = compress(path, brotli)
+        zipped, br = compress(path, brotli, zopfli)
         totals["raw"] += raw
         totals["gz"] += zipped
         totals["br"] += br or 0
-        print(f"web: {name:<20} {raw:9d} bytes, {zipped:9d} gzipped" + (f", {br:9d} brotli" if br else ""))
+        print(f"web: {name:<34} {raw:9d} bytes, {zipped:9d} gzipped" + (f", {br:9d} brotli" if br else ""))
     line = f"web: download {totals['gz'] / 1e6:.2f} MB gzipped"
     if brotli:
         line += f", {totals['br'] / 1e6:.2f} MB brotli"

@@ -39,6 +39,7 @@ class PageHandler(http.server.SimpleHTTPRequestHandler):
         ".wasm": "application/wasm",
         ".js": "text/javascript",
         ".data": "application/octet-stream",
+        ".otf": "font/otf",
         ".webmanifest": "application/manifest+json",
     }
 

@@ -122,6 +122,24 @@ void ScoreService::Routes() {
         Refuse(response, response.status, reason);
     });
 
+    // The browser game's page lives at another origin: its fetches may read the answers
+    // (and send the identity's headers) when that origin is set, and no other's.
+    if (!settings_.pageOrigin.empty()) {
+        const std::string origin = settings_.pageOrigin;
+        http_->set_post_routing_handler(
+            [origin](const httplib::Request&, httplib::Response& response) {
+                response.set_header("Access-Control-Allow-Origin", origin);
+                response.set_header("Vary", "Origin");
+            });
+        http_->Options(R"(/v1/.*)", [](const httplib::Request&, httplib::Response& response) {
+            response.status = 204;
+            response.set_header("Access-Control-Allow-Methods", "GET, POST, PUT");
+            response.set_header("Access-Control-Allow-Headers",
+                                "Content-Type, X-Player-Id, X-Player-Secret");
+            response.set_header("Access-Control-Max-Age", "600");
+        });
+    }
+
     // Registration: the game's own identifier and secret, and a display name.
     http_->Post("/v1/players", [this](const httplib::Request& request,
                                       httplib::Response& response) {

@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/sdk/ScoreServiceAddress.h"
+
 namespace scores {
 
 namespace {
@@ -62,6 +64,11 @@ const std::vector<Field>& Fields() {
                     0, 3600000),
         NumberField("verify_seconds", "GS_SCORES_VERIFY_SECONDS", &ScoreSettings::verifySeconds, 1,
                     3600),
+        {"page_origin", "GS_SCORES_PAGE_ORIGIN",
+         [](ScoreSettings& s, const std::string& v) {
+             s.pageOrigin = v;
+             return sdk::ScoreServiceAddress::Usable(v);
+         }},
     };
     return fields;
 }

@@ -19,6 +19,9 @@ struct ScoreSettings {
     int databaseConnections = 8;
     int minIntervalMs = 2000;  // per player, between two submissions or renames
     int verifySeconds = 60;    // a replay that takes longer is refused
+    // The origin of the game's web page ("http://host:port"), whose fetches may read the
+    // answers; none by default (the desktop game needs none).
+    std::string pageOrigin;
 
     struct Loaded;
     // GS_SCORES_SETTINGS names the file unless `file` does; GS_SCORES_ADDRESS, _PORT,

@@ -1,8 +1,6 @@
 // The score service against a real PostgreSQL (with-database.sh starts one) and the real
 // game, which records the replays sent here.
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <memory>
 #include <ostream>
@@ -16,43 +14,24 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <nlohmann/json.hpp>
-#include <pqxx/pqxx>
 
 #include "Identity.h"
-#include "Migrations.h"
 #include "ScoreService.h"
 #include "replay/Replay.h"
+#include "support/ServiceOnTestDatabase.h"
 
 namespace {
 
 using Json = nlohmann::json;
-
-std::string Database() {
-    const char* database = std::getenv("GS_SCORES_DATABASE");
-    return database ? database : "";
-}
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-// A game recorded by the game itself: the built-in player's, with these flags.
-std::string Record(const std::string& name, const std::string& flags) {
-    // Named per process: other runs of these tests on the machine record into the same folder.
-    const std::string file =
-        fmt::format("{}/{}-{}.replay", ::testing::TempDir(), name, static_cast<long>(getpid()));
-    const std::string command = std::string(GS_GAME_PROGRAM) + " --headless --demo " + flags +
-                                " --record " + file + " >/dev/null 2>&1";
-    EXPECT_EQ(std::system(command.c_str()), 0) << command;
-    return ReadFile(file);
-}
+using namespace scoretest;
 
 // The replays handed over by a game that the scene test plays from the menus, lost,
 // continued after a rewarded video and lost again: by bookings (1, then the longer 2).
 std::map<int, std::string> ContinuedMenuGame() {
     const std::string name = "NewYorkRecordContinuedByVideo";
-    const std::string folder = std::string(::testing::TempDir()) + "/menu-game";
+    // Per process, as the recorded games are: other runs on the machine may play other content.
+    const std::string folder =
+        fmt::format("{}/menu-game-{}", ::testing::TempDir(), static_cast<long>(getpid()));
     const std::string command = fmt::format(
         "GS_MENU_GAME_REPLAYS='{}' {} --gtest_filter=FromTheMenus/MenuGameReplayTest."
         "ReplaysHeadlessToTheSameBooking/{} >/dev/null 2>&1",
@@ -73,18 +52,6 @@ std::string Edited(std::string replay, const std::string& from, const std::strin
     return replay;
 }
 
-std::string ClaimOneMore(const std::string& replay) {
-    const auto at = replay.find("\nresult ");
-    const auto end = replay.find('\n', at + 1);
-    std::istringstream words(replay.substr(at + 8, end - at - 8));
-    std::string outcome;
-    int points, coins, experience, stars;
-    words >> outcome >> points >> coins >> experience >> stars;
-    return replay.substr(0, at) +
-           fmt::format("\nresult {} {} {} {} {}", outcome, points, coins, experience + 1, stars) +
-           replay.substr(end);
-}
-
 struct Player {
     std::string id, secret;
 };
@@ -93,15 +60,13 @@ Player NewPlayer(int n) {
     return {fmt::format("{:032x}", 0xa11ce000 + n), fmt::format("{:064x}", 0x5ec2e7000 + n)};
 }
 
-class ScoreServiceTest : public ::testing::Test {
+class ScoreServiceTest : public ServiceOnTestDatabase {
 protected:
     static void SetUpTestSuite() {
-        ASSERT_FALSE(Database().empty()) << "GS_SCORES_DATABASE names no database; run the "
-                                            "tests through server/scripts/with-database.sh";
-        scores::Migrations::Apply(Database(), GS_SCORES_MIGRATIONS);
-        wonLevel_ = new std::string(Record("won-level", "--seed 1"));
+        ServiceOnTestDatabase::SetUpTestSuite();
+        wonLevel_ = new std::string(Recorded("won-level", "--seed 1"));
         lostRecord_ = new std::string(
-            Record("lost-record", "--seed 4 --game-type Record --chapter 2 --player human"));
+            Recorded("lost-record", "--seed 4 --game-type Record --chapter 2 --player human"));
     }
     static void TearDownTestSuite() {
         delete wonLevel_;
@@ -113,23 +78,11 @@ protected:
 
     void StartService(int minIntervalMs) {
         service_.reset();
-        {
-            pqxx::connection db(Database());
-            pqxx::work work(db);
-            work.exec("TRUNCATE games, players");
-            work.commit();
-        }
-        scores::ScoreSettings settings;
-        settings.database = Database();
-        settings.port = 0;
-        settings.verifyWorkers = 2;
-        settings.httpThreads = 4;
-        settings.databaseConnections = 2;
+        EmptyTables();
+        auto settings = Settings();
         settings.minIntervalMs = minIntervalMs;
-        service_ = std::make_unique<scores::ScoreService>(settings, GS_SCORES_PROGRAM);
-        const int port = service_->Start();
-        ASSERT_GT(port, 0);
-        client_ = std::make_unique<httplib::Client>("127.0.0.1", port);
+        ServiceOnTestDatabase::StartService(settings);
+        client_ = std::make_unique<httplib::Client>("127.0.0.1", port_);
         client_->set_read_timeout(120, 0);
     }
 
@@ -158,21 +111,8 @@ protected:
         return response ? Json::parse(response->body) : Json();
     }
 
-    // Everything the board and the games table hold, to see that a refusal changed nothing.
-    std::string Everything() {
-        pqxx::connection db(Database());
-        pqxx::read_transaction work(db);
-        std::string all;
-        for (const auto& row : work.exec("SELECT id, name, experience FROM players ORDER BY id"))
-            all += row[0].c_str() + std::string(" ") + row[1].c_str() + " " + row[2].c_str() + "\n";
-        for (const auto& row : work.exec("SELECT replay_hash FROM games ORDER BY 1"))
-            all += row[0].c_str() + std::string("\n");
-        return all;
-    }
-
     static inline std::string* wonLevel_ = nullptr;
     static inline std::string* lostRecord_ = nullptr;
-    std::unique_ptr<scores::ScoreService> service_;
     std::unique_ptr<httplib::Client> client_;
 };
 
@@ -321,7 +261,7 @@ protected:
             const auto at = wonLevel_->find("content-hash ") + 13;
             return Submit(p, Edited(*wonLevel_, wonLevel_->substr(at, 16), "0123456789abcdef"));
         }
-        if (what == "ClaimDiffers") return Submit(p, ClaimOneMore(*wonLevel_));
+        if (what == "ClaimDiffers") return Submit(p, ClaimingOneMoreExperience(*wonLevel_));
         if (what == "NoClaim") {
             const auto at = wonLevel_->find("result ");
             return Submit(p, wonLevel_->substr(0, at) + "end\n");

@@ -260,7 +260,7 @@ std::optional<int> App::Begin() {
     if (!backend_) return 1;
     StartAudio();
     PlatformServices::Start(engine::ContentFolder::Get(),
-                            ownFiles ? std::optional(folder) : std::nullopt);
+                            ownFiles ? std::optional(folder) : std::nullopt, options_.scores);
     // Headless frames run faster than real time: the analytics check answers at once, so a
     // run reaches the main menu after the same frames every time.
     if (options_.headless) sdk::DependencyCheck::Configure(sdk::DependencyStatus::Available, 0);

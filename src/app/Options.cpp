@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "platform/engine/LogFile.h"
+#include "platform/sdk/ScoreServiceAddress.h"
 
 namespace app {
 
@@ -58,6 +59,15 @@ const std::vector<Flag>& Flags() {
          [](Options& o, std::string_view v) {
              if (v.empty()) return std::string("a folder");
              o.dataDir = std::filesystem::path(v);
+             return std::string();
+         }},
+        {"--scores", "URL",
+         "send games to the shared leaderboard's service at URL (http://host:port)",
+         [](Options& o, std::string_view v) {
+             if (!sdk::ScoreServiceAddress::Usable(v))
+                 return std::string(
+                     "an http:// or https:// address of a host, with a port if need be");
+             o.scores = std::string(v);
              return std::string();
          }},
         {"--scene", "NAME", "start on the scene NAME",

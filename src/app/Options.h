@@ -24,6 +24,8 @@ struct Options {
     std::optional<long long> frames;
     std::optional<std::uint32_t> seed;
     std::optional<std::filesystem::path> dataDir;
+    // The shared leaderboard's service for this run (else the environment or the data folder).
+    std::optional<std::string> scores;
     std::optional<std::string> scene;
     std::optional<std::filesystem::path> exportSounds;
     // A game chosen on the command line, started without the menus.

@@ -26,7 +26,8 @@
 namespace app {
 
 void PlatformServices::Start(const std::filesystem::path& contentDir,
-                             const std::optional<std::filesystem::path>& dataFolder) {
+                             const std::optional<std::filesystem::path>& dataFolder,
+                             const std::optional<std::string>& scores) {
     const auto settings = sdk::SdkSettings::Load(contentDir / "settings.json");
     MonetizationController::appKey = settings.adAppKey;
     auto ads = std::make_unique<sdk::LocalAdService>(settings);
@@ -55,7 +56,7 @@ void PlatformServices::Start(const std::filesystem::path& contentDir,
     // The shared leaderboard plays only for a profile of the player's own, never for the
     // demo's or a replay's.
     if (dataFolder) {
-        if (const auto address = sdk::ScoreServiceAddress::Find(dataFolder))
+        if (const auto address = sdk::ScoreServiceAddress::Find(dataFolder, scores))
             sdk::SharedLeaderboard::Configure(sdk::HttpTransport::ForAddress(*address));
     }
     // Each booked game, right after its result panel opened and reported the experience.

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 
 namespace app {
 
@@ -11,8 +12,10 @@ namespace app {
 // analytics and the leaderboard stay in memory and no file of the player's is touched.
 class PlatformServices {
 public:
+    // `scores`: the shared leaderboard's address given for this run, if any.
     static void Start(const std::filesystem::path& contentDir,
-                      const std::optional<std::filesystem::path>& dataFolder);
+                      const std::optional<std::filesystem::path>& dataFolder,
+                      const std::optional<std::string>& scores = {});
     // Once per frame: the ad service's clock and the callbacks waiting for the frame loop.
     static void Pump();
     // At exit: waits for answers still on their way from other threads.

@@ -42,6 +42,9 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLine{"UnknownFlag", {"--fly"}, "unknown flag '--fly'"},
         CommandLine{"MissingValue", {"--frames"}, "--frames needs a value N"},
         CommandLine{"ZeroFrames", {"--frames", "0"}, "above 0"},
+        CommandLine{"ScoresAddress", {"--scores", "http://127.0.0.1:8017"}, ""},
+        CommandLine{
+            "ScoresWithAPath", {"--scores", "http://host/x"}, "an http:// or https:// address"},
         CommandLine{"TextFrames", {"--frames", "ten"}, "above 0"},
         CommandLine{"TrailingJunk", {"--frames", "10x"}, "above 0"},
         CommandLine{"NegativeSeed", {"--seed", "-1"}, "0 to 4294967295"},

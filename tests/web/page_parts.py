@@ -1,7 +1,8 @@
 """The page as a phone game, for browser_walk.py: the view and its backing store, vibration,
 the turn-your-phone screen, pausing when the page leaves the player's view, installing and
 playing offline, one tab at a time, progress kept when the browser is killed, idle screens
-drawn rarely, and the download on a slow connection (whose figures are printed)."""
+drawn rarely, the download on a slow connection (whose figures are printed) and the CJK
+fonts, which only a player of those languages waits for."""
 import base64
 import csv
 import json
@@ -293,6 +294,70 @@ def idle_frames(walk):
         browser.close()
 
 
+MENU_DRAWN = "main menu's first frame drawn"
+
+# Where the CJK fonts are when asked: their requests (start, end), whether the game's font
+# folder holds each whole, when the page started the game and when its other files ended.
+CJK_FONTS = """(function () {
+    var entries = performance.getEntriesByType('resource');
+    function timing(name) {
+        var e = entries.filter(function (x) { return x.name.split('?')[0].endsWith('/' + name); })[0];
+        return e ? [e.startTime, e.responseEnd] : null;
+    }
+    var folder = Module.FS.readdir('/fonts');
+    return {
+        started: window.gsGameStartedAt,
+        others: Math.max(timing('index.wasm')[1], timing('index.data')[1]),
+        fonts: gsLateFonts.map(function (name) {
+            var file = name.split('/').pop();
+            return [name, timing(name), folder.indexOf(file) >= 0 && Module.FS.stat('/fonts/' + file).size === gsFileSizes[name]];
+        }),
+    };
+})()"""
+
+
+def cjk_fonts(walk, browser, what, waited_for):
+    """By the main menu the game's font folder holds the CJK fonts; a player of those
+    languages waited for them, any other's game started without them."""
+    fonts = browser.evaluate(CJK_FONTS)
+    walk.check(len(fonts["fonts"]) == 6 and all(whole for _, _, whole in fonts["fonts"]),
+               f"{what}: the six CJK fonts are in the game's font folder by the main menu")
+    timings = [timing for _, timing, _ in fonts["fonts"] if timing]
+    if waited_for:
+        walk.check(len(timings) == 6 and all(end <= fonts["started"] for _, end in timings),
+                   f"{what}: the game starts once the CJK fonts are here too")
+    else:
+        walk.check(len(timings) == 6 and all(start >= fonts["others"] - 1 for start, _ in timings),
+                   f"{what}: the game starts without waiting for the CJK fonts (asked for once the "
+                   f"rest was in, at {fonts['others'] / 1000:.2f} s)")
+
+
+SPEAKS_JAPANESE = ("Object.defineProperty(navigator, 'language', {get: function () { return 'ja-JP'; }});"
+                   " Object.defineProperty(navigator, 'languages', {get: function () { return ['ja-JP', 'ja']; }});")
+
+
+def cjk_player(walk):
+    """A player whose browser speaks Japanese, on a first visit: the page waits for the CJK
+    fonts with the rest, so that no text of theirs is ever drawn without them."""
+    browser = cdp.Browser(844, 390)
+    try:
+        browser.call("Page.addScriptToEvaluateOnNewDocument", source=SPEAKS_JAPANESE)
+        browser.call("Page.navigate", url=walk.url + "?seed=52")
+        browser.wait_for("typeof Module === 'object' && Module.gsFrames > 0", 60, "the Japanese player's game")
+        deadline = time.time() + 30
+        while time.time() < deadline and not any(MENU_DRAWN in line for line in browser.console):
+            browser.evaluate("1")
+            time.sleep(0.05)
+        # (The game's own language, English on a new profile, is the page's from then on.)
+        walk.check(browser.evaluate("fontsFirst") is True, "Japanese player: the page waits for the CJK fonts")
+        cjk_fonts(walk, browser, "Japanese player", waited_for=True)
+        unopened = [line for line in browser.console if "could not be opened" in line]
+        walk.check(not unopened, "Japanese player: every font opens" + (f" ({unopened[0][:120]})" if unopened else ""))
+        walk.no_errors(browser, "Japanese player")
+    finally:
+        browser.close()
+
+
 def throttled_load(walk):
     """A phone on a mobile connection (9 Mbit/s down, 150 ms round trip), first visit: the
     page shows the download moving from its first bytes, then the main menu. The two times
@@ -311,7 +376,7 @@ def throttled_load(walk):
         menu_at = None
         while time.time() - started < 60 and menu_at is None:
             browser.evaluate("1")  # takes in the console lines that arrived
-            if any("main menu's first frame drawn" in line for line in browser.console):
+            if any(MENU_DRAWN in line for line in browser.console):
                 menu_at = time.time() - started
             time.sleep(0.05)
         first_bytes = browser.evaluate("performance.getEntriesByType('navigation')[0].responseStart")
@@ -323,9 +388,11 @@ def throttled_load(walk):
               f"{menu_at if menu_at else float('nan'):.2f} s after navigation")
         walk.check(len(moving) >= 5, f"throttled: the download's progress moves ({len(moving)} steps seen)")
         walk.check(menu_at is not None, "throttled: the main menu is drawn")
+        if menu_at is not None:
+            cjk_fonts(walk, browser, "throttled", waited_for=False)
         walk.no_errors(browser, "throttled")
     finally:
         browser.close()
 
 
-PARTS = (one_tab, kept_after_kill, idle_frames, throttled_load)
+PARTS = (one_tab, kept_after_kill, idle_frames, cjk_player, throttled_load)

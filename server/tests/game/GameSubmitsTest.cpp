@@ -7,17 +7,14 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <thread>
 
 #include <fmt/format.h>
+#include <httplib.h>
 #include <pqxx/pqxx>
 
-#include "Migrations.h"
 #include "ScoreService.h"
 #include "app/App.h"
 #include "platform/engine/Log.h"
@@ -31,57 +28,15 @@
 #include "platform/sdk/SharedLeaderboard.h"
 #include "platform/ui/Label.h"
 #include "street/GameController.h"
+#include "support/ServiceOnTestDatabase.h"
 #include "support/TempFolder.h"
 
 namespace {
 
+using namespace scoretest;
 using sdk::SharedLeaderboard;
 // Only a guard against a hang: a check that has not come after this fails the test.
 constexpr auto kPatience = std::chrono::seconds(240);
-
-std::string Database() {
-    const char* database = std::getenv("GS_SCORES_DATABASE");
-    return database ? database : "";
-}
-
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-// A game recorded by the game program itself, as the service's own tests do.
-std::string Recorded(const std::string& flags) {
-    testsupport::TempFolder folder;
-    const auto file = folder / "game.replay";
-    const std::string command = std::string(GS_GAME_PROGRAM) + " --headless --demo " + flags +
-                                " --record " + file.string() + " >/dev/null 2>&1";
-    EXPECT_EQ(std::system(command.c_str()), 0) << command;
-    return ReadFile(file);
-}
-
-std::string ClaimingOneMoreExperience(const std::string& replay) {
-    const auto at = replay.find("\nresult ");
-    const auto end = replay.find('\n', at + 1);
-    std::istringstream words(replay.substr(at + 8, end - at - 8));
-    std::string outcome;
-    int points, coins, experience, stars;
-    words >> outcome >> points >> coins >> experience >> stars;
-    return replay.substr(0, at) +
-           fmt::format("\nresult {} {} {} {} {}", outcome, points, coins, experience + 1, stars) +
-           replay.substr(end);
-}
-
-// Everything the board and the games table hold.
-std::string Everything() {
-    pqxx::connection db(Database());
-    pqxx::read_transaction work(db);
-    std::string all;
-    for (const auto& row : work.exec("SELECT id, name, experience FROM players ORDER BY id"))
-        all += row[0].c_str() + std::string(" ") + row[1].c_str() + " " + row[2].c_str() + "\n";
-    for (const auto& row : work.exec("SELECT replay_hash, player_id FROM games ORDER BY 1"))
-        all += row[0].c_str() + std::string(" ") + row[1].c_str() + "\n";
-    return all;
-}
 
 long long Count(const std::string& sql) {
     pqxx::connection db(Database());
@@ -105,40 +60,19 @@ std::string ScoresLines() {
     return lines;
 }
 
-class GameSubmitsTest : public ::testing::Test {
+class GameSubmitsTest : public ServiceOnTestDatabase {
 protected:
-    static void SetUpTestSuite() {
-        ASSERT_FALSE(Database().empty()) << "GS_SCORES_DATABASE names no database; run the "
-                                            "tests through server/scripts/with-database.sh";
-        scores::Migrations::Apply(Database(), GS_SCORES_MIGRATIONS);
-    }
     void SetUp() override {
         engine::Log::SetEcho(false);
         engine::Log::ClearCapture();
-        pqxx::connection db(Database());
-        pqxx::work work(db);
-        work.exec("TRUNCATE games, players");
-        work.commit();
-        StartService(0);
+        EmptyTables();
+        StartService(Settings());
     }
     void TearDown() override {
         SharedLeaderboard::Reset();
         prefs::Preferences::ResetToMemory();
         unsetenv(sdk::ScoreServiceAddress::kVariable);
         service_.reset();
-    }
-    // On `port`, or any free one for 0.
-    void StartService(int port) {
-        scores::ScoreSettings settings;
-        settings.database = Database();
-        settings.port = port;
-        settings.verifyWorkers = 2;
-        settings.httpThreads = 4;
-        settings.databaseConnections = 2;
-        settings.minIntervalMs = 0;
-        service_ = std::make_unique<scores::ScoreService>(settings, GS_SCORES_PROGRAM);
-        port_ = service_->Start();
-        ASSERT_GT(port_, 0);
     }
     std::string Address() const { return "http://127.0.0.1:" + std::to_string(port_); }
 
@@ -160,8 +94,6 @@ protected:
         return true;
     }
 
-    std::unique_ptr<scores::ScoreService> service_;
-    int port_ = 0;
     double clock_ = 0;
 };
 
@@ -222,7 +154,7 @@ TEST_F(GameSubmitsTest, APlayedGameIsVerifiedRankedAndShownOnTheLeaderboard) {
 }
 
 TEST_F(GameSubmitsTest, AForgedGameIsRefusedForGoodAndChangesNothing) {
-    const std::string forged = ClaimingOneMoreExperience(Recorded("--seed 5"));
+    const std::string forged = ClaimingOneMoreExperience(Recorded("forged", "--seed 5"));
     UseClientOnly();
     SharedLeaderboard::Submit("not a replay at all");
     ASSERT_TRUE(PumpUntil([] { return SharedLeaderboard::QueuedGames() == 0; }));
@@ -237,7 +169,7 @@ TEST_F(GameSubmitsTest, AForgedGameIsRefusedForGoodAndChangesNothing) {
 }
 
 TEST_F(GameSubmitsTest, AGameFinishedWhileTheServiceIsDownIsSentOnceItIsBack) {
-    const std::string game = Recorded("--seed 6");
+    const std::string game = Recorded("sent-later", "--seed 6");
     const int port = port_;
     service_.reset();  // down: nothing listens on its port
     UseClientOnly();
@@ -248,12 +180,37 @@ TEST_F(GameSubmitsTest, AGameFinishedWhileTheServiceIsDownIsSentOnceItIsBack) {
     EXPECT_EQ(SharedLeaderboard::QueuedGames(), 1);
     EXPECT_TRUE(engine::Log::Contains("cannot be reached"));
 
-    StartService(port);
+    StartService(Settings(port));
     ASSERT_TRUE(PumpUntil([] { return SharedLeaderboard::QueuedGames() == 0; }));
     EXPECT_TRUE(engine::Log::Contains("answers again"));
     EXPECT_EQ(engine::Log::Count("verified and credited"), 1u);
     EXPECT_EQ(Count("SELECT count(*) FROM games"), 1);
     EXPECT_EQ(Count("SELECT count(*) FROM players"), 1);
+}
+
+// The browser game fetches from its page's origin: only the origin set may read the answers.
+TEST_F(GameSubmitsTest, OnlyTheGamesOwnPageMayReadTheAnswersInABrowser) {
+    const auto allowed = [this](const char* method) {
+        httplib::Client client("127.0.0.1", port_);
+        const httplib::Headers from = {{"Origin", "http://127.0.0.1:8080"}};
+        auto answer = std::string(method) == "OPTIONS" ? client.Options("/v1/games", from)
+                                                       : client.Get("/v1/board", from);
+        EXPECT_TRUE(answer);
+        return answer ? answer->get_header_value("Access-Control-Allow-Origin") : "?";
+    };
+    EXPECT_EQ(allowed("GET"), "") << "no page's by default";
+
+    auto settings = Settings();
+    settings.pageOrigin = "http://127.0.0.1:8080";
+    StartService(settings);
+    EXPECT_EQ(allowed("GET"), "http://127.0.0.1:8080");
+    EXPECT_EQ(allowed("OPTIONS"), "http://127.0.0.1:8080");
+    httplib::Client client("127.0.0.1", port_);
+    const auto asked = client.Options("/v1/games");
+    ASSERT_TRUE(asked);
+    EXPECT_EQ(asked->status, 204);
+    EXPECT_NE(asked->get_header_value("Access-Control-Allow-Headers").find("X-Player-Secret"),
+              std::string::npos);
 }
 
 }  // namespace

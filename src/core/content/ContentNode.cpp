@@ -1,21 +1,19 @@
 #include "core/content/ContentNode.h"
 
-#include <fstream>
 #include <limits>
-#include <sstream>
+#include <optional>
 
+#include "platform/engine/FileText.h"
 #include "platform/engine/JsonNesting.h"
 
 ContentNode::ContentNode(std::string file, const nlohmann::json& value, std::string path)
     : file_(std::move(file)), value_(&value), path_(std::move(path)) {}
 
 nlohmann::json ContentNode::ParseFile(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
+    const std::optional<std::string> read = engine::FileText::Read(file);
+    if (!read)
         throw ContentError(file + ": the file is missing or cannot be read (expected a JSON file)");
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    const std::string text = buffer.str();
+    const std::string& text = *read;
     if (engine::JsonNesting::Deeper(text))
         throw ContentError(file + ": nested deeper than " +
                            std::to_string(engine::JsonNesting::kMaxDepth) +

@@ -40,10 +40,17 @@ std::vector<std::uint8_t> WavWriter::Encode(const SoundClip& clip) {
     Put16(out, 16);
     PutTag(out, "data");
     Put32(out, dataBytes);
+    // Written in place: the start-up renders every sound this way, and a byte appended at a
+    // time cost more than the rest of it.
+    const std::size_t header = out.size();
+    out.resize(header + dataBytes);
+    std::uint8_t* at = out.data() + header;
     for (float s : clip.samples) {
         const float clamped = std::isfinite(s) ? std::clamp(s, -1.0f, 1.0f) : 0.0f;
-        const auto v = static_cast<std::int16_t>(std::lround(clamped * 32767.0f));
-        Put16(out, static_cast<std::uint16_t>(v));
+        const auto v =
+            static_cast<std::uint16_t>(static_cast<std::int16_t>(std::lround(clamped * 32767.0f)));
+        *at++ = static_cast<std::uint8_t>(v);
+        *at++ = static_cast<std::uint8_t>(v >> 8);
     }
     return out;
 }

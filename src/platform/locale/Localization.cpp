@@ -1,9 +1,9 @@
 #include "platform/locale/Localization.h"
 #include "platform/engine/ContentFolder.h"
 
-#include <fstream>
-#include <sstream>
+#include <optional>
 
+#include "platform/engine/FileText.h"
 #include "platform/engine/Log.h"
 #include "platform/locale/CsvReader.h"
 #include "platform/locale/FormatPlaceholders.h"
@@ -106,14 +106,12 @@ bool Localization::LoadText(std::string_view csv) {
 }
 
 bool Localization::Load(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    const std::optional<std::string> text = engine::FileText::Read(file);
+    if (!text) {
         engine::Log::Error("Localization: cannot open " + file.string());
         return false;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return LoadText(text.str());
+    return LoadText(*text);
 }
 
 bool Localization::LoadSheet(std::string_view name) {

@@ -44,7 +44,9 @@ std::optional<std::string> FromFile(const std::filesystem::path& file) {
 }  // namespace
 
 std::optional<std::string> ScoreServiceAddress::Find(
-    const std::optional<std::filesystem::path>& dataFolder) {
+    const std::optional<std::filesystem::path>& dataFolder,
+    const std::optional<std::string>& flag) {
+    if (flag) return Checked(*flag, "--scores");
     if (const char* set = std::getenv(kVariable); set && *set)
         return Checked(set, std::string("the environment's ") + kVariable);
     if (dataFolder) {

@@ -4,88 +4,134 @@
 
 #include <httplib.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+
 #include "platform/sdk/ScoreServiceAddress.h"
 
 namespace sdk {
 
-namespace {
-// A service that does not answer the connection within this is taken as unreachable; one
-// that has connected may take its time to replay a long game.
-constexpr time_t kConnectSeconds = 3;
-constexpr time_t kReadSeconds = 90;
-}  // namespace
+struct ThreadedHttpTransport::Line {
+    struct Job {
+        HttpRequest request;
+        Done done;
+    };
+    struct Answered {
+        HttpAnswer answer;
+        Done done;
+    };
+
+    explicit Line(const std::string& address) : client(address) {}
+
+    void Work();
+    HttpAnswer Exchange(const HttpRequest& request);
+    void CutOffUntilTheWorkerLeaves();
+
+    httplib::Client client;
+    std::mutex mutex;
+    std::condition_variable wake;  // a job came, or the transport is going
+    std::condition_variable gone;  // the worker has left
+    std::deque<Job> jobs;
+    std::deque<Answered> answers;
+    bool stopping = false;
+    bool busy = false;  // a request is on its way
+    bool left = false;
+};
 
 std::unique_ptr<HttpTransport> HttpTransport::ForAddress(const std::string& address) {
     if (!ScoreServiceAddress::Usable(address)) return nullptr;
     return std::make_unique<ThreadedHttpTransport>(address);
 }
 
-ThreadedHttpTransport::ThreadedHttpTransport(const std::string& address)
-    : client_(std::make_unique<httplib::Client>(address)) {
-    client_->set_connection_timeout(kConnectSeconds, 0);
-    client_->set_read_timeout(kReadSeconds, 0);
-    client_->set_write_timeout(kReadSeconds, 0);
-    client_->set_keep_alive(true);
-    worker_ = std::thread([this] { Work(); });
+ThreadedHttpTransport::ThreadedHttpTransport(const std::string& address, HttpTimeouts timeouts)
+    : line_(std::make_shared<Line>(address)) {
+    line_->client.set_connection_timeout(timeouts.connectSeconds, 0);
+    line_->client.set_read_timeout(timeouts.readSeconds, 0);
+    line_->client.set_write_timeout(timeouts.readSeconds, 0);
+    line_->client.set_keep_alive(true);
+    worker_ = std::thread([line = line_] { line->Work(); });
 }
 
 ThreadedHttpTransport::~ThreadedHttpTransport() {
+    bool busy = false;
     {
-        std::lock_guard lock(mutex_);
-        stopping_ = true;
+        std::lock_guard lock(line_->mutex);
+        line_->stopping = true;
+        busy = line_->busy;
     }
-    wake_.notify_all();
-    // A request on its way is cut off rather than waited for: quitting never waits on it,
-    // and what it carried is still queued in the profile.
-    client_->stop();
-    worker_.join();
+    line_->wake.notify_all();
+    if (!busy) {
+        worker_.join();  // it was waiting for work and leaves at once
+        return;
+    }
+    // A request on its way is never waited for (what it carried is still queued in the
+    // profile). The client cannot be stopped while it connects, and a stop that comes before
+    // the request has its connection does nothing: the worker is left to end on its own,
+    // and a helper stops the client until it has.
+    worker_.detach();
+    std::thread([line = line_] { line->CutOffUntilTheWorkerLeaves(); }).detach();
 }
 
 void ThreadedHttpTransport::Send(HttpRequest request, Done done) {
     {
-        std::lock_guard lock(mutex_);
-        jobs_.push_back({std::move(request), std::move(done)});
+        std::lock_guard lock(line_->mutex);
+        line_->jobs.push_back({std::move(request), std::move(done)});
     }
-    wake_.notify_one();
+    line_->wake.notify_one();
 }
 
 void ThreadedHttpTransport::Pump() {
-    std::deque<Answered> answered;
+    std::deque<Line::Answered> answered;
     {
-        std::lock_guard lock(mutex_);
-        answered.swap(answers_);
+        std::lock_guard lock(line_->mutex);
+        answered.swap(line_->answers);
     }
     for (auto& a : answered) {
         if (a.done) a.done(std::move(a.answer));
     }
 }
 
-void ThreadedHttpTransport::Work() {
+void ThreadedHttpTransport::Line::Work() {
+    std::unique_lock lock(mutex);
     for (;;) {
-        Job job;
-        {
-            std::unique_lock lock(mutex_);
-            wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
-            if (stopping_) return;
-            job = std::move(jobs_.front());
-            jobs_.pop_front();
-        }
+        wake.wait(lock, [this] { return stopping || !jobs.empty(); });
+        if (stopping) break;
+        Job job = std::move(jobs.front());
+        jobs.pop_front();
+        busy = true;
+        lock.unlock();
         HttpAnswer answer = Exchange(job.request);
-        std::lock_guard lock(mutex_);
-        if (stopping_) return;
-        answers_.push_back({std::move(answer), std::move(job.done)});
+        lock.lock();
+        busy = false;
+        if (stopping) break;
+        answers.push_back({std::move(answer), std::move(job.done)});
+    }
+    left = true;
+    gone.notify_all();
+}
+
+void ThreadedHttpTransport::Line::CutOffUntilTheWorkerLeaves() {
+    constexpr auto kAgainAfter = std::chrono::milliseconds(20);
+    std::unique_lock lock(mutex);
+    while (!left) {
+        lock.unlock();
+        client.stop();
+        lock.lock();
+        gone.wait_for(lock, kAgainAfter, [this] { return left; });
     }
 }
 
-HttpAnswer ThreadedHttpTransport::Exchange(const HttpRequest& request) {
+HttpAnswer ThreadedHttpTransport::Line::Exchange(const HttpRequest& request) {
     httplib::Headers headers;
     for (const auto& [name, value] : request.headers) headers.emplace(name, value);
     auto result =
-        request.method == "POST" ? client_->Post(request.path.c_str(), headers, request.body,
-                                                 request.contentType.c_str())
+        request.method == "POST"
+            ? client.Post(request.path.c_str(), headers, request.body, request.contentType.c_str())
         : request.method == "PUT"
-            ? client_->Put(request.path.c_str(), headers, request.body, request.contentType.c_str())
-            : client_->Get(request.path.c_str(), headers);
+            ? client.Put(request.path.c_str(), headers, request.body, request.contentType.c_str())
+            : client.Get(request.path.c_str(), headers);
     if (!result) return {0, {}, httplib::to_string(result.error())};
     return {result->status, result->body, {}};
 }

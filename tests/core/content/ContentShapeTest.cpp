@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "core/CoreFreshLaunch.h"
 #include "core/content/Content.h"
@@ -51,6 +52,26 @@ TEST_F(ContentShapeTest, ChaptersHaveEightLevelsAndNewYorkHasTheTutorialAsANinth
     const auto& tutorial = content().chapters[0]->levels[8];
     EXPECT_EQ(tutorial->tutorialType, TutorialType::HowToFart);
     EXPECT_TRUE(tutorial->tasks.empty());
+}
+
+// The points target is what makes a level longer: a chapter asks more at every level, and
+// each chapter starts a little above where the one before started. A slip in one number
+// here would otherwise show only in a long balance run.
+TEST_F(ContentShapeTest, PointsTargetsRiseThroughEachChapterAndEachChapterStartsHigher) {
+    int previousStart = 0;
+    for (const auto& chapter : content().chapters) {
+        SCOPED_TRACE(chapter->chapterName);
+        std::vector<int> targets;
+        for (const auto& level : chapter->levels) {
+            if (level->tutorialType == TutorialType::None) targets.push_back(level->points);
+        }
+        ASSERT_FALSE(targets.empty());
+        EXPECT_GT(targets.front(), previousStart);
+        for (std::size_t l = 1; l < targets.size(); ++l) {
+            EXPECT_GT(targets[l], targets[l - 1]) << "level " << l + 1;
+        }
+        previousStart = targets.front();
+    }
 }
 
 TEST_F(ContentShapeTest, EveryTaskNamesOneKindThatItsChapterLocationSendsOut) {

@@ -289,6 +289,7 @@ struct AddressCase {
     const char* file;         // nullptr: no file
     std::optional<std::string> found;
     const char* logged;
+    const char* flag = nullptr;  // --scores
 };
 void PrintTo(const AddressCase& c, std::ostream* os) {
     *os << c.name;
@@ -305,7 +306,8 @@ TEST_P(ScoreAddress, ComesFromTheEnvironmentOrTheDataFolder) {
         setenv(sdk::ScoreServiceAddress::kVariable, c.environment, 1);
     else
         unsetenv(sdk::ScoreServiceAddress::kVariable);
-    EXPECT_EQ(sdk::ScoreServiceAddress::Find(folder.Path()), c.found);
+    const auto flag = c.flag ? std::optional<std::string>(c.flag) : std::nullopt;
+    EXPECT_EQ(sdk::ScoreServiceAddress::Find(folder.Path(), flag), c.found);
     EXPECT_TRUE(engine::Log::Contains(c.logged)) << c.logged;
     unsetenv(sdk::ScoreServiceAddress::kVariable);
 }
@@ -319,6 +321,8 @@ INSTANTIATE_TEST_SUITE_P(
         AddressCase{"EnvironmentWins", "https://scores.example.org",
                     R"({"address": "http://127.0.0.1:8017"})", "https://scores.example.org",
                     "the environment's GASSY_SCORES_ADDRESS"},
+        AddressCase{"FlagWins", "https://scores.example.org", nullptr, "http://10.0.0.1:9",
+                    "is at http://10.0.0.1:9 (--scores)", "http://10.0.0.1:9"},
         AddressCase{"FileWithoutAddress", nullptr, R"({"port": 8017})", std::nullopt,
                     "holds no \"address\" text"},
         AddressCase{"FileNoJson", nullptr, "address=1", std::nullopt, "holds no \"address\""},

@@ -2,21 +2,33 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
+#include <system_error>
+#include <utility>
 
 #include "platform/engine/Log.h"
-#include "platform/text/FontSet.h"
 
 namespace backend {
 
 namespace {
 // Measuring a run costs a shaping pass; widths are kept, up to this many.
 constexpr std::size_t kMaxKeptWidths = 8192;
+
+bool IsFile(const std::filesystem::path& path) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(path, ec);
+}
 }  // namespace
 
+SdlFonts::SdlFonts(MissingFaces missing, Finder find) : missing_(missing), find_(std::move(find)) {}
+
 SdlFonts::~SdlFonts() {
-    for (auto& [key, font] : fonts_) {
-        if (font) TTF_CloseFont(font);
+    // A face that fell back holds the Latin font of its size: each font is closed once.
+    std::set<TTF_Font*> open;
+    for (const auto& [key, font] : fonts_) {
+        if (font) open.insert(font);
     }
+    for (TTF_Font* font : open) TTF_CloseFont(font);
 }
 
 int SdlFonts::PixelSize(float size) {
@@ -26,7 +38,13 @@ int SdlFonts::PixelSize(float size) {
 TTF_Font* SdlFonts::Get(text::FontFace face, int pixelSize, bool bold) {
     const auto key = std::make_tuple(static_cast<int>(face), pixelSize, bold);
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-    const text::FontSet::Location where = text::FontSet::Find(face, bold);
+    const text::FontSet::Location where = find_(face, bold);
+    if (missing_ == MissingFaces::MayArrive && face != text::FontFace::Latin &&
+        !IsFile(where.file)) {
+        // Not here yet: the Latin font meanwhile, kept for no size of this face.
+        awaited_[static_cast<int>(face)][bold ? 1 : 0] = true;
+        return Get(text::FontFace::Latin, pixelSize, bold);
+    }
     TTF_Font* font = TTF_OpenFontIndex(where.file.string().c_str(), pixelSize, where.index);
     if (!font) {
         bool& said = reported_[static_cast<int>(face)][bold ? 1 : 0];
@@ -40,6 +58,22 @@ TTF_Font* SdlFonts::Get(text::FontFace face, int pixelSize, bool bold) {
     }
     fonts_[key] = font;
     return font;
+}
+
+void SdlFonts::LookForArrivals() {
+    bool arrived = false;
+    for (int face = 0; face < text::kFontFaceCount; ++face) {
+        for (int bold = 0; bold < 2; ++bold) {
+            bool& awaited = awaited_[face][bold];
+            if (awaited && IsFile(find_(static_cast<text::FontFace>(face), bold == 1).file)) {
+                awaited = false;
+                arrived = true;
+            }
+        }
+    }
+    if (!arrived) return;
+    ++generation_;
+    widths_.clear();
 }
 
 TTF_Font* SdlFonts::ForRun(const text::TextRun& run, int pixelSize, bool bold) {

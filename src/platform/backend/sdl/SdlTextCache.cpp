@@ -18,6 +18,11 @@ SdlTextCache::~SdlTextCache() {
 }
 
 const SdlTextCache::Entry& SdlTextCache::Get(const text::TextRun& run, int pixelSize, bool bold) {
+    if (fonts_.generation() != fontGeneration_) {
+        fontGeneration_ = fonts_.generation();
+        for (auto& [stale, e] : entries_) Free(e);
+        entries_.clear();
+    }
     const Key key{run.utf8, static_cast<int>(run.face), run.rightToLeft, pixelSize, bold};
     auto [it, added] = entries_.try_emplace(key);
     Entry& e = it->second;
@@ -42,6 +47,7 @@ const SdlTextCache::Entry& SdlTextCache::Get(const text::TextRun& run, int pixel
 }
 
 void SdlTextCache::EndFrame() {
+    fonts_.LookForArrivals();
     ++frame_;
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (frame_ - it->second.lastUsed > kKeepFrames) {

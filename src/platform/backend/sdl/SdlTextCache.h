@@ -12,7 +12,8 @@
 namespace backend {
 
 // Rendered text runs kept as white ARGB pictures (and, for a window's renderer, as
-// textures), tinted when drawn; dropped when a few frames pass without use.
+// textures), tinted when drawn; dropped when a few frames pass without use, and all at once
+// when a font that was not there yet arrives.
 class SdlTextCache {
 public:
     struct Entry {
@@ -41,6 +42,7 @@ private:
     SdlFonts& fonts_;
     std::map<Key, Entry> entries_;
     long long frame_ = 0;
+    unsigned fontGeneration_ = 0;  // of the fonts the entries were drawn with
 };
 
 }  // namespace backend
