@@ -9,10 +9,14 @@
 
 #include "app/App.h"
 #include "platform/backend/web/WebStorage.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/locale/Localization.h"
 #include "platform/prefs/DataFolder.h"
 #include "platform/prefs/Preferences.h"
 #include "platform/prefs/SqlitePreferencesStore.h"
+#include "platform/ui/Label.h"
 
 namespace app {
 
@@ -79,6 +83,19 @@ EM_JS(int, gs_test_paused, (), {
     return hooks && hooks.paused ? 1 : 0;
 });
 
+// A test that set gsTestHooks.texts reads what the screen says: after each frame,
+// Module.gsShownTexts holds the texts of the labels shown.
+EM_JS(int, gs_test_wants_texts, (), {
+    var hooks = typeof window !== 'undefined' ? window.gsTestHooks : undefined;
+    if (!hooks || !hooks.texts) return 0;
+    Module.gsShownTexts = [];
+    return 1;
+});
+
+EM_JS(void, gs_test_shown_text, (const char* text), {
+    Module.gsShownTexts.push(UTF8ToString(text));
+});
+
 EM_JS(double, gs_test_fixed_step, (), {
     var hooks = typeof window !== 'undefined' ? window.gsTestHooks : undefined;
     return hooks && hooks.fixedStep > 0 ? hooks.fixedStep : 0;
@@ -92,6 +109,15 @@ struct Loop {
     bool fixedStep = false;
     std::string language;
 };
+
+void ShowTexts() {
+    const auto& scene = engine::SceneManager::GetActiveScene();
+    for (std::size_t i = 0; i < scene.rootCount(); ++i) {
+        if (const auto* root = scene.GetRoot(i))
+            for (const auto* label : root->GetComponentsInChildren<ui::Label>())
+                gs_test_shown_text(label->text.c_str());
+    }
+}
 
 [[noreturn]] void Stop(int code) {
     backend::WebStorage::SyncNow();
@@ -119,6 +145,7 @@ void Step(void* arg) {
     if (!loop.app->Frame()) Stop(loop.app->End());
     if (!loop.fixedStep) gs_page_still(!loop.app->FrameDue(), kStillEvery);
     gs_count_frame(static_cast<double>(++loop.frames));
+    if (gs_test_wants_texts()) ShowTexts();
     if (loop.frames % kMaintainFrames == 0) {
         // What a worker thread does elsewhere.
         if (auto* store =

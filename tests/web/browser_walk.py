@@ -6,7 +6,9 @@ glance: block means, so a figure that walked on a little does not count), and th
 must reach the browser storage and still be there after a reload. Then the page as an
 installed phone game: offline after the first visit, one tab at a time, progress kept when
 the browser is killed, idle screens drawn rarely, and a download shown on a slow
-connection (page_parts.py)."""
+connection (page_parts.py). Last, the shared leaderboard's service credits a game played on
+the page and its screen ranks it, or says it is offline (shared_board.py, inside
+server/scripts/with-database.sh)."""
 import argparse
 import re
 import subprocess
@@ -17,6 +19,7 @@ from pathlib import Path
 import cdp
 import page_parts
 import png
+import shared_board
 
 HERE = Path(__file__).resolve().parent
 REFERENCES = HERE / "references"
@@ -242,7 +245,7 @@ def main():
             print(f"browser: the page server did not start ({line.strip()})")
             return 1
         walk = Walk(match.group(0), out, args.update_references)
-        parts = [walk.desktop, walk.phone] + [lambda p=p: p(walk) for p in page_parts.PARTS]
+        parts = [walk.desktop, walk.phone] + [lambda p=p: p(walk) for p in page_parts.PARTS + (shared_board.shared_board,)]
         for part in parts:
             try:
                 part()

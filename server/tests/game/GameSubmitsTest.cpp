@@ -2,7 +2,8 @@
 // one): a game played to its result is sent from the result panel, replayed and credited
 // by the service, and shown ranked on the leaderboard screen; a forged game is refused and
 // changes nothing; a game finished while the service is down waits in the profile and is
-// sent once when it is back.
+// sent once when it is back; a name changed on the leaderboard screen reaches the board,
+// also when it was changed while the service was down and the game restarted since.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -23,10 +24,13 @@
 #include "platform/prefs/Preferences.h"
 #include "platform/sdk/HttpTransport.h"
 #include "platform/sdk/LeaderboardScreen.h"
+#include "platform/sdk/NamePanel.h"
 #include "platform/sdk/ScoreIdentity.h"
 #include "platform/sdk/ScoreServiceAddress.h"
 #include "platform/sdk/SharedLeaderboard.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/TextField.h"
 #include "street/GameController.h"
 #include "support/ServiceOnTestDatabase.h"
 #include "support/TempFolder.h"
@@ -186,6 +190,113 @@ TEST_F(GameSubmitsTest, AGameFinishedWhileTheServiceIsDownIsSentOnceItIsBack) {
     EXPECT_EQ(engine::Log::Count("verified and credited"), 1u);
     EXPECT_EQ(Count("SELECT count(*) FROM games"), 1);
     EXPECT_EQ(Count("SELECT count(*) FROM players"), 1);
+}
+
+// The player changes their name on the leaderboard screen, typed and then suggested; the
+// second change, made while the service is down, is sent after a restart of the game.
+TEST_F(GameSubmitsTest, ANameChangedOnTheLeaderboardScreenIsShownOnTheBoard) {
+    const std::string played = Recorded("renamed", "--seed 7");
+    testsupport::TempFolder folder;
+    setenv(sdk::ScoreServiceAddress::kVariable, Address().c_str(), 1);
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    // The game's menus, headless, with the leaderboard screen opened over the main menu.
+    const auto launch = [&folder] {
+        engine::World::Reset();
+        app::Options options;
+        options.headless = true;
+        options.dataDir = folder.Path();
+        return std::make_unique<app::App>(options);
+    };
+    const auto until = [&deadline](app::App& game, const auto& done) {
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline || !game.Frame()) return false;
+        }
+        return true;
+    };
+    const auto find = [](const char* screen, const char* name) -> engine::GameObject* {
+        auto* root = engine::SceneManager::GetActiveScene().FindObject(screen);
+        auto* object = root ? root->Find(name) : nullptr;
+        return object && object->activeInHierarchy() ? object : nullptr;
+    };
+    const auto topRow = [&find] {
+        auto* row = find(sdk::LeaderboardScreen::kObjectName, "Shared1");
+        return row ? row->GetComponent<ui::Label>()->text : std::string();
+    };
+    const auto openBoard = [&](app::App& game) {
+        ASSERT_TRUE(until(
+            game, [] { return engine::SceneManager::GetActiveScene().name() == "MainMenuScene"; }));
+        sdk::LeaderboardScreen::Open();
+        ASSERT_TRUE(until(game, [&] { return !topRow().empty(); })) << ScoresLines();
+    };
+    const auto openPanel = [&](app::App& game) {
+        auto* rename =
+            find(sdk::LeaderboardScreen::kObjectName, sdk::LeaderboardScreen::kRenameButton);
+        ASSERT_NE(rename, nullptr);
+        ASSERT_TRUE(ui::EventSystem::Click(*rename));
+        ASSERT_TRUE(until(game, [&] { return find(sdk::NamePanel::kObjectName, "Field"); }));
+    };
+    const auto press = [](ui::Key key) {
+        ui::EventSystem::Queue({ui::EventSystem::InputEvent::Kind::KeyDown, 0, {}, key});
+        ui::EventSystem::Queue({ui::EventSystem::InputEvent::Kind::KeyUp, 0, {}, key});
+    };
+    const auto storedName = [] {
+        return prefs::Preferences::Store().GetString(sdk::ScoreIdentity::kNameKey, "");
+    };
+
+    auto game = launch();
+    ASSERT_FALSE(game->Begin());
+    SharedLeaderboard::Submit(played);
+    ASSERT_TRUE(until(*game, [] { return engine::Log::Contains("verified and credited"); }))
+        << ScoresLines();
+    openBoard(*game);
+    const std::string id = prefs::Preferences::Store().GetString(sdk::ScoreIdentity::kIdKey, "");
+    const long long experience = ExperienceOf(id);
+    const std::string firstName = storedName();
+    EXPECT_EQ(topRow(), fmt::format("1.  {}   {}", firstName, experience));
+
+    // Typed: the old name erased letter by letter, a new one typed, Enter.
+    openPanel(*game);
+    for (std::size_t i = 0; i < firstName.size(); ++i) press(ui::Key::Backspace);
+    ui::EventSystem::Queue(
+        {ui::EventSystem::InputEvent::Kind::Text, 0, {}, ui::Key::Space, "Zoë the Quick"});
+    press(ui::Key::Enter);
+    ASSERT_TRUE(
+        until(*game, [&] { return topRow() == fmt::format("1.  Zoë the Quick   {}", experience); }))
+        << topRow() << "\n"
+        << ScoresLines();
+    EXPECT_EQ(Everything().find(firstName), std::string::npos);
+    EXPECT_NE(Everything().find(id + " Zoë the Quick "), std::string::npos);
+
+    // Suggested while the service is down: kept in the profile, the board says it waits.
+    const int port = port_;
+    service_.reset();
+    openPanel(*game);
+    const auto* panel =
+        engine::SceneManager::GetActiveScene().FindObject(sdk::NamePanel::kObjectName);
+    ASSERT_TRUE(ui::EventSystem::Click(*panel->Find("Suggest")));
+    const std::string suggested = panel->Find("Field/Text")->GetComponent<ui::TextField>()->text();
+    ASSERT_TRUE(ui::EventSystem::Click(*panel->Find("Save")));
+    ASSERT_TRUE(until(*game, [&] {
+        return find(sdk::LeaderboardScreen::kObjectName, sdk::LeaderboardScreen::kOfflineNameKey);
+    })) << ScoresLines();
+    EXPECT_EQ(storedName(), suggested);
+    EXPECT_EQ(game->End(), 0);
+    game.reset();
+    SharedLeaderboard::Reset();
+
+    // Back up, and the game started again: the waiting name is sent and shown.
+    StartService(Settings(port));
+    game = launch();
+    ASSERT_FALSE(game->Begin());
+    EXPECT_EQ(SharedLeaderboard::PlayerName(), suggested);
+    openBoard(*game);
+    ASSERT_TRUE(
+        until(*game, [&] { return topRow() == fmt::format("1.  {}   {}", suggested, experience); }))
+        << topRow() << "\n"
+        << ScoresLines();
+    EXPECT_NE(Everything().find(id + " " + suggested + " "), std::string::npos);
+    EXPECT_FALSE(SharedLeaderboard::NameWaits());
+    EXPECT_EQ(game->End(), 0);
 }
 
 // The browser game fetches from its page's origin: only the origin set may read the answers.

@@ -38,7 +38,7 @@ constexpr Column kSharedBeside{0.74f, 860, 0.70f, 0.058f, 60, 40};
 constexpr float kHeadingY = 0.79f;
 constexpr float kStatusY = 0.09f;
 // Under the local list: the player's name on the shared board and the button to change it.
-constexpr float kNameY = 0.075f;
+constexpr float kNameY = 0.085f;
 constexpr engine::Vec2 kNameAt{0.185f, kNameY};
 constexpr engine::Vec2 kNameSize{600, 110};
 constexpr engine::Vec2 kRenameAt{0.415f, kNameY};
@@ -148,10 +148,12 @@ void LeaderboardScreen::ShowShared() {
     show(kLoadingKey, !offline && !loaded);
     show(kRankKey, !offline && loaded && mine.has_value());
     show(kNoRankKey, !offline && loaded && !mine.has_value());
-    auto* name = Child(kNameKey)->GetComponent<ui::Label>();
-    if (const std::vector<std::string> args = {SharedLeaderboard::PlayerName()};
-        name->textArgs() != args)
-        name->SetTextKey(kNameKey, args);
+    if (auto* object = Child(kNameKey)) {
+        auto* name = object->GetComponent<ui::Label>();
+        if (const std::vector<std::string> args = {SharedLeaderboard::PlayerName()};
+            name->textArgs() != args)
+            name->SetTextKey(kNameKey, args);
+    }
     if (mine) {
         auto* label = Child(kRankKey)->GetComponent<ui::Label>();
         const std::vector<std::string> args = {std::to_string(mine->rank), mine->name,

@@ -2,6 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace backend {
 
@@ -73,20 +78,50 @@ inline void Tint(std::uint32_t& dst, std::uint32_t p, render::Color tint) {
     dst = a >= 255 ? Pack(r, g, b) : Over(dst, r, g, b, a);
 }
 
-// First pixel whose centre is at or after each edge: ceil(edge - 0.5) without the library
-// call, which the baseline instruction set has no single instruction for. Edges far outside
-// the picture are held at a billion pixels, which the clip treats alike, and a broken
-// coordinate (not a number) lands there too.
+// Corners further out than this are taken for broken (no picture is this big), so every
+// edge between corners converts to a whole pixel number.
+constexpr float kFarthest = 1e8f;
+
+// First pixel whose centre is at or after each edge (within kFarthest): ceil(edge - 0.5)
+// without the library call, which the baseline instruction set has no single instruction for.
 inline Ints FirstCentres(Floats edge) {
-    Floats v = edge - 0.5f;
-    v = v > -1e9f ? v : -1e9f;
-    v = v < 1e9f ? v : 1e9f;
+    const Floats v = edge - 0.5f;
     const Ints whole = __builtin_convertvector(v, Ints);  // towards zero: the answer or one below
     return whole - (__builtin_convertvector(whole, Floats) < v);  // a true lane is -1
 }
 
-int FirstCentre(float edge) {
-    return FirstCentres(Floats{} + edge)[0];
+inline int FirstCentre(float edge) {
+    const float v = edge - 0.5f;
+    const int whole = static_cast<int>(v);
+    return whole + static_cast<int>(static_cast<float>(whole) < v);
+}
+
+// The lanes of a comparison as four bits, lane 0 lowest.
+inline unsigned LaneBits(Ints lanes) {
+#if defined(__SSE2__)
+    return static_cast<unsigned>(_mm_movemask_ps(reinterpret_cast<__m128>(lanes)));
+#else
+    return (lanes[0] & 1u) | (lanes[1] & 2u) | (lanes[2] & 4u) | (lanes[3] & 8u);
+#endif
+}
+
+inline std::uint32_t Bits(render::Color c) {
+    std::uint32_t bits;
+    std::memcpy(&bits, &c, sizeof bits);
+    return bits;
+}
+
+// Red, green, blue and coverage in four lanes.
+inline Floats Channels(render::Color c) {
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i bytes = _mm_cvtsi32_si128(static_cast<int>(Bits(c)));  // r lowest
+    const __m128i words = _mm_unpacklo_epi8(bytes, zero);
+    return _mm_cvtepi32_ps(_mm_unpacklo_epi16(words, zero));
+#else
+    return Floats{static_cast<float>(c.r), static_cast<float>(c.g), static_cast<float>(c.b),
+                  static_cast<float>(c.a)};
+#endif
 }
 
 // Colour channels (red, green, blue, coverage) rounded to 0..255, lane by lane as Clamp255.
@@ -152,39 +187,31 @@ void SoftwareRasterizer::Triangle(const render::DrawVertex& A, const render::Dra
     const float cx = C.position.x, cy = C.position.y;
     const float area = (bx - ax) * (cy - ay) - (cx - ax) * (by - ay);
     if (!(std::fabs(area) > 1e-6f)) return;  // flat, or not a number
-    if (A.color.a == 0 && B.color.a == 0 && C.color.a == 0) return;
+    if ((A.color.a | B.color.a | C.color.a) == 0) return;
+    const float minX = std::min(ax, std::min(bx, cx)), maxX = std::max(ax, std::max(bx, cx));
+    const float minY = std::min(ay, std::min(by, cy)), maxY = std::max(ay, std::max(by, cy));
+    if (!(minX > -kFarthest && maxX < kFarthest && minY > -kFarthest && maxY < kFarthest)) return;
 
-    const int y0 = std::max(clipY0_, FirstCentre(std::min({ay, by, cy})));
-    const int y1 = std::min(clipY1_, FirstCentre(std::max({ay, by, cy})));
-    if (y0 >= y1) return;
-    // Most triangles of an outlined picture are slivers along its edges that fall between
-    // pixel centres. A column range with no centre in it holds no span: the rows' edges
-    // lie between the corners, give or take their rounding, which the slack covers.
-    {
-        const float minX = std::min({ax, bx, cx}), maxX = std::max({ax, bx, cx});
-        const float slack = 1e-3f + (std::fabs(minX) + std::fabs(maxX)) * 1e-5f;
-        if (std::max(clipX0_, FirstCentre(minX - slack)) >=
-            std::min(clipX1_, FirstCentre(maxX + slack)))
-            return;
-    }
+    // Rows with a pixel centre in the triangle's height, and columns in its width. Most
+    // triangles of an outlined picture are slivers along its edges that fall between pixel
+    // centres: a column range with no centre in it holds no span, as the rows' edges lie
+    // between the corners, give or take their rounding, which the slack covers.
+    const float slack = 1e-3f + (std::fabs(minX) + std::fabs(maxX)) * 1e-5f;
+    const Ints box = FirstCentres(Floats{minY, maxY, minX - slack, maxX + slack});
+    const int y0 = std::max(clipY0_, box[0]), y1 = std::min(clipY1_, box[1]);
+    if (y0 >= y1 || std::max(clipX0_, box[2]) >= std::min(clipX1_, box[3])) return;
 
     // Colours as planes over the screen: value = base + dx * x + dy * y, worked out with the
     // first span (many triangles have none).
-    const bool uniform = A.color == B.color && B.color == C.color;
-    const Ink flat(A.color);
+    const bool uniform = Bits(A.color) == Bits(B.color) && Bits(B.color) == Bits(C.color);
     bool planned = false;
     Floats base{}, dx{}, dy{};
     auto plan = [&] {
         planned = true;
-        const std::uint8_t ca[4] = {A.color.r, A.color.g, A.color.b, A.color.a};
-        const std::uint8_t cb[4] = {B.color.r, B.color.g, B.color.b, B.color.a};
-        const std::uint8_t cc[4] = {C.color.r, C.color.g, C.color.b, C.color.a};
-        for (int k = 0; k < 4; ++k) {
-            const float va = ca[k], vb = cb[k], vc = cc[k];
-            dx[k] = ((vb - va) * (cy - ay) - (vc - va) * (by - ay)) / area;
-            dy[k] = ((vc - va) * (bx - ax) - (vb - va) * (cx - ax)) / area;
-            base[k] = va - dx[k] * ax - dy[k] * ay;
-        }
+        const Floats va = Channels(A.color), vb = Channels(B.color), vc = Channels(C.color);
+        dx = ((vb - va) * (cy - ay) - (vc - va) * (by - ay)) / area;
+        dy = ((vc - va) * (bx - ax) - (vb - va) * (cx - ax)) / area;
+        base = va - dx * ax - dy * ay;
     };
 
     // Top to bottom: the long edge runs from the top vertex to the bottom one, the two short
@@ -193,28 +220,37 @@ void SoftwareRasterizer::Triangle(const render::DrawVertex& A, const render::Dra
     if (v[1].y < v[0].y) std::swap(v[0], v[1]);
     if (v[2].y < v[1].y) std::swap(v[1], v[2]);
     if (v[1].y < v[0].y) std::swap(v[0], v[1]);
-    auto slope = [](engine::Vec2 p, engine::Vec2 q) {
-        return q.y > p.y ? (q.x - p.x) / (q.y - p.y) : 0.0f;
-    };
-    const float longSlope = slope(v[0], v[2]);
-    const float firstSlope = slope(v[0], v[1]), secondSlope = slope(v[1], v[2]);
+    // The edges' slopes (x per row) in one division: top to bottom, top to middle, middle to
+    // bottom; a flat edge has none.
+    const Floats run{v[2].x - v[0].x, v[1].x - v[0].x, v[2].x - v[1].x, 0.0f};
+    const Floats rise{v[2].y - v[0].y, v[1].y - v[0].y, v[2].y - v[1].y, 1.0f};
+    const Floats slopes = rise > 0.0f ? run / rise : 0.0f;
+    const float longSlope = slopes[0], firstSlope = slopes[1], secondSlope = slopes[2];
 
-    // Four rows at a time: where each row's span starts and ends.
+    // Four rows at a time: where each row's span starts and ends. Rows past the last one
+    // are worked out too and left; their edges are held to the triangle's height, so they
+    // stay within kFarthest.
+    const Ink flat(A.color);
     const int middle = std::clamp(FirstCentre(v[1].y), y0, y1);
+    const float clipLeft = static_cast<float>(clipX0_) + 0.5f;
+    const float clipRight = static_cast<float>(clipX1_) + 0.5f;
     for (int top = y0; top < y1; top += 4) {
         const Ints rows = Ints{0, 1, 2, 3} + top;
-        const Floats sy = __builtin_convertvector(rows, Floats) + 0.5f;
+        Floats sy = __builtin_convertvector(rows, Floats) + 0.5f;
+        sy = sy < v[2].y ? sy : v[2].y;
         const Floats along = v[0].x + longSlope * (sy - v[0].y);
         const Floats across = rows < middle ? v[0].x + firstSlope * (sy - v[0].y)
                                             : v[1].x + secondSlope * (sy - v[1].y);
-        Ints starts = FirstCentres(across < along ? across : along);
-        Ints ends = FirstCentres(along < across ? across : along);
-        starts = starts > clipX0_ ? starts : clipX0_;
-        ends = ends < clipX1_ ? ends : clipX1_;
-        const int count = std::min(4, y1 - top);
-        for (int i = 0; i < count; ++i) {
+        // Held to the clip before rounding: FirstCentre(clip + 0.5) is the clip's column.
+        Floats lo = across < along ? across : along, hi = along < across ? across : along;
+        lo = lo > clipLeft ? lo : clipLeft;
+        hi = hi < clipRight ? hi : clipRight;
+        const Ints starts = FirstCentres(lo), ends = FirstCentres(hi);
+        // The rows with pixels, as bits: a sliver's rows are full or empty at random, which a
+        // test per row would keep guessing wrong.
+        for (unsigned full = LaneBits((starts < ends) & (rows < y1)); full != 0; full &= full - 1) {
+            const int i = __builtin_ctz(full);
             const int y = top + i, x0 = starts[i], x1 = ends[i];
-            if (x0 >= x1) continue;
             if (uniform) {
                 Lay(pixels_ + y * pitch_, x0, x1, flat);
                 continue;

@@ -204,11 +204,14 @@ TEST(Pixels, NothingIsDrawnOutsideTheClipOrForBrokenCorners) {
             ASSERT_EQ(picture.Green(x, y), in ? 255 : 0) << "pixel " << x << ", " << y;
         }
     }
+    // Corners that are not numbers, or further out than any picture, make no triangle.
     Picture broken;
     Draw(broken, {{NAN, 3.0f}, {40.0f, 5.0f}, {20.0f, 50.0f}}, {0, 255, 0, 255});
     Draw(broken, {{INFINITY, 3.0f}, {40.0f, 5.0f}, {20.0f, 50.0f}}, {0, 255, 0, 255});
     Draw(broken, {{1e30f, 3.0f}, {-1e30f, 5.0f}, {20.0f, 1e30f}}, {0, 255, 0, 255});
-    SUCCEED() << "no crash; whatever such corners cover stays inside the picture";
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) ASSERT_EQ(broken.At(x, y), kBlack) << x << ", " << y;
+    }
 }
 
 TEST(Colours, CornerColoursBlendAcrossTheTriangleAndOverWhatIsThere) {
